@@ -1,0 +1,5 @@
+#include "platform/qt/qt_application.h"
+
+int main(int argc, char** argv) {
+  return RunQtApplication(argc, argv);
+}

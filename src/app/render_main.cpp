@@ -1,0 +1,4 @@
+// Provisional until the headless renderer lands.
+int main() {
+  return 2;
+}

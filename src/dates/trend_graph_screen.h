@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/main_window.h"
+
+class TTrendGraphScreen : public TMainWindow {
+ public:
+  explicit TTrendGraphScreen(TMainWindow* parent);
+  void Paint(DeviceContext& dc) override;
+};

@@ -1,0 +1,32 @@
+#include "draw/primitives.h"
+
+#include "draw/palette.h"
+
+void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style, int width,
+              Rgb colour) {
+  PenGuard pen(dc, Pen{style, width, colour});
+  dc.MoveTo(x1, y1);
+  dc.LineTo(x2, y2);
+}
+
+void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour) {
+  PenGuard pen(dc, Pen{PenStyle::Solid, width, colour});
+  BrushGuard brush(dc, Brush{false, Palette::LightGrey});
+  dc.Rectangle(left, top, right, bottom);
+}
+
+void DrawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour) {
+  PenGuard pen(dc, Pen{PenStyle::Solid, width, colour});
+  dc.MoveTo(left, top);
+  dc.LineTo(right, top);
+  dc.LineTo(right, bottom);
+  dc.LineTo(left, bottom);
+  dc.LineTo(left, top);
+}
+
+std::string FormatNumber(long value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width)
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  return digits;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/raster/device_context.h"
+
+// The three drawing helpers every screen uses. Each leaves the device context with
+// the pen and brush it had before the call.
+
+// One straight line from (x1, y1) to (x2, y2), its end point left out.
+void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style, int width,
+              Rgb colour);
+
+// A rectangle with a solid border of the given width and colour, filled light grey.
+void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour);
+
+// The outline of a rectangle through its four corners and back to the start, so all
+// four corners are drawn; the interior is untouched.
+void DrawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour);
+
+// A whole number right-aligned in at least `width` places, padded with blanks on the
+// left; a wider value takes more places and is never cut (width 2: " 7", "35").
+std::string FormatNumber(long value, int width);

@@ -1,0 +1,36 @@
+#include "model/random_pick.h"
+
+#include <chrono>
+
+std::array<std::uint8_t, 5> RandomSet{1, 2, 3, 4, 5};
+
+std::uint32_t UniformBelow(std::mt19937& engine, std::uint32_t n) {
+  // Reject the top partial block of the 32-bit range so every residue is equally likely.
+  const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n + 1) % n;
+  std::uint32_t v = 0;
+  do {
+    v = static_cast<std::uint32_t>(engine());
+  } while (v > limit);
+  return v % n;
+}
+
+void GenerateRandomSetFrom(std::uint64_t seed) {
+  std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+  std::mt19937 engine(seq);
+  for (std::size_t p = 0; p < RandomSet.size(); ++p) {
+    bool repeated = true;
+    std::uint8_t v = 0;
+    while (repeated) {
+      v = static_cast<std::uint8_t>(UniformBelow(engine, 35) + 1);
+      repeated = false;
+      for (std::size_t q = 0; q < p; ++q) repeated = repeated || RandomSet[q] == v;
+    }
+    RandomSet[p] = v;
+  }
+}
+
+void GenerateRandomSet() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
+  GenerateRandomSetFrom(static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}

@@ -1,0 +1,102 @@
+#include "platform/headless/headless_system.h"
+
+#include <algorithm>
+
+#include "platform/window/dialog_resource.h"
+#include "platform/window/menu_resource.h"
+
+namespace {
+constexpr Rgb WindowBackground{192, 192, 192};
+
+void CollectItems(const std::vector<MenuEntry>& entries, std::map<int, bool>& items) {
+  for (const MenuEntry& e : entries) {
+    if (e.Type == MenuEntry::Kind::Item) items[e.Id] = true;
+    CollectItems(e.Children, items);
+  }
+}
+}  // namespace
+
+HeadlessHost::HeadlessHost(TWindow& w)
+    : window_(w), surface_(ClientWidth, ClientHeight, WindowBackground) {
+  if (const MenuResource* menu = FindMenu(w.MenuName)) CollectItems(menu->Bar, items_);
+}
+
+void HeadlessHost::InvalidateRect(const Rect& r) {
+  const Rect c = r.Intersected(surface_.Bounds());
+  if (c.Empty()) return;
+  if (pending_.Empty()) {
+    pending_ = c;
+  } else {
+    pending_ = Rect{std::min(pending_.Left, c.Left), std::min(pending_.Top, c.Top),
+                    std::max(pending_.Right, c.Right), std::max(pending_.Bottom, c.Bottom)};
+  }
+}
+
+void HeadlessHost::EnableMenuItem(int id, bool enabled) {
+  auto it = items_.find(id);
+  if (it != items_.end()) it->second = enabled;
+}
+
+bool HeadlessHost::IsMenuItemEnabled(int id) const {
+  auto it = items_.find(id);
+  return it != items_.end() && it->second;
+}
+
+void HeadlessHost::PaintPending() {
+  if (pending_.Empty()) return;
+  DeviceContext dc(surface_, pending_);
+  pending_ = Rect{};
+  ++paints_;
+  window_.Paint(dc);
+}
+
+void HeadlessHost::PaintWhole() {
+  surface_.Fill(WindowBackground);
+  pending_ = surface_.Bounds();
+  PaintPending();
+}
+
+int HeadlessWindowSystem::CreateWindow(TWindow& w) {
+  if (FindMenu(w.MenuName) == nullptr) return ErrorWindowNotMade;
+  auto host = std::make_unique<HeadlessHost>(w);
+  w.AttachHost(host.get());
+  HeadlessHost* raw = host.get();
+  hosts_.emplace_back(&w, std::move(host));
+  raw->PaintWhole();
+  return 0;
+}
+
+void HeadlessWindowSystem::DestroyWindow(TWindow& w) {
+  w.AttachHost(nullptr);
+  std::erase_if(hosts_, [&](const auto& entry) { return entry.first == &w; });
+}
+
+int HeadlessWindowSystem::ExecDialog(TWindow& /*parent*/, std::string_view name) {
+  if (FindDialog(name) == nullptr) return ErrorWindowNotMade;
+  Dialogs.emplace_back(name);
+  return 0;
+}
+
+bool HeadlessWindowSystem::AskContinueAfterError(TWindow* /*parent*/, int code) {
+  ErrorCodes.push_back(code);
+  return ContinueAfterError;
+}
+
+void HeadlessWindowSystem::ShowMessage(TWindow* /*parent*/, std::string_view caption,
+                                       std::string_view text) {
+  Messages.push_back(std::string(caption) + ": " + std::string(text));
+}
+
+void HeadlessWindowSystem::Quit(int code) {
+  if (QuitCode < 0) QuitCode = code;
+}
+
+HeadlessHost* HeadlessWindowSystem::HostOf(const TWindow& w) {
+  for (auto& entry : hosts_)
+    if (entry.first == &w) return entry.second.get();
+  return nullptr;
+}
+
+void HeadlessWindowSystem::PaintAll() {
+  for (auto& entry : hosts_) entry.second->PaintPending();
+}

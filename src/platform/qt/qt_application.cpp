@@ -1,0 +1,6 @@
+#include "platform/qt/qt_application.h"
+
+// Provisional until the Qt window system lands.
+int RunQtApplication(int /*argc*/, char** /*argv*/) {
+  return 1;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/raster/geometry.h"
+
+// A window's pixels, 32 bits each as 0xFFRRGGBB (the layout of QImage::Format_RGB32),
+// row by row from the top. Reads and writes outside the buffer are ignored.
+class Framebuffer {
+ public:
+  Framebuffer(int width, int height, Rgb fill = Rgb{192, 192, 192});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rect Bounds() const { return Rect{0, 0, width_, height_}; }
+
+  Rgb At(int x, int y) const;
+  void Set(int x, int y, Rgb colour);
+  void Fill(Rgb colour);
+  void FillRect(const Rect& r, Rgb colour);
+
+  const std::uint32_t* Data() const { return pixels_.data(); }
+  std::uint32_t* Data() { return pixels_.data(); }
+
+  static constexpr std::uint32_t Pack(Rgb c) {
+    return 0xFF000000u | (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
+  }
+  static constexpr Rgb Unpack(std::uint32_t v) {
+    return Rgb{static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+               static_cast<std::uint8_t>(v)};
+  }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::uint32_t> pixels_;
+};

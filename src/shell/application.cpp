@@ -1,0 +1,86 @@
+#include "shell/application.h"
+
+#include "model/draw_history.h"
+#include "model/random_pick.h"
+#include "platform/window/window_system.h"
+#include "shell/screen_state.h"
+#include "shell/selectors.h"
+
+std::int16_t ScreenState = 0;
+
+namespace TAnalyzerApp {
+namespace {
+std::vector<std::unique_ptr<TMainWindow>> Stack;
+// A screen closes from inside its own command handler, so its object is freed only
+// later, when no handler of it can still be running.
+std::vector<std::unique_ptr<TMainWindow>> Closed;
+}  // namespace
+
+int Start() {
+  Shutdown();
+  auto main = std::make_unique<TMainWindow>(nullptr);
+  ScreenState = 0;
+  BuildRecentWindow();
+  GenerateRandomSet();
+  TestedNumber = 1;
+  Stack.push_back(std::move(main));
+  const int code = Platform().CreateWindow(*Stack.back());
+  if (code != 0) {
+    Stack.clear();
+    if (!Platform().AskContinueAfterError(nullptr, code)) Platform().Quit(code);
+  }
+  return code;
+}
+
+void Shutdown() {
+  Closed.clear();
+  while (!Stack.empty()) {
+    Platform().DestroyWindow(*Stack.back());
+    Stack.pop_back();
+  }
+}
+
+TMainWindow* MainWindow() {
+  return Stack.empty() ? nullptr : Stack.front().get();
+}
+TMainWindow* TopWindow() {
+  return Stack.empty() ? nullptr : Stack.back().get();
+}
+const std::vector<std::unique_ptr<TMainWindow>>& Windows() {
+  return Stack;
+}
+
+int OpenScreen(std::unique_ptr<TMainWindow> screen) {
+  if (!screen) return 0;
+  Closed.clear();
+  TMainWindow* opener = TopWindow();
+  Stack.push_back(std::move(screen));
+  const int code = Platform().CreateWindow(*Stack.back());
+  if (code != 0) {
+    Stack.pop_back();
+    if (!Platform().AskContinueAfterError(opener, code)) Platform().Quit(code);
+  }
+  return code;
+}
+
+void CloseScreen(TMainWindow& w) {
+  for (auto it = Stack.begin(); it != Stack.end(); ++it) {
+    if (it->get() != &w) continue;
+    // Screens above it go with it, as owned windows do.
+    while (Stack.back().get() != &w) {
+      Platform().DestroyWindow(*Stack.back());
+      Closed.push_back(std::move(Stack.back()));
+      Stack.pop_back();
+    }
+    Platform().DestroyWindow(w);
+    Closed.push_back(std::move(Stack.back()));
+    Stack.pop_back();
+    return;
+  }
+}
+
+void SendToMain(int command) {
+  if (TMainWindow* top = TopWindow()) top->Command(command);
+}
+
+}  // namespace TAnalyzerApp

@@ -1,0 +1,223 @@
+#include "shell/main_window.h"
+
+#include "platform/window/bitmap_resource.h"
+#include "platform/window/window_system.h"
+#include "shell/application.h"
+#include "shell/command_hooks.h"
+#include "shell/commands.h"
+#include "shell/screen_factory.h"
+#include "shell/screen_state.h"
+#include "shell/selectors.h"
+
+namespace {
+
+constexpr int TitleX = 177;  // (640 - 286) / 2: the picture is centred
+constexpr int TitleY = 35;
+
+// Main window buttons, in creation order; the left column steps 20 right and 35
+// down, the right column 20 left and 35 down.
+const ButtonSpec MainButtons[] = {
+    {1000, "Frequency Analyses", 10, 260, 229, 35},
+    {1001, "Regression Analyses", 30, 295, 229, 35},
+    {1002, "Conjunction Analyses", 50, 330, 229, 35},
+    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {1004, "Frequency Chart", 90, 400, 229, 35},
+    {1005, "Patterns", 399, 260, 229, 35},
+    {1008, "Skipping Habit Table", 379, 295, 229, 35},
+    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {1009, "Random Generator", 319, 400, 229, 35},
+    {1010, "Exit Program", 259, 260, 120, 70},
+};
+
+// The screen each main window button opens.
+int StateOfButton(int id) {
+  switch (id) {
+    case 1000:
+      return 1;
+    case 1001:
+      return 2;
+    case 1002:
+      return 3;
+    case 1003:
+      return 4;
+    case 1004:
+      return 5;
+    case 1005:
+      return 6;
+    case 1006:
+      return 7;
+    case 1007:
+      return 8;
+    case 1008:
+      return 9;
+    case 1009:
+      return 10;
+    default:
+      return 0;
+  }
+}
+
+void OpenFirstLevel(TMainWindow& w, int id) {
+  if (ScreenState != 0) return;
+  const int previous = ScreenState;
+  w.GrayMainMenu();
+  if (TAnalyzerApp::OpenScreen(MakeScreen(StateOfButton(id), &w)) != 0) {
+    // The screen could not be made and the user chose to go on: as before the opening.
+    ScreenState = static_cast<std::int16_t>(previous);
+    w.EnableMainMenu();
+  }
+}
+
+void LeaveFirstLevel(TMainWindow& w) {
+  if (ScreenState >= 11 || ScreenState < 1) return;
+  if (TMainWindow* main = TAnalyzerApp::MainWindow()) main->EnableMainMenu();
+  ScreenState = 0;
+  TAnalyzerApp::CloseScreen(w);
+}
+
+void OpenSecondLevel(TMainWindow& w) {
+  const int previous = ScreenState;
+  std::vector<int> grayed;
+  int state = 0;
+  switch (ScreenState) {
+    case 5:
+      grayed = {Cmd::HelpChartDate, 301, 302, 303, 304, 401, 402, 403, 404};
+      state = 11;
+      break;
+    case 7:
+      grayed = {Cmd::HelpEntryDate};
+      state = 13;
+      break;
+    case 8:
+      grayed = {Cmd::HelpTrendDate, 301, 302, 303, 304, 401, 402, 403, 404};
+      state = 12;
+      break;
+    default:
+      return;
+  }
+  for (int id : grayed) w.EnableMenuItem(id, false);
+  if (TAnalyzerApp::OpenScreen(MakeScreen(state, &w)) != 0) {
+    ScreenState = static_cast<std::int16_t>(previous);
+    for (int id : grayed) w.EnableMenuItem(id, true);
+  }
+}
+
+void LeaveSecondLevel(TMainWindow& w) {
+  auto* parent = dynamic_cast<TMainWindow*>(w.Parent());
+  if (parent != nullptr) {
+    for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) parent->EnableMenuItem(id, true);
+    for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id)
+      parent->EnableMenuItem(id, true);
+  }
+  int help = 0;
+  switch (ScreenState) {
+    case 11:
+      ScreenState = 5;
+      help = Cmd::HelpChartDate;
+      break;
+    case 12:
+      ScreenState = 8;
+      help = Cmd::HelpTrendDate;
+      break;
+    case 13:
+      ScreenState = 7;
+      help = Cmd::HelpEntryDate;
+      break;
+    default:
+      break;
+  }
+  if (parent != nullptr && help != 0) parent->EnableMenuItem(help, true);
+  TAnalyzerApp::CloseScreen(w);
+}
+
+}  // namespace
+
+TMainWindow::TMainWindow(TWindow* parent) : TWindow(parent) {
+  if (parent == nullptr) {
+    Kind = WindowKind::Main;
+    Caption = "Veltora 'Pentivo' Lottery Analyzer";
+    MenuName = "menum";
+    ObjectName = "main-window";
+    Buttons.assign(std::begin(MainButtons), std::end(MainButtons));
+  }
+}
+
+void TMainWindow::Paint(DeviceContext& dc) {
+  if (const Framebuffer* title = FindBitmap("BITMAP_1")) dc.BitBlt(TitleX, TitleY, *title);
+}
+
+void TMainWindow::RepaintScreen() {
+  InvalidateRect(Rect{3, 3, 637, 394});
+}
+
+void TMainWindow::GrayMainMenu() {
+  TMainWindow* main = TAnalyzerApp::MainWindow();
+  if (main == nullptr) return;
+  main->EnableMenuItem(Cmd::About, false);
+  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) main->EnableMenuItem(id, false);
+}
+
+void TMainWindow::EnableMainMenu() {
+  TMainWindow* main = TAnalyzerApp::MainWindow();
+  if (main == nullptr) return;
+  main->EnableMenuItem(Cmd::About, true);
+  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) main->EnableMenuItem(id, true);
+}
+
+void TMainWindow::CloseRequested() {
+  if (Kind == WindowKind::Main) {
+    Platform().Quit(0);
+  } else if (State() >= 11) {
+    Command(Cmd::ExitSecondLevel);
+  } else {
+    Command(Cmd::ExitScreen);
+  }
+}
+
+void TMainWindow::Command(int id) {
+  if (id >= Cmd::SpanButtonFirst && id <= Cmd::SpanButtonLast) {
+    TestSpan = static_cast<std::int16_t>(id - 716);
+    RepaintScreen();
+  } else if (id >= Cmd::OpenScreenFirst && id <= Cmd::OpenScreenLast) {
+    OpenFirstLevel(*this, id);
+  } else if (id == Cmd::ExitProgram) {
+    if (ScreenState == 0) Platform().Quit(0);
+  } else if (id == Cmd::ExitScreen) {
+    LeaveFirstLevel(*this);
+  } else if (id == Cmd::NumberDown) {
+    StepTestedNumberDown();
+    RedrawAfterSelection(*this);
+  } else if (id == Cmd::NumberUp) {
+    StepTestedNumberUp();
+    RedrawAfterSelection(*this);
+  } else if (id == Cmd::ExitSecondLevel) {
+    LeaveSecondLevel(*this);
+  } else if (id == Cmd::NewRandomNumbers) {
+    NewRandomNumbers(*this);
+  } else if (id == Cmd::OpenSecondLevel) {
+    OpenSecondLevel(*this);
+  } else if ((id >= Cmd::NavigateFirst && id <= Cmd::NavigateLast) ||
+             (id >= Cmd::GoBackFirst && id <= Cmd::GoBackLast) ||
+             (id >= Cmd::GoForwardFirst && id <= Cmd::GoForwardLast)) {
+    NavigateDate(*this, id);
+  } else if (id == Cmd::About || (id >= Cmd::HelpFirst && id <= Cmd::HelpLast) ||
+             id == Cmd::HelpChartDate || id == Cmd::HelpChart || id == Cmd::HelpEntryDate ||
+             id == Cmd::HelpEntry || id == Cmd::HelpTrendDate || id == Cmd::HelpTrend) {
+    ShowHelpDialog(*this, id);
+  } else if (id >= Cmd::DrawsToTestFirst && id <= Cmd::DrawsToTestLast) {
+    TestSpan = static_cast<std::int16_t>(id - 100);
+    RedrawAfterSelection(*this);
+  } else if (id >= Cmd::NumberToTestFirst && id <= Cmd::NumberToTestLast) {
+    TestedNumber = static_cast<std::int16_t>(id - 600);
+    RedrawAfterSelection(*this);
+  } else if (id == Cmd::RefreshDatePanel) {
+    DrawDatePanel();
+  } else if (id == Cmd::RefreshPatternsCmd) {
+    RefreshPatterns();
+  } else if (id == Cmd::RefreshSkippingCmd) {
+    RefreshSkippingTable();
+  } else if (id == Cmd::RefreshEntryCmd) {
+    RefreshEntryPanel();
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/window/window.h"
+
+// The main window and the base of every screen: all of them share one command table
+// (Command below), and a screen overrides only its painting, and where it needs them
+// a mouse handler, its own save button and its in-place refresh operation.
+class TMainWindow : public TWindow {
+ public:
+  explicit TMainWindow(TWindow* parent);
+
+  void Paint(DeviceContext& dc) override;  // the title picture
+  void Command(int id) override;           // the shared command table
+  void CloseRequested() override;          // the window manager's close: as this window's Exit
+
+  // Invalidates (3, 3)-(637, 394) without erasing; the paint then redraws it all.
+  void RepaintScreen();
+  // Grays (or enables again) item 12 and items 109..118 of the main window's menu.
+  void GrayMainMenu();
+  void EnableMainMenu();
+
+  // The in-place refresh operations, reached by direct call and by the commands
+  // 11115..11118; each draws through its own device context. Only the screen that
+  // owns one overrides it.
+  virtual void DrawDatePanel() {}
+  virtual void RefreshPatterns() {}
+  virtual void RefreshSkippingTable() {}
+  virtual void RefreshEntryPanel() {}
+
+  // 0 for the main window; a screen's constructor sets its own number.
+  int State() const { return state_; }
+
+ protected:
+  void SetState(int state) { state_ = state; }
+
+ private:
+  int state_ = 0;
+};

@@ -1,0 +1,35 @@
+#include "shell/selectors.h"
+
+#include "shell/application.h"
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "shell/screen_state.h"
+
+std::int16_t TestedNumber = 1;
+std::int16_t TestSpan = 1;
+
+const std::array<SpanEntry, 7> SpanTable = {{
+    {0, 0, 0},
+    {208, 1, 104},
+    {104, 105, 52},
+    {52, 157, 26},
+    {24, 185, 12},
+    {12, 197, 6},
+    {0, 209, 0},
+}};
+
+void StepTestedNumberDown() {
+  TestedNumber = TestedNumber <= 1 ? 35 : static_cast<std::int16_t>(TestedNumber - 1);
+}
+
+void StepTestedNumberUp() {
+  TestedNumber = TestedNumber >= 35 ? 1 : static_cast<std::int16_t>(TestedNumber + 1);
+}
+
+void RedrawAfterSelection(TMainWindow& w) {
+  if (ScreenState == 9) {
+    TAnalyzerApp::SendToMain(Cmd::RefreshSkippingCmd);
+  } else {
+    w.RepaintScreen();
+  }
+}

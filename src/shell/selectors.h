@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class TMainWindow;
+
+// The number the number-oriented screens examine, 1..35; 1 at start-up and kept for
+// the whole run.
+extern std::int16_t TestedNumber;
+// The span code 1..6 of the latest draws a screen counts over.
+extern std::int16_t TestSpan;
+
+struct SpanEntry {
+  int Draws;     // 0 for code 6: all DrawCount draws
+  int FirstRow;  // first RecentWindow row of the span, 209 - Draws; 209 for code 6
+  int Half;      // half the draws; 0 for code 6
+};
+// Indexed by span code 1..6; [0] unused.
+extern const std::array<SpanEntry, 7> SpanTable;
+
+void StepTestedNumberDown();
+void StepTestedNumberUp();
+
+// The redraw after a selector changed: in ScreenState 9 the skipping table in place
+// (command 11117), elsewhere RepaintScreen of `w`.
+void RedrawAfterSelection(TMainWindow& w);

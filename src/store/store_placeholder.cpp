@@ -1,0 +1,2 @@
+// The store of the user's draws lands here.
+namespace {}
