@@ -1,12 +1,101 @@
+#include <array>
+
 #include "platform/window/menu_resource.h"
 
-// Provisional: only the main menu, until every menu resource lands.
-const std::vector<MenuResource>& AllMenus() {
-  using K = MenuEntry::Kind;
-  static const std::vector<MenuResource> menus = {
+// Every menu bar of the program. Texts are the program's own, blanks included: the
+// leading blanks of the number items and of the "Go Back"/"Go Forward" items line
+// them up in the popup's proportional font. Each bar ends with its "Help" popup,
+// which the platform puts at the right end.
+namespace {
+
+using K = MenuEntry::Kind;
+
+MenuEntry Item(std::string_view text, int id) {
+  return MenuEntry{K::Item, text, id, {}, false};
+}
+
+MenuEntry Popup(std::string_view text, std::vector<MenuEntry> children) {
+  return MenuEntry{K::Popup, text, 0, std::move(children), false};
+}
+
+MenuEntry Help(std::vector<MenuEntry> children) {
+  return MenuEntry{K::Popup, "Help", 0, std::move(children), true};
+}
+
+MenuEntry HelpItem(std::string_view text, int id) {
+  return Help({Item(text, id)});
+}
+
+constexpr std::array<std::string_view, 35> NumberTexts = {
+    "1",  "2",  "3",  "4",  "5",  "6",  "7",  "  8", "  9", "10", "11", "12",
+    "13", "14", "15", "16", "17", "18", "19", "20",  "21",  "22", "23", "24",
+    "25", "26", "27", "28", "29", "30", "31", "32",  "33",  "34", "35"};
+
+constexpr std::array<std::string_view, 5> NumberGroupTitles = {
+    "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
+    " 15  16  17  18  19  20  21", " 22  23  24  25  26  27  28", " 29  30  31  32  33  34  35"};
+
+// Five popups of seven numbers each; item n sets TestedNumber n through command 600 + n.
+MenuEntry NumberToTest() {
+  std::vector<MenuEntry> groups;
+  for (int g = 0; g < 5; ++g) {
+    std::vector<MenuEntry> items;
+    for (int n = 7 * g + 1; n <= 7 * g + 7; ++n)
+      items.push_back(Item(NumberTexts[static_cast<std::size_t>(n - 1)], 600 + n));
+    groups.push_back(Popup(NumberGroupTitles[static_cast<std::size_t>(g)], std::move(items)));
+  }
+  return Popup("Number to Test", std::move(groups));
+}
+
+MenuEntry DrawsToTest() {
+  return Popup("Draws to Test",
+               {Item("Past Year - 208 Draws", 101), Item("Past 6 Months - 104 Draws", 102),
+                Item("Past 3 Months - 52 Draws", 103), Item("Past 6 Weeks - 24 Draws", 104),
+                Item("Past 3 Weeks - 12 Draws", 105), Item("Since October 4, 1991", 106)});
+}
+
+// Commands base + 1 .. base + 4 move the selected draw by 100, 200, 500, 1000 draws.
+MenuEntry JumpPopup(std::string_view title, int base) {
+  return Popup(title, {Item("  100 Draws", base + 1), Item("  200 Draws", base + 2),
+                       Item("  500 Draws", base + 3), Item("1000 Draws", base + 4)});
+}
+
+std::vector<MenuResource> MakeMenus() {
+  std::vector<MenuResource> menus;
+  menus.push_back(
       {"menum",
-       {{K::Popup, "About", 0, {{K::Item, "About Veltora 'Pentivo' Lottery Analyzer", 12, {}}}},
-        {K::Popup, "Help", 0, {{K::Item, "Frequency Analyzer Help", 109, {}}}, true}}},
-  };
+       {Popup("About", {Item("About Veltora 'Pentivo' Lottery Analyzer", 12)}),
+        Help({Item("Frequency Analyzer Help", 109), Item("Regression Analyzer Help", 110),
+              Item("Conjunction Analyzer Help", 111), Item("'OVERDUE' Chart Help", 112),
+              Item("Frequency Chart Help", 113), Item("'Patterns' Help", 114),
+              Item("Skipping Habit Table Help", 117), Item("Archives and Trend Graph Help", 116),
+              Item("Enter New or Change Old Data Help", 115),
+              Item("Random Generator Help", 118)})}});
+  menus.push_back({"menu1", {HelpItem("Frequency Analyzer Help", 109)}});
+  menus.push_back({"menu2", {NumberToTest(), HelpItem("Regression Analyzer Help", 110)}});
+  menus.push_back({"menu3", {HelpItem("Conjunction Analyzer Help", 111)}});
+  // No closing quote after OVERDUE here, unlike the main menu's item.
+  menus.push_back({"menu4", {HelpItem("'OVERDUE Chart Help", 112)}});
+  menus.push_back({"menu5",
+                   {JumpPopup("Go Back", 300), JumpPopup("Go Forward", 400),
+                    HelpItem("Frequency Chart - Select Date Help", 1131)}});
+  menus.push_back({"menu6", {HelpItem("Patterns Help", 114)}});
+  menus.push_back({"menu7", {HelpItem("Entering New or Changing Old Data Help", 1151)}});
+  menus.push_back({"menu8",
+                   {JumpPopup("Go Back", 300), JumpPopup("Go Forward", 400),
+                    HelpItem("Archives and Trend Graph - Select Date Help", 1161)}});
+  menus.push_back(
+      {"menu9", {NumberToTest(), DrawsToTest(), HelpItem("Skipping Habit Table Help", 117)}});
+  menus.push_back({"menu0", {HelpItem("Random Number Generator Help", 118)}});
+  menus.push_back({"menu_1", {HelpItem("Frequency Chart Help", 1132)}});
+  menus.push_back({"menu_2", {NumberToTest(), HelpItem("Trend Graph Help", 1162)}});
+  menus.push_back({"menu_3", {HelpItem("Enter New or Change Old Data Help", 1152)}});
+  return menus;
+}
+
+}  // namespace
+
+const std::vector<MenuResource>& AllMenus() {
+  static const std::vector<MenuResource> menus = MakeMenus();
   return menus;
 }
