@@ -1,0 +1,132 @@
+#include "store/csv_history.h"
+
+#include <charconv>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(Trim(line.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return fields;
+}
+
+bool ParseInt(std::string_view field, long& value) {
+  if (field.empty()) return false;
+  const char* end = field.data() + field.size();
+  auto [ptr, ec] = std::from_chars(field.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+std::string Quote(std::string_view field) {
+  std::string shown(field.substr(0, 20));
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
+  return "\"" + shown + (field.size() > 20 ? "...\"" : "\"");
+}
+
+}  // namespace
+
+CsvParseResult ParseHistoryCsv(std::string_view text, const DrawDateFormatter& dateOf) {
+  CsvParseResult result;
+  auto fail = [&](int line, const std::string& message) {
+    result.Rows.clear();
+    result.ErrorLine = line;
+    result.Error = line > 0 ? "line " + std::to_string(line) + ": " + message : message;
+    return result;
+  };
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  bool exported = false;
+  bool sawContent = false;
+  int lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t newline = text.find('\n', pos);
+    const std::string_view raw = text.substr(
+        pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
+    pos = newline == std::string_view::npos ? text.size() : newline + 1;
+    ++lineNumber;
+    const std::string_view line = Trim(raw);
+    if (line.empty()) continue;
+    if (line.find('\0') != std::string_view::npos) return fail(lineNumber, "holds a NUL character");
+    if (!sawContent) {
+      sawContent = true;
+      if (line == CsvHeader) {
+        exported = true;
+        continue;
+      }
+    }
+    const auto fields = SplitFields(line);
+    const std::size_t expected = exported ? 7 : 5;
+    if (fields.size() != expected)
+      return fail(lineNumber,
+                  std::to_string(fields.size()) + " fields, expected " + std::to_string(expected));
+    const int index = static_cast<int>(result.Rows.size());
+    if (index >= HistoryCapacity)
+      return fail(lineNumber,
+                  "too many draws: at most " + std::to_string(HistoryCapacity) + " fit");
+    std::size_t first = 0;
+    if (exported) {
+      long draw = 0;
+      if (!ParseInt(fields[0], draw))
+        return fail(lineNumber, "draw " + Quote(fields[0]) + " is not a number");
+      if (draw != index) {
+        const std::string what = draw < index ? "doubled or out of order" : "missing before it";
+        return fail(lineNumber, "draw " + std::to_string(draw) + " where draw " +
+                                    std::to_string(index) + " was expected (a draw is " + what +
+                                    ")");
+      }
+      const std::string date = dateOf(index);
+      if (fields[1] != date)
+        return fail(lineNumber, "date " + Quote(fields[1]) + " is not the date of draw " +
+                                    std::to_string(index) + " (" + date + ")");
+      first = 2;
+    }
+    DrawRow row{};
+    for (std::size_t j = 0; j < 5; ++j) {
+      long v = 0;
+      const std::string_view field = fields[first + j];
+      if (!ParseInt(field, v)) return fail(lineNumber, Quote(field) + " is not a number");
+      if (v < 1 || v > 35)
+        return fail(lineNumber, std::to_string(v) + " is not a number from 1 to 35");
+      row[j] = static_cast<std::uint8_t>(v);
+      for (std::size_t k = 0; k < j; ++k)
+        if (row[k] == row[j])
+          return fail(lineNumber, std::to_string(v) + " appears twice in one draw");
+    }
+    result.Rows.push_back(row);
+  }
+  if (static_cast<int>(result.Rows.size()) < RecentSpan)
+    return fail(0, "too few draws: " + std::to_string(result.Rows.size()) + ", at least " +
+                       std::to_string(RecentSpan) + " are needed");
+  return result;
+}
+
+std::string FormatHistoryCsv(std::span<const DrawRow> rows, const DrawDateFormatter& dateOf) {
+  std::string out(CsvHeader);
+  out += '\n';
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    out += std::to_string(i);
+    out += ',';
+    out += dateOf(static_cast<int>(i));
+    for (std::uint8_t n : rows[i]) {
+      out += ',';
+      out += std::to_string(n);
+    }
+    out += '\n';
+  }
+  return out;
+}

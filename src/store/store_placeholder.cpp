@@ -1,2 +1,0 @@
-// The store of the user's draws lands here.
-namespace {}

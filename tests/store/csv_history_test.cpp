@@ -1,0 +1,105 @@
+#include "store/csv_history.h"
+
+#include "store_fixture.h"
+
+namespace {
+
+// A stand-in calendar: the tests of the real one live with it.
+std::string FakeDate(int index) {
+  return "D" + std::to_string(index);
+}
+
+std::string PlainRows(int count) {
+  std::string text;
+  for (const DrawRow& r : RandomDraws(count, 5)) {
+    for (std::size_t j = 0; j < 5; ++j) text += (j ? "," : "") + std::to_string(r[j]);
+    text += '\n';
+  }
+  return text;
+}
+
+TEST(CsvHistory, ExportedTextReadsBackUnchanged) {
+  const auto rows = RandomDraws(300, 11);
+  const std::string text = FormatHistoryCsv(rows, FakeDate);
+  EXPECT_EQ(text.substr(0, 25), "draw,date,n1,n2,n3,n4,n5\n");
+  EXPECT_NE(text.find("\n2,D2,"), std::string::npos);
+  const CsvParseResult back = ParseHistoryCsv(text, FakeDate);
+  ASSERT_TRUE(back.Ok()) << back.Error;
+  EXPECT_EQ(back.Rows, rows);
+}
+
+TEST(CsvHistory, AcceptsCrlfByteOrderMarkAndBlankLines) {
+  std::string text = "\xEF\xBB\xBF";
+  for (const DrawRow& r : RandomDraws(208, 2)) {
+    text += "\r\n";
+    for (std::size_t j = 0; j < 5; ++j) text += (j ? ", " : "") + std::to_string(r[j]);
+    text += "\r\n";
+  }
+  const CsvParseResult parsed = ParseHistoryCsv(text, FakeDate);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+  EXPECT_EQ(parsed.Rows, RandomDraws(208, 2));
+}
+
+TEST(CsvHistory, KeepsTheStoredOrderWithinARow) {
+  const CsvParseResult parsed = ParseHistoryCsv("35,1,17,2,3\n" + PlainRows(207), FakeDate);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+  EXPECT_EQ(parsed.Rows[0], (DrawRow{35, 1, 17, 2, 3}));
+}
+
+// Each malformed file names the line of its first problem.
+TEST(CsvHistory, RejectsMalformedRowsWithTheirLineNumber) {
+  struct Case {
+    const char* Name;
+    std::string Text;
+    int Line;
+    const char* Part;
+  };
+  const std::string good = PlainRows(210);
+  const std::string exported = FormatHistoryCsv(RandomDraws(210, 4), FakeDate);
+  auto replaceLine = [](std::string text, int line, const std::string& with) {
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) start = text.find('\n', start) + 1;
+    return text.replace(start, text.find('\n', start) - start, with);
+  };
+  const Case cases[] = {
+      {"four fields", replaceLine(good, 3, "1,2,3,4"), 3, "4 fields, expected 5"},
+      {"six fields", replaceLine(good, 9, "1,2,3,4,5,6"), 9, "6 fields"},
+      {"not a number", replaceLine(good, 4, "1,2,x,4,5"), 4, "\"x\" is not a number"},
+      {"empty field", replaceLine(good, 4, "1,2,,4,5"), 4, "is not a number"},
+      {"decimal", replaceLine(good, 4, "1,2,3.5,4,5"), 4, "is not a number"},
+      {"zero", replaceLine(good, 5, "0,2,3,4,5"), 5, "0 is not a number from 1 to 35"},
+      {"too big", replaceLine(good, 6, "1,2,3,4,36"), 6, "36 is not a number from 1 to 35"},
+      {"negative", replaceLine(good, 6, "1,-2,3,4,5"), 6, "-2 is not"},
+      {"repeated", replaceLine(good, 7, "1,2,3,2,5"), 7, "2 appears twice"},
+      {"too few", PlainRows(207), 0, "too few draws: 207"},
+      {"empty file", "", 0, "too few draws: 0"},
+      {"missing draw", replaceLine(exported, 6, ""), 7, "draw 5 where draw 4 was expected"},
+      {"doubled draw", replaceLine(exported, 6, "3,D3,1,2,3,4,5"), 6, "draw 3 where draw 4"},
+      {"wrong date", replaceLine(exported, 4, "2,D9,1,2,3,4,5"), 4, "is not the date of draw 2"},
+      {"plain row in export", replaceLine(exported, 5, "1,2,3,4,5"), 5, "5 fields, expected 7"},
+  };
+  for (const Case& c : cases) {
+    const CsvParseResult parsed = ParseHistoryCsv(c.Text, FakeDate);
+    EXPECT_FALSE(parsed.Ok()) << c.Name;
+    EXPECT_EQ(parsed.ErrorLine, c.Line) << c.Name << ": " << parsed.Error;
+    EXPECT_NE(parsed.Error.find(c.Part), std::string::npos) << c.Name << ": " << parsed.Error;
+    EXPECT_TRUE(parsed.Rows.empty()) << c.Name;
+  }
+}
+
+TEST(CsvHistory, TooManyDrawsStopsAtTheFirstLineBeyondCapacity) {
+  const CsvParseResult parsed = ParseHistoryCsv(PlainRows(HistoryCapacity + 2), FakeDate);
+  EXPECT_EQ(parsed.ErrorLine, HistoryCapacity + 1);
+  EXPECT_NE(parsed.Error.find("too many draws"), std::string::npos);
+}
+
+TEST(CsvHistory, RealPublishedHistoryImportsUnchanged) {
+  std::ifstream in(std::string(PENTIVO_SOURCE_DIR) + "/../shared/data/real-5of35.csv");
+  if (!in) GTEST_SKIP() << "the shared data folder is not beside the project";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const CsvParseResult parsed = ParseHistoryCsv(text, FakeDate);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+  EXPECT_EQ(parsed.Rows.size(), 766u);
+}
+
+}  // namespace
