@@ -1,8 +1,30 @@
 #include "platform/raster/device_context.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <utility>
 
 #include "platform/raster/font.h"
+#include "platform/raster/line_path.h"
+
+namespace {
+
+// Dotted lines: DotOn pixels in the pen colour, then DotOff in the background colour.
+constexpr int DotOn = 2;
+constexpr int DotOff = 2;
+
+// How far a square pen of width w reaches from its centre pixel: `before` to the
+// left and above, `after` to the right and below.
+struct Reach {
+  int Before;
+  int After;
+};
+
+Reach ReachOf(int width) {
+  const int w = std::max(width, 1);
+  return Reach{w / 2, (w - 1) / 2};
+}
+
+}  // namespace
 
 DeviceContext::DeviceContext(Framebuffer& target) : DeviceContext(target, target.Bounds()) {}
 
@@ -29,51 +51,104 @@ void DeviceContext::MoveTo(int x, int y) {
   position_ = Point{x, y};
 }
 
-void DeviceContext::Plot(int x, int y, Rgb c) {
-  if (clip_.Contains(x, y)) target_.Set(x, y, c);
+void DeviceContext::FillClipped(Rect r, Rgb c) {
+  target_.FillRect(r.Intersected(clip_), c);
 }
 
 void DeviceContext::LineTo(int x, int y) {
-  // Provisional width-1 line; the full pen model replaces it.
-  int x0 = position_.X, y0 = position_.Y;
-  const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
-  const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  int err = dx + dy;
-  while (!(x0 == x && y0 == y)) {
-    if (pen_.Style != PenStyle::Null) Plot(x0, y0, pen_.Colour);
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  const Point from = position_;
   position_ = Point{x, y};
+  if (pen_.Style == PenStyle::Null || clip_.Empty()) return;
+
+  const LinePath path(from, Point{x, y});
+  const bool dotted = pen_.Style == PenStyle::Dotted;
+  const Reach reach = ReachOf(dotted ? 1 : pen_.Width);
+  // A point matters when its square touches the clip.
+  const Rect area{clip_.Left - reach.After, clip_.Top - reach.After, clip_.Right + reach.Before,
+                  clip_.Bottom + reach.Before};
+  const LinePath::Range visible = path.Within(area);
+  if (visible.First >= visible.Last) return;
+
+  if (dotted) {
+    const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
+    const std::uint32_t gap = Framebuffer::Pack(bkColour_);
+    std::uint32_t* pixels = target_.Data();
+    const int stride = target_.Width();
+    for (std::int64_t i = visible.First; i < visible.Last; ++i) {
+      const Point p = path.At(i);
+      pixels[static_cast<std::size_t>(p.Y) * stride + p.X] =
+          i % (DotOn + DotOff) < DotOn ? ink : gap;
+    }
+    return;
+  }
+  for (std::int64_t i = visible.First; i < visible.Last; ++i) {
+    const Point p = path.At(i);
+    FillClipped(
+        Rect{p.X - reach.Before, p.Y - reach.Before, p.X + reach.After + 1, p.Y + reach.After + 1},
+        pen_.Colour);
+  }
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
-  const Rect r{left, top, right, bottom};
-  if (!brush_.Hollow) target_.FillRect(r.Intersected(clip_), brush_.Colour);
-  if (pen_.Style == PenStyle::Null) return;
-  const Point keep = position_;
-  MoveTo(left, top);
-  LineTo(right - 1, top);
-  LineTo(right - 1, bottom - 1);
-  LineTo(left, bottom - 1);
-  LineTo(left, top);
-  position_ = keep;
+  const auto clamp = [](int v) { return std::clamp(v, -LinePath::Limit, LinePath::Limit); };
+  left = clamp(left);
+  top = clamp(top);
+  right = clamp(right);
+  bottom = clamp(bottom);
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  if (!brush_.Hollow) FillClipped(Rect{left, top, right, bottom}, brush_.Colour);
+
+  switch (pen_.Style) {
+    case PenStyle::Null:
+      return;
+    case PenStyle::Dotted: {
+      const Point keep = position_;
+      MoveTo(left, top);
+      LineTo(right - 1, top);
+      LineTo(right - 1, bottom - 1);
+      LineTo(left, bottom - 1);
+      LineTo(left, top);
+      position_ = keep;
+      return;
+    }
+    case PenStyle::Solid: {
+      // The band that the closed polyline through the outer pixels paints: its
+      // outer and inner edges, filled as four strips.
+      const Reach r = ReachOf(pen_.Width);
+      const Rect outer{left - r.Before, top - r.Before, right + r.After, bottom + r.After};
+      const Rect inner{left + r.After + 1, top + r.After + 1, right - 1 - r.Before,
+                       bottom - 1 - r.Before};
+      if (inner.Empty()) {
+        FillClipped(outer, pen_.Colour);
+        return;
+      }
+      FillClipped(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, pen_.Colour);
+      FillClipped(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen_.Colour);
+      FillClipped(Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}, pen_.Colour);
+      FillClipped(Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}, pen_.Colour);
+      return;
+    }
+  }
 }
 
 void DeviceContext::TextOut(int x, int y, const char* text, int length) {
   if (length <= 0 || text == nullptr) return;
-  ScreenFont::DrawText(target_, clip_, x, y, std::string_view(text, length), textColour_,
+  ScreenFont::DrawText(target_, clip_, x, y,
+                       std::string_view(text, static_cast<std::size_t>(length)), textColour_,
                        bkColour_);
 }
 
 void DeviceContext::BitBlt(int x, int y, const Framebuffer& source) {
-  for (int sy = 0; sy < source.Height(); ++sy)
-    for (int sx = 0; sx < source.Width(); ++sx) Plot(x + sx, y + sy, source.At(sx, sy));
+  const Rect dest = Rect{x, y, x + source.Width(), y + source.Height()}.Intersected(clip_);
+  if (dest.Empty()) return;
+  const int width = dest.Right - dest.Left;
+  for (int row = dest.Top; row < dest.Bottom; ++row) {
+    const std::uint32_t* from =
+        source.Data() + static_cast<std::size_t>(row - y) * source.Width() + (dest.Left - x);
+    std::uint32_t* to =
+        target_.Data() + static_cast<std::size_t>(row) * target_.Width() + dest.Left;
+    std::copy(from, from + width, to);
+  }
 }

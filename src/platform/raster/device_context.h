@@ -22,17 +22,44 @@ struct Brush {
 
 // Drawing on one framebuffer, with the conventions the screens were laid out for.
 //
-// - Every operation clips to the clip rectangle, which never reaches outside the
-//   framebuffer; coordinates far outside (lines to y -235 or 880) are fine.
-// - LineTo draws from the current position to (x, y) and leaves (x, y) itself out;
-//   the current position becomes (x, y). A line of equal end points draws nothing.
-// - Rectangle(l, t, r, b) covers l..r-1 by t..b-1: border with the pen, interior
-//   with the brush.
-// - TextOut writes opaque text: each character cell of the 16-pixel line is first
-//   painted in the background colour, then the glyph in the text colour.
-// - A new context has a black solid pen of width 1, a white brush, black text on a
-//   white background, the current position (0, 0) and the whole framebuffer as clip.
-// Wide pens are described beside LineTo in device_context.cpp's header comment below.
+// Clipping: every operation clips to the clip rectangle, which never reaches outside
+// the framebuffer. Coordinates far outside it (lines from y -235 to 880) cost no more
+// than their visible part: lines are clipped arithmetically, not walked. Coordinates
+// beyond +-2^28 are clamped to that range first.
+//
+// Lines (LineTo from the current position to (x, y)):
+// - The line's centre path is the run of pixels p0 .. pn from the start to (x, y),
+//   one per step along the longer axis, the other coordinate rounded to nearest
+//   (a tie goes away from the start). Its last point pn is left out: a line of equal
+//   end points draws nothing, and a polyline draws each shared corner exactly once.
+// - A solid pen of width w stamps a w x w square on each point p0 .. pn-1, centred on
+//   it; for an even width the extra row and column go to the left and above. So the
+//   square covers p.x - w/2 .. p.x + (w-1)/2 (integer division), the same in y. The
+//   ends are square and stick out (w-1)/2 pixels beyond p0 (w/2 on the left/top);
+//   the square of the left-out point pn is not drawn, though the square of pn-1
+//   overlaps it. A width-3 line of length 1 is one 3 x 3 square centred on p0. A
+//   frame drawn as a closed polyline has all four corners full, with no notch.
+// - A dotted pen is always 1 pixel wide whatever its width: along the path, 2 pixels
+//   in the pen colour and 2 in the background colour, the pattern restarting at p0
+//   of every LineTo. The gaps are painted, not skipped, because the background mode
+//   is opaque, as it is for text.
+// - A null pen draws nothing; LineTo still moves the current position.
+// - The current position becomes (x, y).
+//
+// Rectangle(l, t, r, b): the interior covers l..r-1 by t..b-1 and is filled with the
+// brush (unless it is hollow). The border is the pen's outline through the outer
+// pixels of that area, that is the polyline (l, t) (r-1, t) (r-1, b-1) (l, b-1) with
+// the pen centred on it as for lines: width 1 lies exactly on l..r-1 by t..b-1, width
+// w reaches w/2 pixels outside on the left and top and (w-1)/2 on the right and
+// bottom. So Rectangle(l, t, r, b) with a solid pen draws the same border as the
+// closed polyline through (l, t) and (r-1, b-1). An empty rectangle (r <= l or
+// b <= t) draws nothing; reversed edges are swapped. The current position stays.
+//
+// Text: TextOut writes opaque text; each character cell of the 16-pixel line is
+// painted in the background colour together with the glyph in the text colour.
+//
+// A new context has a black solid pen of width 1, a white brush, black text on a
+// white background, the current position (0, 0) and the whole framebuffer as clip.
 class DeviceContext {
  public:
   explicit DeviceContext(Framebuffer& target);
@@ -48,6 +75,7 @@ class DeviceContext {
 
   void SetTextColor(Rgb c) { textColour_ = c; }
   Rgb TextColor() const { return textColour_; }
+  // Also the colour of the gaps of a dotted line.
   void SetBkColor(Rgb c) { bkColour_ = c; }
   Rgb BkColor() const { return bkColour_; }
 
@@ -56,7 +84,9 @@ class DeviceContext {
 
   void MoveTo(int x, int y);
   Point CurrentPosition() const { return position_; }
+  // Leaves out the end point (x, y); see above for wide and dotted pens.
   void LineTo(int x, int y);
+  // Interior l..r-1 by t..b-1; see above for where a wide border lies.
   void Rectangle(int left, int top, int right, int bottom);
 
   // Draws exactly `length` characters of `text` (blanks included) with its top-left
@@ -70,7 +100,7 @@ class DeviceContext {
   void BitBlt(int x, int y, const Framebuffer& source);
 
  private:
-  void Plot(int x, int y, Rgb c);
+  void FillClipped(Rect r, Rgb c);
 
   Framebuffer& target_;
   Rect clip_;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/raster/geometry.h"
+
+// The centre path of a line from `from` to `to`: points 0 .. Steps()-1, one per step
+// along the longer axis, the other coordinate rounded to nearest with ties away from
+// the start. The end point itself (point Steps()) is not part of it. Any point can be
+// computed directly, so a caller can start and stop wherever the clip allows.
+class LinePath {
+ public:
+  // Ends beyond this are clamped, so that the arithmetic below stays in 64 bits.
+  static constexpr int Limit = 1 << 28;
+
+  LinePath(Point from, Point to);
+
+  std::int64_t Steps() const { return steps_; }
+  Point At(std::int64_t i) const;
+
+  // The half-open range [First, Last) of the points that lie within `area`
+  // (Left..Right-1 by Top..Bottom-1); empty when none does.
+  struct Range {
+    std::int64_t First = 0;
+    std::int64_t Last = 0;
+  };
+  Range Within(const Rect& area) const;
+
+ private:
+  std::int64_t Minor(std::int64_t i) const;  // offset along the shorter axis
+  Range Along(std::int64_t start, int sign, std::int64_t low, std::int64_t high, bool major) const;
+
+  Point from_;
+  bool xMajor_;
+  int sx_;
+  int sy_;
+  std::int64_t major_;  // |dx| or |dy|, the longer
+  std::int64_t minor_;
+  std::int64_t steps_;
+};
