@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/delivered_history.h"
+#include "platform/headless/headless_system.h"
+#include "shell/application.h"
+#include "shell/screen_state.h"
+
+namespace {
+
+// Records which window each dialog was run over, and fails one dialog name on demand
+// as a platform that cannot make it would.
+class RecordingSystem : public HeadlessWindowSystem {
+ public:
+  int ExecDialog(TWindow& parent, std::string_view name) override {
+    Parents.push_back(&parent);
+    if (name == Failing) return FailCode;
+    return HeadlessWindowSystem::ExecDialog(parent, name);
+  }
+  std::vector<const TWindow*> Parents;
+  std::string Failing;
+  int FailCode = ErrorWindowNotMade;
+};
+
+class HelpDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPlatform(&system);
+    LoadDeliveredHistory();
+    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  }
+  void TearDown() override {
+    TAnalyzerApp::Shutdown();
+    SetPlatform(nullptr);
+  }
+  RecordingSystem system;
+};
+
+struct HelpCase {
+  int Command;
+  const char* Dialog;
+};
+
+TEST_F(HelpDialogs, EachCommandRunsItsDialogOverTheWindowThatGotIt) {
+  const HelpCase cases[] = {
+      {12, "About"},     {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},
+      {112, "DIALOG_4"}, {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"},
+      {114, "DIALOG_6"}, {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"},
+      {116, "DIALOG_8"}, {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},
+      {118, "DIALOG_0"},
+  };
+  TMainWindow* main = TAnalyzerApp::MainWindow();
+  for (const HelpCase& c : cases) {
+    SCOPED_TRACE(c.Command);
+    system.Dialogs.clear();
+    system.Parents.clear();
+    main->Command(c.Command);
+    ASSERT_EQ(system.Dialogs.size(), 1u);
+    EXPECT_EQ(system.Dialogs[0], c.Dialog);
+    ASSERT_EQ(system.Parents.size(), 1u);
+    EXPECT_EQ(system.Parents[0], main);
+  }
+  EXPECT_TRUE(system.ErrorCodes.empty());
+  EXPECT_EQ(ScreenState, 0);  // a dialog changes no state
+}
+
+TEST_F(HelpDialogs, AScreensHelpBelongsToTheScreen) {
+  TAnalyzerApp::MainWindow()->Command(1001);  // "Regression Analyses"
+  TMainWindow* screen = TAnalyzerApp::TopWindow();
+  ASSERT_NE(screen, TAnalyzerApp::MainWindow());
+  screen->Command(110);
+  ASSERT_EQ(system.Parents.size(), 1u);
+  EXPECT_EQ(system.Parents[0], screen);
+  EXPECT_EQ(system.Dialogs, std::vector<std::string>{"DIALOG_2"});
+  EXPECT_EQ(TAnalyzerApp::TopWindow(), screen);  // the screen stays open
+}
+
+TEST_F(HelpDialogs, OtherCommandsRunNoDialog) {
+  for (int id : {11, 13, 108, 119, 1130, 1133, 1150, 1153, 1160, 1163}) {
+    SCOPED_TRACE(id);
+    TAnalyzerApp::MainWindow()->Command(id);
+  }
+  EXPECT_TRUE(system.Parents.empty());
+}
+
+struct FailureCase {
+  const char* What;
+  bool Continue;
+  int QuitCode;
+};
+
+TEST_F(HelpDialogs, ADialogThatCannotBeMadeAsksWhetherToGoOn) {
+  const FailureCase cases[] = {
+      {"Yes goes on without the dialog", true, -1},
+      {"No ends the program with the code", false, ErrorWindowNotMade},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    system.Failing = "DIALOG_9";
+    system.ErrorCodes.clear();
+    system.QuitCode = -1;
+    system.ContinueAfterError = c.Continue;
+    TAnalyzerApp::MainWindow()->Command(117);
+    EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
+    EXPECT_EQ(system.QuitCode, c.QuitCode);
+    EXPECT_TRUE(system.Dialogs.empty());
+  }
+}
+
+TEST_F(HelpDialogs, TheFrameworksCodeIsPassedOn) {
+  system.Failing = "About";
+  system.FailCode = 7;
+  system.ContinueAfterError = false;
+  TAnalyzerApp::MainWindow()->Command(12);
+  EXPECT_EQ(system.ErrorCodes, std::vector<int>{7});
+  EXPECT_EQ(system.QuitCode, 7);
+}
+
+}  // namespace
