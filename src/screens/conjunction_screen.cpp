@@ -1,19 +1,127 @@
 #include "screens/conjunction_screen.h"
 
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/draw_history.h"
+#include "screens/conjunction_analysis.h"
 #include "shell/screen_factory.h"
 #include "shell/screen_state.h"
+#include "shell/selectors.h"
 
-// Provisional screen: caption, menu and way out only.
-TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(3);
-  ScreenState = 3;
-  Caption = "Conjunction Analyzer";
-  MenuName = "menu3";
-  ObjectName = "screen-conjunction";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
+namespace {
+
+constexpr int ButtonTop = 395;
+constexpr int ButtonHeight = 40;
+
+constexpr Rect Frame{1, 1, 637, 439};
+constexpr int FrameWidth = 3;
+
+constexpr Point AxisLeft{38, 357};
+constexpr Point AxisRight{630, 357};
+constexpr Point AxisTop{40, 5};
+constexpr Point AxisBottom{40, 356};
+constexpr int AxisWidth = 3;
+
+// Number i's column: its label's two characters one above the other at x = 16i + 45,
+// its bar at x = 16i + 49.
+constexpr int LabelX(int n) {
+  return 16 * n + 45;
+}
+constexpr int BarX(int n) {
+  return 16 * n + 49;
+}
+constexpr int TensY = 363;
+constexpr int UnitsY = 376;
+
+constexpr Point HeadingAt{150, 5};
+constexpr Point NumberLabelAt{420, 5};
+constexpr Point NumberAt{480, 5};
+constexpr Point DrawnLabelAt{510, 5};
+constexpr Point DrawnAt{558, 5};
+constexpr Point TimesAt{590, 5};
+
+constexpr int Baseline = 355;
+constexpr int TickLabelX = 8;
+constexpr int TickLabelAbove = 8;  // the label's top is this far above the tick
+constexpr int TickLeft = 36;
+constexpr int TickRight = 40;
+constexpr Point BaselineLabelAt{8, 348};
+constexpr int BarWidth = 3;
+constexpr int GuideLeft = 44;
+
+std::span<const DrawRow> LatestRows() {
+  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
 }
 
-void TConjunctionScreen::Paint(DeviceContext& /*dc*/) {}
+}  // namespace
+
+TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
+  Caption = "Conjunction Analyzer";
+  SetState(3);
+  ScreenState = 3;
+  ObjectName = "screen-conjunction";
+  Buttons = {
+      {717, "208 Draws", 7, ButtonTop, 104, ButtonHeight},
+      {718, "104 Draws", 111, ButtonTop, 104, ButtonHeight},
+      {719, "52 Draws", 215, ButtonTop, 104, ButtonHeight},
+      {720, "24 Draws", 319, ButtonTop, 104, ButtonHeight},
+      {721, "12 Draws", 423, ButtonTop, 104, ButtonHeight},
+      {1013, "Exit", 527, ButtonTop, 105, ButtonHeight},
+  };
+  TestSpan = 1;
+  MenuName = "menu3";
+}
+
+void TConjunctionScreen::LButtonDown(int x, int y) {
+  const int number = ConjunctionNumberAt(x, y);
+  if (number == 0) return;
+  TestedNumber = static_cast<std::int16_t>(number);
+  RepaintScreen();
+}
+
+void TConjunctionScreen::Paint(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawLine(dc, AxisLeft.X, AxisLeft.Y, AxisRight.X, AxisRight.Y, PenStyle::Solid, AxisWidth,
+           Palette::DarkGreen);
+
+  const int chosen = TestedNumber;
+  for (int n = 1; n <= 35; ++n) {
+    dc.SetTextColor(n == chosen ? Palette::Yellow : Palette::DarkRed);
+    const std::string label = FormatNumber(n, 2);
+    dc.TextOut(LabelX(n), TensY, label.data(), 1);
+    dc.TextOut(LabelX(n), UnitsY, label.data() + 1, 1);
+  }
+  DrawLine(dc, AxisTop.X, AxisTop.Y, AxisBottom.X, AxisBottom.Y, PenStyle::Solid, AxisWidth,
+           Palette::DarkGreen);
+
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(HeadingAt.X, HeadingAt.Y, ConjunctionHeading(TestSpan));
+
+  const ConjunctionChart chart = AnalyzeConjunction(LatestRows(), chosen, TestSpan);
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(NumberAt.X, NumberAt.Y, FormatNumber(chosen, 2));
+  dc.TextOut(DrawnAt.X, DrawnAt.Y, FormatNumber(chart.Drawn, 3));
+  dc.SetTextColor(Palette::Purple);
+  dc.TextOut(NumberLabelAt.X, NumberLabelAt.Y, "Number:");
+  dc.TextOut(DrawnLabelAt.X, DrawnLabelAt.Y, "Drawn:");
+  dc.TextOut(TimesAt.X, TimesAt.Y, TimesWord(chart.Drawn));
+
+  for (const ConjunctionTick& t : chart.Ticks) {
+    dc.TextOut(TickLabelX, Baseline - TickLabelAbove - t.Height, FormatNumber(t.Value, 3));
+    DrawLine(dc, TickLeft, Baseline - t.Height, TickRight, Baseline - t.Height, PenStyle::Solid, 1,
+             Palette::Purple);
+  }
+  dc.TextOut(BaselineLabelAt.X, BaselineLabelAt.Y, FormatNumber(chart.Min, 3));
+
+  for (int n = 35; n >= 1; --n) {
+    if (n == chosen) continue;
+    const int top = chart.Top[static_cast<std::size_t>(n)];
+    DrawLine(dc, BarX(n), Baseline, BarX(n), top, PenStyle::Solid, BarWidth, Palette::DarkBlue);
+    if (chart.Guide[static_cast<std::size_t>(n)])
+      DrawLine(dc, GuideLeft, top, BarX(n), top, PenStyle::Dotted, 1, Palette::Magenta);
+  }
+}
 
 std::unique_ptr<TMainWindow> MakeConjunctionScreen(TMainWindow* parent) {
   return std::make_unique<TConjunctionScreen>(parent);

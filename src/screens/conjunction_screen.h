@@ -6,4 +6,6 @@ class TConjunctionScreen : public TMainWindow {
  public:
   explicit TConjunctionScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  // A click over a number's column chooses it; clicks elsewhere change nothing.
+  void LButtonDown(int x, int y) override;
 };

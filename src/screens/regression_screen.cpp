@@ -1,19 +1,130 @@
 #include "screens/regression_screen.h"
 
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/draw_history.h"
+#include "screens/regression_analysis.h"
 #include "shell/screen_factory.h"
 #include "shell/screen_state.h"
+#include "shell/selectors.h"
 
-// Provisional screen: caption, menu and way out only.
-TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(2);
-  ScreenState = 2;
-  Caption = "Regression Analyzer";
-  MenuName = "menu2";
-  ObjectName = "screen-regression";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
+namespace {
+
+constexpr int ButtonTop = 395;
+constexpr int ButtonHeight = 40;
+
+constexpr Rect Frame{1, 1, 637, 439};
+constexpr int FrameWidth = 3;
+
+constexpr Point ChartTitleAt{230, 375};
+constexpr Point TestedDrawsAt{10, 3};
+constexpr Point DrawsBackAt{7, 375};
+constexpr Point PresentAt{569, 375};
+constexpr Point TestedNumberLabelAt{500, 3};
+constexpr Point TestedNumberAt{610, 3};
+
+// Row k of the latest draws stands at x = 3k + 6: row 1 at 9, row 208 at 630.
+constexpr int RowX(int row) {
+  return 3 * row + 6;
+}
+constexpr int TickTop = 368;
+constexpr int TickBottom = 371;
+constexpr int TickWidth = 2;
+constexpr int HitBottom = 365;
+constexpr int HitTop = 95;
+constexpr int HitWidth = 2;
+constexpr int RegressionLineWidth = 3;
+
+// The text row of span s is at y = 15s + 3.
+constexpr int SpanRowY(int s) {
+  return 15 * s + 3;
+}
+constexpr int LabelX = 10;
+constexpr int FactorLabelX = 130;
+constexpr int FactorX = 205;
+constexpr int CorrelationLabelX = 280;
+constexpr int CorrelationX = 310;
+constexpr int PercentX = 370;
+constexpr int FrequencyLabelX = 470;
+constexpr int FrequencyX = 510;
+constexpr int ExpectedX = 570;
+
+struct SpanStyle {
+  Rgb Colour;
+  const char* Label;
+};
+constexpr SpanStyle SpanStyles[RegressionSpans + 1] = {
+    {Palette::Black, ""},
+    {Palette::Blue, "Past 208 Draws"},
+    {Palette::DarkGreen, "Past 104 Draws"},
+    {Palette::Grey, "Past 52 Draws"},
+    {Palette::Red, "Past 24 Draws"},
+    {Palette::Magenta, "Past 12 Draws"},
+};
+
+std::span<const DrawRow> LatestRows() {
+  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
 }
 
-void TRegressionScreen::Paint(DeviceContext& /*dc*/) {}
+}  // namespace
+
+TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) {
+  Caption = "Regression Analyzer";
+  SetState(2);
+  ScreenState = 2;
+  ObjectName = "screen-regression";
+  Buttons = {
+      {1015, "Number DOWN", 7, ButtonTop, 208, ButtonHeight},
+      {1016, "Number UP", 215, ButtonTop, 208, ButtonHeight},
+      {1013, "Exit", 423, ButtonTop, 209, ButtonHeight},
+  };
+  TestSpan = 1;
+  MenuName = "menu2";
+}
+
+void TRegressionScreen::Paint(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(ChartTitleAt.X, ChartTitleAt.Y, "Frequency and Regression Chart");
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(TestedDrawsAt.X, TestedDrawsAt.Y, "Tested Draws");
+  dc.TextOut(DrawsBackAt.X, DrawsBackAt.Y, "<-208 Draws Back");
+  dc.TextOut(PresentAt.X, PresentAt.Y, "Present->");
+  dc.TextOut(TestedNumberLabelAt.X, TestedNumberLabelAt.Y, "Tested Number:");
+
+  for (int k = 1; k <= RecentSpan; ++k)
+    DrawLine(dc, RowX(k), TickTop, RowX(k), TickBottom, PenStyle::Solid, TickWidth,
+             Palette::DarkBlue);
+
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(TestedNumber, 2));
+
+  const RegressionChart chart = AnalyzeRegression(LatestRows(), TestedNumber);
+  for (int k = 1; k <= RecentSpan; ++k) {
+    if (chart.Hit[static_cast<std::size_t>(k)])
+      DrawLine(dc, RowX(k), HitBottom, RowX(k), HitTop, PenStyle::Solid, HitWidth, Palette::Purple);
+  }
+
+  for (int s = 1; s <= RegressionSpans; ++s) {
+    const SpanStyle& style = SpanStyles[s];
+    const SpanRegression& r = chart.Spans[static_cast<std::size_t>(s)];
+    const int y = SpanRowY(s);
+    dc.SetTextColor(style.Colour);
+    dc.TextOut(LabelX, y, style.Label);
+    dc.TextOut(CorrelationLabelX, y, "Cor=");
+    dc.TextOut(CorrelationX, y, r.CorrelationText);
+    dc.TextOut(PercentX, y, r.PercentText);
+    dc.TextOut(FactorLabelX, y, "Reg.Factor=");
+    dc.TextOut(FactorX, y, r.FactorText);
+    dc.TextOut(FrequencyLabelX, y, "Freq=");
+    dc.TextOut(FrequencyX, y, r.FrequencyText);
+    dc.TextOut(ExpectedX, y, "{14.29%}");
+    DrawLine(dc, r.LineStart.X, r.LineStart.Y, r.LineEnd.X, r.LineEnd.Y, PenStyle::Solid,
+             RegressionLineWidth, style.Colour);
+  }
+}
 
 std::unique_ptr<TMainWindow> MakeRegressionScreen(TMainWindow* parent) {
   return std::make_unique<TRegressionScreen>(parent);

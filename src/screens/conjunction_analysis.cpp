@@ -1,0 +1,89 @@
+#include "screens/conjunction_analysis.h"
+
+#include <algorithm>
+
+#include "shell/selectors.h"
+
+namespace {
+
+constexpr int ScaleHeight = 317;  // pixels of the largest count above the least one
+constexpr int LabelSpacing = 16;  // labels stand more than this many pixels apart
+constexpr int TickLimit = 360;    // ticks are generated below this height
+constexpr int DrawnTickLimit = 340;
+constexpr int Baseline = 355;
+
+constexpr int ClickLeft = 60;
+constexpr int ClickRight = 619;
+constexpr int ClickTop = 31;
+constexpr int ClickBottom = 392;
+constexpr int ColumnWidth = 16;
+
+constexpr std::string_view Headings[] = {
+    "",
+    "Past Year - 208 Draws",
+    "Past 6 Months - 104 Draws",
+    "Past 3 Months - 52 Draws",
+    "Past 6 Weeks - 24 Draws",
+    "Past 3 Weeks - 12 Draws",
+};
+
+bool InSpanRange(int span) {
+  return span >= 1 && span <= 5;
+}
+
+}  // namespace
+
+std::string_view ConjunctionHeading(int span) {
+  return InSpanRange(span) ? Headings[span] : std::string_view{};
+}
+
+std::string_view TimesWord(int drawn) {
+  return drawn == 1 ? "Time" : "Times";
+}
+
+int ConjunctionNumberAt(int x, int y) {
+  if (x < ClickLeft || x > ClickRight || y < ClickTop || y > ClickBottom) return 0;
+  return (x - ClickLeft) / ColumnWidth + 1;
+}
+
+ConjunctionChart AnalyzeConjunction(std::span<const DrawRow> rows, int chosen, int span) {
+  ConjunctionChart c;
+  c.Chosen = chosen;
+  c.Span = span;
+  if (InSpanRange(span)) c.FirstRow = SpanTable[static_cast<std::size_t>(span)].FirstRow;
+  const int last = std::min<int>(static_cast<int>(rows.size()), RecentSpan);
+  if (c.FirstRow != 0 && chosen >= 1 && chosen <= 35) {
+    for (int row = c.FirstRow; row <= last; ++row) {
+      const DrawRow& draw = rows[static_cast<std::size_t>(row - 1)];
+      if (std::find(draw.begin(), draw.end(), chosen) == draw.end()) continue;
+      for (std::uint8_t v : draw) ++c.Count[v];
+    }
+    c.Drawn = c.Count[static_cast<std::size_t>(chosen)];
+    c.Count[static_cast<std::size_t>(chosen)] = 0;
+  }
+
+  c.Max = 1;
+  c.Min = 32000;
+  for (int n = 1; n <= 35; ++n) {
+    if (n == chosen) continue;
+    c.Max = std::max(c.Max, c.Count[static_cast<std::size_t>(n)]);
+    c.Min = std::min(c.Min, c.Count[static_cast<std::size_t>(n)]);
+  }
+  c.ZeroRange = c.Max == c.Min;
+  c.Scale = c.ZeroRange ? 1 : ScaleHeight / (c.Max - c.Min);
+  if (c.Scale == 0) c.Scale = 1;
+  c.Step = LabelSpacing / c.Scale + 1;
+
+  for (int k = 1; k * c.Scale < TickLimit; ++k) {
+    const int h = k * c.Scale;
+    if ((c.Min + k) % c.Step == 0 && h < DrawnTickLimit) c.Ticks.push_back({h, c.Min + k});
+  }
+
+  for (int n = 1; n <= 35; ++n) {
+    if (n == chosen) continue;
+    const int height = (c.Count[static_cast<std::size_t>(n)] - c.Min) * c.Scale;
+    c.Top[static_cast<std::size_t>(n)] = height == 0 ? Baseline + 1 : Baseline - height;
+    c.Guide[static_cast<std::size_t>(n)] = c.Count[static_cast<std::size_t>(n)] != c.Min;
+  }
+  return c;
+}
