@@ -1,6 +1,79 @@
 #include "platform/qt/qt_application.h"
 
-// Provisional until the Qt window system lands.
-int RunQtApplication(int /*argc*/, char** /*argv*/) {
-  return 1;
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <cstdio>
+
+#include "platform/qt/bitmap_image.h"
+#include "platform/qt/display_check.h"
+#include "platform/qt/instance_lock.h"
+#include "platform/qt/menu_style.h"
+#include "platform/qt/qt_window_system.h"
+#include "platform/qt/startup_history.h"
+#include "platform/window/bitmap_resource.h"
+#include "shell/application.h"
+
+void PrepareQtScaling() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+void ConfigureQtApplication() {
+  QApplication::setApplicationName(QString::fromLatin1(TAnalyzerApp::Name));
+  QGuiApplication::setDesktopFileName(QStringLiteral("pentivo"));
+  // One font at a fixed pixel size, whatever the desktop's: every button text fits
+  // its fixed-size button and the menu bar is equally high everywhere. Setting it
+  // also drops the desktop's own menu and button fonts.
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+  auto* style = new PentivoStyle;
+  QApplication::setStyle(style);  // the application takes ownership
+  QApplication::setPalette(style->standardPalette());
+  if (const Framebuffer* icon = FindBitmap("QX"))
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ImageCopy(*icon))));
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int RunQtApplication(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "%s\n", NoDisplayMessage);
+    return 1;
+  }
+  InstanceLock lock;
+  switch (lock.AcquireForUser()) {
+    case InstanceLock::Status::Acquired:
+      break;
+    case InstanceLock::Status::HeldByOther:
+      return 0;
+    case InstanceLock::Status::Failed:
+      // Two copies could overwrite each other's draws; better not to start.
+      std::fprintf(stderr, "pentivo: cannot make sure only one copy runs: %s\n",
+                   lock.Error().c_str());
+      return 1;
+  }
+
+  PrepareQtScaling();
+  // Qt would read options such as -style or -platform from the command line.
+  int qtArgc = argc > 0 ? 1 : 0;
+  char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  QApplication app(qtArgc, noArguments);
+  ConfigureQtApplication();
+
+  LoadStartupHistory();
+  QtWindowSystem system;
+  SetPlatform(&system);
+  int code = TAnalyzerApp::Start();
+  if (code != 0 && !system.QuitRequested()) {
+    // The user chose to go on without the main window: there is nothing to go on with.
+    system.Quit(code);
+  }
+  if (!system.QuitRequested())
+    code = QApplication::exec();
+  else
+    code = system.QuitCode();
+  TAnalyzerApp::Shutdown();
+  SetPlatform(nullptr);
+  return code;
 }

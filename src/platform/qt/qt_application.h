@@ -1,5 +1,14 @@
 #pragma once
 
-// Runs the program on Qt: the application object, the main window and the message
-// loop. Returns the exit code.
+// Runs the program on Qt: the display check, the single-instance lock, the
+// application object, the main window and the message loop. The arguments are
+// ignored: the program has no command line. Returns the exit code.
 int RunQtApplication(int argc, char** argv);
+
+// What the program sets on its application object before any widget exists: name,
+// desktop file, the fixed application font, the style and palette, the window icon.
+// Tests call it on their own application object to see the program's widgets.
+void ConfigureQtApplication();
+
+// Called before the application object is made: whole scale factors on HiDPI screens.
+void PrepareQtScaling();

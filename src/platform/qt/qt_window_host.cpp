@@ -1,0 +1,150 @@
+#include "platform/qt/qt_window_host.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/qt/window_widgets.h"
+
+namespace {
+
+constexpr Rgb WindowBackground{192, 192, 192};
+
+Qt::WindowFlags FlagsOf(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::Main:
+      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    case WindowKind::Screen:
+      // Only a dialog-type window carries the transient hint that keeps it above its
+      // opener when the user clicks the window beneath.
+      return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  }
+  return Qt::Window;
+}
+
+QString Utf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QRect ToQRect(const Rect& r) {
+  return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+Rect BoundingUnion(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  return Rect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+              std::max(a.Bottom, b.Bottom)};
+}
+
+}  // namespace
+
+QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parentFrame)
+    : window_(w), surface_(ClientWidth, ClientHeight, WindowBackground) {
+  frame_ = new WindowFrame(parentFrame, FlagsOf(w.Kind), w);
+  frame_->setObjectName(Utf8(w.ObjectName));
+  frame_->setWindowTitle(Utf8(w.Caption));
+
+  menuBar_ = new QMenuBar(frame_);
+  menuBar_->setObjectName(QStringLiteral("menubar"));
+  menuBar_->setNativeMenuBar(false);
+  actions_ = BuildMenuBar(*menuBar_, menu, w);
+  int menuHeight = menuBar_->heightForWidth(ClientWidth);
+  if (menuHeight <= 0) menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, ClientWidth, menuHeight);
+
+  client_ = new ClientView(frame_, *this, w);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setGeometry(0, menuHeight, ClientWidth, ClientHeight);
+
+  TWindow* window = &w;
+  for (const ButtonSpec& spec : w.Buttons) {
+    QString text = Utf8(spec.Text);
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    auto* button = new QPushButton(text, client_);
+    button->setObjectName(QStringLiteral("button-%1").arg(spec.Id));
+    button->setGeometry(spec.X, spec.Y, spec.Width, spec.Height);
+    button->setDefault(false);
+    button->setAutoDefault(false);
+    // A click must not move the keyboard focus onto the button.
+    button->setFocusPolicy(Qt::NoFocus);
+    const int id = spec.Id;
+    QObject::connect(button, &QPushButton::clicked, button, [window, id] { window->Command(id); });
+  }
+
+  frame_->setFixedSize(ClientWidth, menuHeight + ClientHeight);
+  pending_ = surface_.Bounds();
+}
+
+QtWindowHost::~QtWindowHost() {
+  if (frame_ == nullptr) return;
+  frame_->Detach();
+  if (client_ != nullptr) {
+    client_->Detach();
+    for (QPushButton* button : client_->findChildren<QPushButton*>()) button->disconnect();
+  }
+  for (auto& entry : actions_) entry.second->disconnect();
+  frame_->hide();
+  frame_->deleteLater();
+}
+
+void QtWindowHost::InvalidateRect(const Rect& r) {
+  const Rect c = r.Intersected(surface_.Bounds());
+  if (c.Empty()) return;
+  pending_ = BoundingUnion(pending_, c);
+  // The whole bounding rectangle, so that everything the clipped paint may change
+  // also reaches the screen.
+  if (client_ != nullptr) client_->update(ToQRect(pending_));
+}
+
+void QtWindowHost::Present() {
+  if (client_ == nullptr) return;
+  if (painting_) {
+    presentedWhilePainting_ = true;
+    return;
+  }
+  // Shows the framebuffer now, without a paint of the window: what is pending stays
+  // pending for the next paint event.
+  const Rect pending = pending_;
+  pending_ = Rect{};
+  client_->repaint();
+  pending_ = BoundingUnion(pending_, pending);
+  if (!pending_.Empty()) client_->update(ToQRect(pending_));
+}
+
+void QtWindowHost::EnableMenuItem(int id, bool enabled) {
+  auto [first, last] = actions_.equal_range(id);
+  for (auto it = first; it != last; ++it) it->second->setEnabled(enabled);
+}
+
+bool QtWindowHost::IsMenuItemEnabled(int id) const {
+  auto [first, last] = actions_.equal_range(id);
+  for (auto it = first; it != last; ++it)
+    if (it->second->isEnabled()) return true;
+  return false;
+}
+
+void QtWindowHost::EraseAndPaintWhole() {
+  surface_.Fill(WindowBackground);
+  pending_ = surface_.Bounds();
+  if (client_ != nullptr) client_->update();
+}
+
+void QtWindowHost::PaintPending() {
+  if (painting_ || pending_.Empty()) return;
+  const Rect clip = pending_;
+  pending_ = Rect{};
+  painting_ = true;
+  {
+    DeviceContext dc(surface_, clip);
+    window_.Paint(dc);
+  }
+  painting_ = false;
+  if (presentedWhilePainting_) {
+    // Drawing outside the paint (a refresh at its end) may reach beyond this paint
+    // event's region; one more pass shows it.
+    presentedWhilePainting_ = false;
+    client_->update();
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+
+#include "platform/qt/qt_menu_bar.h"
+#include "platform/qt/window_widgets.h"
+#include "platform/raster/framebuffer.h"
+#include "platform/window/window.h"
+
+class QMenuBar;
+
+// One program window on screen: a top-level frame with the menu bar on top, the
+// client view (640 x 440) below it and the push buttons on the client view. The
+// host keeps the window's persistent framebuffer and its pending update region.
+class QtWindowHost : public WindowHost {
+ public:
+  // `menu` must exist; `parentFrame` is the opener's frame (nullptr for the main
+  // window).
+  QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parentFrame);
+  // Detaches the widgets and deletes them later: the call may come from inside one
+  // of this window's own button or menu handlers.
+  ~QtWindowHost() override;
+  QtWindowHost(const QtWindowHost&) = delete;
+  QtWindowHost& operator=(const QtWindowHost&) = delete;
+
+  void InvalidateRect(const Rect& r) override;
+  Framebuffer& Surface() override { return surface_; }
+  void Present() override;
+  void EnableMenuItem(int id, bool enabled) override;
+  bool IsMenuItemEnabled(int id) const override;
+
+  // Erases the framebuffer to the window background and paints the window whole: at
+  // the first show, and when the screen above it closes.
+  void EraseAndPaintWhole();
+  // Runs the window's paint over the pending update region, clipped to its bounding
+  // rectangle (called by the client view's paint event).
+  void PaintPending();
+
+  WindowFrame* Frame() const { return frame_; }
+  ClientView* Client() const { return client_; }
+  QMenuBar* MenuBar() const { return menuBar_; }
+  TWindow& Window() const { return window_; }
+
+ private:
+  TWindow& window_;
+  Framebuffer surface_;
+  Rect pending_{};
+  bool painting_ = false;
+  bool presentedWhilePainting_ = false;
+  QPointer<WindowFrame> frame_;
+  ClientView* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  MenuActions actions_;
+};

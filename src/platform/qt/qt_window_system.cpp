@@ -1,0 +1,87 @@
+#include "platform/qt/qt_window_system.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/window_widgets.h"
+#include "platform/window/menu_resource.h"
+
+namespace {
+
+QString Utf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+QtWindowSystem::~QtWindowSystem() {
+  for (auto& entry : hosts_) const_cast<TWindow*>(entry.first)->AttachHost(nullptr);
+}
+
+int QtWindowSystem::CreateWindow(TWindow& w) {
+  const MenuResource* menu = FindMenu(w.MenuName);
+  if (menu == nullptr) return ErrorWindowNotMade;
+  QWidget* parentFrame = FrameOf(w.Parent());
+  auto host = std::make_unique<QtWindowHost>(w, *menu, parentFrame);
+  QWidget* frame = host->Frame();
+  w.AttachHost(host.get());
+  hosts_[&w] = std::move(host);
+  // A screen covers the window it was opened from, wherever the user moved that.
+  frame->move(parentFrame != nullptr ? parentFrame->pos() : QPoint(0, 0));
+  frame->show();
+  frame->raise();
+  frame->activateWindow();
+  return 0;
+}
+
+void QtWindowSystem::DestroyWindow(TWindow& w) {
+  auto it = hosts_.find(&w);
+  if (it == hosts_.end()) return;
+  w.AttachHost(nullptr);
+  hosts_.erase(it);
+  // The window beneath is uncovered: erased and painted whole, as its state may have
+  // changed while it was covered.
+  if (w.Parent() == nullptr) return;
+  if (QtWindowHost* beneath = HostOf(*w.Parent())) {
+    beneath->EraseAndPaintWhole();
+    if (QWidget* frame = beneath->Frame()) frame->activateWindow();
+  }
+}
+
+int QtWindowSystem::ExecDialog(TWindow& parent, std::string_view name) {
+  return RunResourceDialog(FrameOf(&parent), name);
+}
+
+bool QtWindowSystem::AskContinueAfterError(TWindow* parent, int code) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Application Error"),
+                  QStringLiteral("Error code = %1. Continue?").arg(code),
+                  QMessageBox::Yes | QMessageBox::No, FrameOf(parent));
+  box.setObjectName(QStringLiteral("application-error"));
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtWindowSystem::ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) {
+  QMessageBox box(QMessageBox::Information, Utf8(caption), Utf8(text), QMessageBox::Ok,
+                  FrameOf(parent));
+  box.setObjectName(QStringLiteral("message"));
+  box.exec();
+}
+
+void QtWindowSystem::Quit(int code) {
+  if (quitCode_ < 0) quitCode_ = code;
+  for (auto& entry : hosts_)
+    if (QWidget* frame = entry.second->Frame()) frame->hide();
+  QCoreApplication::exit(quitCode_);
+}
+
+QtWindowHost* QtWindowSystem::HostOf(const TWindow& w) const {
+  auto it = hosts_.find(&w);
+  return it == hosts_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtWindowSystem::FrameOf(const TWindow* w) const {
+  if (w == nullptr) return nullptr;
+  QtWindowHost* host = HostOf(*w);
+  return host != nullptr ? host->Frame() : nullptr;
+}

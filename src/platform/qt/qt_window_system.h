@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/qt/qt_window_host.h"
+#include "platform/window/window_system.h"
+
+class QWidget;
+
+// The window system on Qt: one top-level frame per program window, modal dialogs and
+// message boxes over their parent, and the end of the message loop.
+class QtWindowSystem : public WindowSystem {
+ public:
+  QtWindowSystem() = default;
+  ~QtWindowSystem() override;
+  QtWindowSystem(const QtWindowSystem&) = delete;
+  QtWindowSystem& operator=(const QtWindowSystem&) = delete;
+
+  int CreateWindow(TWindow& w) override;
+  void DestroyWindow(TWindow& w) override;
+  int ExecDialog(TWindow& parent, std::string_view name) override;
+  bool AskContinueAfterError(TWindow* parent, int code) override;
+  void ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) override;
+  // Hides every window and ends the message loop with `code`. Before the loop runs
+  // (a failed start-up) it is remembered, so the caller does not enter the loop.
+  void Quit(int code) override;
+
+  QtWindowHost* HostOf(const TWindow& w) const;
+  QWidget* FrameOf(const TWindow* w) const;
+  bool QuitRequested() const { return quitCode_ >= 0; }
+  int QuitCode() const { return quitCode_; }
+
+ private:
+  std::map<const TWindow*, std::unique_ptr<QtWindowHost>> hosts_;
+  int quitCode_ = -1;
+};

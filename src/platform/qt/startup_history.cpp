@@ -1,0 +1,7 @@
+#include "platform/qt/startup_history.h"
+
+#include "model/delivered_history.h"
+
+void LoadStartupHistory() {
+  LoadDeliveredHistory();
+}

@@ -1,0 +1,54 @@
+#include "platform/qt/window_widgets.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/qt/bitmap_image.h"
+#include "platform/qt/qt_window_host.h"
+#include "platform/window/window.h"
+
+WindowFrame::WindowFrame(QWidget* parent, Qt::WindowFlags flags, TWindow& window)
+    : QWidget(parent, flags), window_(&window) {}
+
+void WindowFrame::closeEvent(QCloseEvent* event) {
+  if (window_ == nullptr) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  // May destroy this window (deleteLater), so nothing of it is used afterwards.
+  window_->CloseRequested();
+}
+
+ClientView::ClientView(QWidget* parent, QtWindowHost& host, TWindow& window)
+    : QWidget(parent), host_(&host), window_(&window) {
+  // Invalidation never erases: the paint draws over what the framebuffer holds.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ClientView::Detach() {
+  host_ = nullptr;
+  window_ = nullptr;
+}
+
+void ClientView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (host_ == nullptr) {
+    painter.fillRect(event->rect(), QColor(192, 192, 192));
+    return;
+  }
+  host_->PaintPending();
+  // Logical pixels onto a whole device-pixel ratio, sampled nearest: crisp pixels.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QImage image = ImageView(host_->Surface());
+  painter.drawImage(event->rect(), image, event->rect());
+}
+
+void ClientView::mousePressEvent(QMouseEvent* event) {
+  if (window_ == nullptr || event->button() != Qt::LeftButton) return;
+  const QPoint p = event->position().toPoint();
+  window_->LButtonDown(p.x(), p.y());
+}

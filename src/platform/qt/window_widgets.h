@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QtWindowHost;
+class TWindow;
+
+// The widgets of one program window. Both hold plain pointers to the window they
+// show; QtWindowHost clears them (Detach) before the widgets are deleted later, so
+// an event that still arrives in between reaches nothing.
+
+// The top-level window: the window manager's close (its button, Alt+F4) becomes the
+// window's own way out, which closes it through the shell, never behind its back.
+class WindowFrame : public QWidget {
+ public:
+  WindowFrame(QWidget* parent, Qt::WindowFlags flags, TWindow& window);
+  void Detach() { window_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TWindow* window_;
+};
+
+// The 640 x 440 client area: shows the host's framebuffer, runs the window's paint
+// over what was invalidated, and passes left clicks on as client coordinates.
+class ClientView : public QWidget {
+ public:
+  ClientView(QWidget* parent, QtWindowHost& host, TWindow& window);
+  void Detach();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QtWindowHost* host_;
+  TWindow* window_;
+};
