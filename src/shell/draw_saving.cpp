@@ -17,6 +17,11 @@ SaveResult SaveDraw(int row, const DrawRow& numbers) {
     return result;
   }
   result.Stored = true;
-  if (Persister) result.Problem = Persister(index, numbers);
+  if (Persister) {
+    const std::string reason = Persister(index, numbers);
+    if (!reason.empty())
+      result.Problem = "The draw could not be saved: " + reason +
+                       ". It is kept for this run only.";
+  }
   return result;
 }
