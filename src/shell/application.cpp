@@ -80,7 +80,7 @@ void CloseScreen(TMainWindow& w) {
 }
 
 void SendToMain(int command) {
-  if (TMainWindow* top = TopWindow()) top->Command(command);
+  if (TMainWindow* main = MainWindow()) main->Command(command);
 }
 
 }  // namespace TAnalyzerApp

@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include <memory>
+#include <vector>
+
 #include "platform/window/bitmap_resource.h"
 #include "platform/window/window_system.h"
 #include "shell/application.h"
@@ -60,50 +63,79 @@ int StateOfButton(int id) {
 
 void OpenFirstLevel(TMainWindow& w, int id) {
   if (ScreenState != 0) return;
-  const int previous = ScreenState;
   w.GrayMainMenu();
-  if (TAnalyzerApp::OpenScreen(MakeScreen(StateOfButton(id), &w)) != 0) {
-    // The screen could not be made and the user chose to go on: as before the opening.
-    ScreenState = static_cast<std::int16_t>(previous);
+  // The screen's constructor sets ScreenState; a screen that cannot be made must leave
+  // everything as it was before the click.
+  std::unique_ptr<TMainWindow> screen = MakeScreen(StateOfButton(id), &w);
+  if (screen == nullptr || TAnalyzerApp::OpenScreen(std::move(screen)) != 0) {
+    ScreenState = 0;
     w.EnableMainMenu();
   }
 }
 
 void LeaveFirstLevel(TMainWindow& w) {
+  // The main window never closes this way, whatever state the program is in.
+  if (w.Kind == WindowKind::Main) return;
   if (ScreenState >= 11 || ScreenState < 1) return;
-  if (TMainWindow* main = TAnalyzerApp::MainWindow()) main->EnableMainMenu();
+  w.EnableMainMenu();
   ScreenState = 0;
   TAnalyzerApp::CloseScreen(w);
 }
 
+// The items of a date-selection screen that are grayed while its second-level screen
+// is open: its help item and, where it has them, the "Go Back" and "Go Forward" jumps.
+std::vector<int> ItemsGrayedBeneath(int help, bool jumps) {
+  std::vector<int> ids{help};
+  if (jumps) {
+    for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) ids.push_back(id);
+    for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id) ids.push_back(id);
+  }
+  return ids;
+}
+
 void OpenSecondLevel(TMainWindow& w) {
-  const int previous = ScreenState;
+  const std::int16_t previous = ScreenState;
   std::vector<int> grayed;
   int state = 0;
   switch (ScreenState) {
     case 5:
-      grayed = {Cmd::HelpChartDate, 301, 302, 303, 304, 401, 402, 403, 404};
+      grayed = ItemsGrayedBeneath(Cmd::HelpChartDate, true);
       state = 11;
       break;
     case 7:
-      grayed = {Cmd::HelpEntryDate};
+      grayed = ItemsGrayedBeneath(Cmd::HelpEntryDate, false);
       state = 13;
       break;
     case 8:
-      grayed = {Cmd::HelpTrendDate, 301, 302, 303, 304, 401, 402, 403, 404};
+      grayed = ItemsGrayedBeneath(Cmd::HelpTrendDate, true);
       state = 12;
       break;
-    default:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
       return;
   }
+  if (state == 0) return;  // a state outside the table
   for (int id : grayed) w.EnableMenuItem(id, false);
-  if (TAnalyzerApp::OpenScreen(MakeScreen(state, &w)) != 0) {
-    ScreenState = static_cast<std::int16_t>(previous);
+  std::unique_ptr<TMainWindow> screen = MakeScreen(state, &w);
+  if (screen == nullptr || TAnalyzerApp::OpenScreen(std::move(screen)) != 0) {
+    ScreenState = previous;
     for (int id : grayed) w.EnableMenuItem(id, true);
   }
 }
 
 void LeaveSecondLevel(TMainWindow& w) {
+  // Only a second-level screen leaves this way: closing any other window here would
+  // leave ScreenState naming a screen that is gone, and every button dead.
+  if (w.State() < 11) return;
   auto* parent = dynamic_cast<TMainWindow*>(w.Parent());
   if (parent != nullptr) {
     for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) parent->EnableMenuItem(id, true);
@@ -124,11 +156,26 @@ void LeaveSecondLevel(TMainWindow& w) {
       ScreenState = 7;
       help = Cmd::HelpEntryDate;
       break;
-    default:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
       break;
   }
   if (parent != nullptr && help != 0) parent->EnableMenuItem(help, true);
   TAnalyzerApp::CloseScreen(w);
+}
+
+bool IsRefreshCommand(int id) {
+  return id == Cmd::RefreshDatePanel || id == Cmd::RefreshPatternsCmd ||
+         id == Cmd::RefreshSkippingCmd || id == Cmd::RefreshEntryCmd;
 }
 
 }  // namespace
@@ -176,6 +223,15 @@ void TMainWindow::CloseRequested() {
 }
 
 void TMainWindow::Command(int id) {
+  if (IsRefreshCommand(id)) {
+    // Sent to the main window, meant for the open screen: it holds the focus, and a
+    // window without the handler would pass the command on to it.
+    TMainWindow* top = TAnalyzerApp::TopWindow();
+    if (top != nullptr && top != this) {
+      top->Command(id);
+      return;
+    }
+  }
   if (id >= Cmd::SpanButtonFirst && id <= Cmd::SpanButtonLast) {
     TestSpan = static_cast<std::int16_t>(id - 716);
     RepaintScreen();

@@ -28,7 +28,8 @@ std::unique_ptr<TMainWindow> MakeScreen(int state, TMainWindow* parent) {
       return MakeTrendGraphScreen(parent);
     case 13:
       return MakeDataEntryScreen(parent);
-    default:
-      return nullptr;
+    case 0:
+      break;  // the main window is made at start-up, not here
   }
+  return nullptr;
 }

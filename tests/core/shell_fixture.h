@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/delivered_history.h"
+#include "platform/headless/headless_system.h"
+#include "shell/application.h"
+#include "shell/screen_state.h"
+
+// A headless window system that can refuse to make the window of one menu resource,
+// as the platform does when that resource is missing.
+class ShellTestSystem : public HeadlessWindowSystem {
+ public:
+  int CreateWindow(TWindow& w) override {
+    if (!FailingMenu.empty() && w.MenuName == FailingMenu) return ErrorWindowNotMade;
+    return HeadlessWindowSystem::CreateWindow(w);
+  }
+  std::string FailingMenu;
+};
+
+// The program started on the delivered history, with only the main window open.
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPlatform(&system);
+    LoadDeliveredHistory();
+    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  }
+  void TearDown() override {
+    TAnalyzerApp::Shutdown();
+    SetPlatform(nullptr);
+  }
+
+  TMainWindow& Main() { return *TAnalyzerApp::MainWindow(); }
+  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
+  std::size_t OpenWindows() const { return TAnalyzerApp::Windows().size(); }
+  HeadlessHost& HostOf(const TWindow& w) { return *system.HostOf(w); }
+
+  ShellTestSystem system;
+};

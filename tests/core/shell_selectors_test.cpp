@@ -1,0 +1,142 @@
+#include <memory>
+#include <vector>
+
+#include "shell/commands.h"
+#include "shell/main_window.h"
+#include "shell/selectors.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr Rect ScreenArea{3, 3, 637, 394};
+
+using ShellSelectors = ShellTest;
+
+TEST_F(ShellSelectors, NumberStepsWrapAround) {
+  struct Case {
+    int From;
+    int Command;
+    int To;
+  };
+  const Case cases[] = {
+      {1, Cmd::NumberDown, 35},
+      {2, Cmd::NumberDown, 1},
+      {18, Cmd::NumberDown, 17},
+      {35, Cmd::NumberUp, 1},
+      {34, Cmd::NumberUp, 35},
+      {17, Cmd::NumberUp, 18},
+      // Out-of-range values fall back into 1..35 by the same rule.
+      {0, Cmd::NumberDown, 35},
+      {36, Cmd::NumberUp, 1},
+  };
+  Main().Command(1001);
+  for (const Case& c : cases) {
+    TestedNumber = static_cast<std::int16_t>(c.From);
+    Top().Command(c.Command);
+    EXPECT_EQ(TestedNumber, c.To) << c.From << " with " << c.Command;
+  }
+}
+
+TEST_F(ShellSelectors, MenuCommandsSetTheSelectors) {
+  Main().Command(1008);
+  for (int n = 1; n <= 35; ++n) {
+    Top().Command(600 + n);
+    EXPECT_EQ(TestedNumber, n);
+  }
+  for (int c = 1; c <= 6; ++c) {
+    Top().Command(100 + c);
+    EXPECT_EQ(TestSpan, c);
+  }
+  for (int c = 1; c <= 5; ++c) {
+    Top().Command(716 + c);
+    EXPECT_EQ(TestSpan, c);
+  }
+}
+
+// Every selector command, and for each the state it is repeated in: setting a value
+// that is already set still redraws.
+const std::vector<int> SelectorCommands = {1015, 1016, 601, 635, 101, 106, 717, 721};
+
+TEST_F(ShellSelectors, OutsideState9EveryChangeRepaintsTheScreenArea) {
+  Main().Command(1001);
+  HeadlessHost& host = HostOf(Top());
+  for (int id : SelectorCommands) {
+    for (int repeat = 0; repeat < 2; ++repeat) {
+      system.PaintAll();
+      ASSERT_TRUE(host.PendingRegion().Empty());
+      Top().Command(id);
+      EXPECT_EQ(host.PendingRegion(), ScreenArea) << "command " << id << " repeat " << repeat;
+    }
+  }
+}
+
+TEST_F(ShellSelectors, RepaintScreenInvalidatesTheScreenAreaWithoutErasing) {
+  HeadlessHost& host = HostOf(Main());
+  host.Surface().Set(100, 100, Rgb{1, 2, 3});
+  Main().RepaintScreen();
+  EXPECT_EQ(host.PendingRegion(), ScreenArea);
+  EXPECT_EQ(host.Surface().At(100, 100), (Rgb{1, 2, 3}));
+}
+
+class SkippingStandIn : public TMainWindow {
+ public:
+  explicit SkippingStandIn(TMainWindow* parent) : TMainWindow(parent) {
+    SetState(9);
+    ScreenState = 9;
+    MenuName = "menu9";
+  }
+  void Paint(DeviceContext&) override {}
+  void RefreshSkippingTable() override { ++Refreshes; }
+  int Refreshes = 0;
+};
+
+TEST_F(ShellSelectors, InState9NumberAndSpanChangesRefreshOnlyTheTable) {
+  auto owned = std::make_unique<SkippingStandIn>(&Main());
+  SkippingStandIn& screen = *owned;
+  ASSERT_EQ(TAnalyzerApp::OpenScreen(std::move(owned)), 0);
+  HeadlessHost& host = HostOf(screen);
+  const int refreshes[] = {1015, 1016, 601, 635, 101, 106};
+  int expected = 0;
+  for (int id : refreshes) {
+    system.PaintAll();
+    screen.Command(id);
+    EXPECT_EQ(screen.Refreshes, ++expected) << "command " << id;
+    EXPECT_TRUE(host.PendingRegion().Empty()) << "command " << id;
+  }
+  // The span buttons belong to screens 1 and 3 and always repaint.
+  screen.Command(717);
+  EXPECT_EQ(screen.Refreshes, expected);
+  EXPECT_EQ(host.PendingRegion(), ScreenArea);
+}
+
+TEST_F(ShellSelectors, ScreensThatUseTheSpanStartOnTheYearSpan) {
+  struct Case {
+    int Button;
+    bool Resets;
+  };
+  const Case cases[] = {
+      {1000, true}, {1001, true},  {1002, true},  {1003, true},  {1005, true},
+      {1008, true}, {1004, false}, {1006, false}, {1007, false}, {1009, false},
+  };
+  for (const Case& c : cases) {
+    TestSpan = 6;
+    Main().Command(c.Button);
+    EXPECT_EQ(TestSpan, c.Resets ? 1 : 6) << "button " << c.Button;
+    Top().Command(Cmd::ExitScreen);
+  }
+}
+
+TEST_F(ShellSelectors, TheTestedNumberOutlivesTheScreens) {
+  Main().Command(1001);
+  Top().Command(617);
+  Top().Command(Cmd::ExitScreen);
+  Main().Command(1008);
+  EXPECT_EQ(TestedNumber, 17);
+  Top().Command(Cmd::ExitScreen);
+  // Start-up sets it back to 1.
+  TAnalyzerApp::Shutdown();
+  ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  EXPECT_EQ(TestedNumber, 1);
+}
+
+}  // namespace
