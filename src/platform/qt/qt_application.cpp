@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <string>
 
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
@@ -65,6 +66,8 @@ int RunQtApplication(int argc, char** argv) {
   QtWindowSystem system;
   SetPlatform(&system);
   int code = TAnalyzerApp::Start();
+  if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
+    system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (code != 0 && !system.QuitRequested()) {
     // The user chose to go on without the main window: there is nothing to go on with.
     system.Quit(code);
