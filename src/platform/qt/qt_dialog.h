@@ -1,14 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+class QDialog;
 class QWidget;
+struct DialogResource;
+
+// Builds the dialog `d` over `parent`, not yet shown: its size in pixels (dialog
+// units x 2), its place relative to the parent, its texts, icon, frame and "OK"
+// (object name "button-1"), and modal to the parent's windows.
+std::unique_ptr<QDialog> MakeResourceDialog(QWidget* parent, const DialogResource& d);
 
 // Runs the dialog resource `name` modally over `parent`. Returns 0 when it ended by
 // OK, Esc or its close button, or an error code when there is no such resource.
 int RunResourceDialog(QWidget* parent, std::string_view name);
 
-// Renders the dialog resource `name` to a PNG file (offscreen). Returns an empty string
-// or the reason it could not.
+// Renders the dialog resource `name` to a PNG file (offscreen, making the application
+// object if there is none yet). Returns an empty string or the reason it could not.
 std::string RenderDialogToFile(std::string_view name, const std::string& path);
