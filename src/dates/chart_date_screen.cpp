@@ -1,19 +1,27 @@
 #include "dates/chart_date_screen.h"
 
+#include "dates/date_selection.h"
+#include "model/draw_history.h"
 #include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 
-// Provisional screen: caption, menu and way out only.
-TChartDateScreen::TChartDateScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(5);
-  ScreenState = 5;
+namespace {
+const ButtonSpec ChartDateButtons[] = {
+    {1020, "View Chart", 318, 310, 310, 60},        {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
+    {1024, "8 Draws Ahead", 160, 350, 150, 40},     {1026, "Last Entered Draw", 160, 390, 150, 40},
+};
+}  // namespace
+
+// The chart counts up to the chosen draw, so it starts on the newest one.
+TChartDateScreen::TChartDateScreen(TMainWindow* parent) : TDateScreen(parent, 5) {
   Caption = "Frequency Chart - Select Date";
-  MenuName = "menu5";
   ObjectName = "screen-chart-date";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
+  Buttons.assign(std::begin(ChartDateButtons), std::end(ChartDateButtons));
+  SelectedDraw = static_cast<std::int16_t>(DrawCount - 1);
+  ArchiveLimit = static_cast<std::int16_t>(SelectedDraw + 1);
+  MenuName = "menu5";
 }
-
-void TChartDateScreen::Paint(DeviceContext& /*dc*/) {}
 
 std::unique_ptr<TMainWindow> MakeChartDateScreen(TMainWindow* parent) {
   return std::make_unique<TChartDateScreen>(parent);

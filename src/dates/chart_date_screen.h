@@ -1,9 +1,8 @@
 #pragma once
 
-#include "shell/main_window.h"
+#include "dates/date_screen.h"
 
-class TChartDateScreen : public TMainWindow {
+class TChartDateScreen : public TDateScreen {
  public:
   explicit TChartDateScreen(TMainWindow* parent);
-  void Paint(DeviceContext& dc) override;
 };

@@ -1,6 +1,85 @@
 #include "dates/date_selection.h"
 
+#include <algorithm>
+
+#include "model/draw_history.h"
+#include "shell/commands.h"
+
 std::int16_t SelectedDraw = 0;
 std::int16_t ArchiveLimit = 0;
 std::int16_t EntryRow = 209;
 std::int16_t EntryDrawCount = 0;
+
+namespace {
+
+constexpr int OneDraw = 1;
+constexpr int EightDraws = 8;
+constexpr int MenuSteps[] = {100, 200, 500, 1000};
+
+DateChoice MoveArchive(DateChoice c, int id) {
+  const int last = c.Limit - 1;
+  auto back = [&](int n) { c.Selected = std::max(0, c.Selected - n); };
+  auto ahead = [&](int n) { c.Selected = std::min(last, c.Selected + n); };
+  if (id >= Cmd::GoBackFirst && id <= Cmd::GoBackLast) {
+    back(MenuSteps[id - Cmd::GoBackFirst]);
+  } else if (id >= Cmd::GoForwardFirst && id <= Cmd::GoForwardLast) {
+    ahead(MenuSteps[id - Cmd::GoForwardFirst]);
+  } else if (id == 1021) {
+    back(OneDraw);
+  } else if (id == 1022) {
+    ahead(OneDraw);
+  } else if (id == 1023) {
+    back(EightDraws);
+  } else if (id == 1024) {
+    ahead(EightDraws);
+  } else if (id == 1025) {
+    c.Selected = 0;
+  } else if (id == 1026) {
+    c.Selected = last;
+  }
+  return c;
+}
+
+DateChoice MoveEntry(DateChoice c, int id) {
+  int row = c.Row;
+  if (id == 1021) {
+    row = std::max(1, row - OneDraw);
+  } else if (id == 1022) {
+    row = std::min(NextDrawRow, row + OneDraw);
+  } else if (id == 1023) {
+    row = std::max(1, row - EightDraws);
+  } else if (id == 1024) {
+    row = std::min(NextDrawRow, row + EightDraws);
+  } else if (id == 1026) {
+    row = RecentSpan;
+  } else {
+    return c;
+  }
+  // The chosen draw follows from its row, so the two can never drift apart.
+  c.Row = row;
+  c.Selected = c.EntryCount - NextDrawRow + row;
+  return c;
+}
+
+}  // namespace
+
+DateChoice Navigate(const DateChoice& choice, ChoiceKind kind, int id) {
+  switch (kind) {
+    case ChoiceKind::Archive:
+      return MoveArchive(choice, id);
+    case ChoiceKind::Entry:
+      return MoveEntry(choice, id);
+  }
+  return choice;
+}
+
+DateChoice CurrentChoice() {
+  return DateChoice{SelectedDraw, ArchiveLimit, EntryRow, EntryDrawCount};
+}
+
+void SetChoice(const DateChoice& choice) {
+  SelectedDraw = static_cast<std::int16_t>(choice.Selected);
+  ArchiveLimit = static_cast<std::int16_t>(choice.Limit);
+  EntryRow = static_cast<std::int16_t>(choice.Row);
+  EntryDrawCount = static_cast<std::int16_t>(choice.EntryCount);
+}

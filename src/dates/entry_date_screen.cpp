@@ -1,19 +1,29 @@
 #include "dates/entry_date_screen.h"
 
+#include "dates/date_selection.h"
+#include "model/draw_history.h"
 #include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 
-// Provisional screen: caption, menu and way out only.
-TEntryDateScreen::TEntryDateScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(7);
-  ScreenState = 7;
+namespace {
+// Only the latest draws can be changed, so there is no "First Entered Draw", and
+// "Last Entered Draw" takes its place and its own.
+const ButtonSpec EntryDateButtons[] = {
+    {1020, "Enter/Change Data", 318, 310, 310, 60}, {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1022, "1 Draw Ahead", 160, 310, 150, 40},      {1024, "8 Draws Ahead", 160, 350, 150, 40},
+    {1026, "Last Entered Draw", 10, 390, 300, 40},
+};
+}  // namespace
+
+TEntryDateScreen::TEntryDateScreen(TMainWindow* parent) : TDateScreen(parent, 7) {
   Caption = "Enter New or Change Old Data - Select Date";
-  MenuName = "menu7";
   ObjectName = "screen-entry-date";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
+  Buttons.assign(std::begin(EntryDateButtons), std::end(EntryDateButtons));
+  EntryRow = RecentSpan;
+  EntryDrawCount = DrawCount;
+  SelectedDraw = static_cast<std::int16_t>(DrawCount - 1);
+  MenuName = "menu7";
 }
-
-void TEntryDateScreen::Paint(DeviceContext& /*dc*/) {}
 
 std::unique_ptr<TMainWindow> MakeEntryDateScreen(TMainWindow* parent) {
   return std::make_unique<TEntryDateScreen>(parent);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "shell/main_window.h"
+#include "dates/date_screen.h"
 
-class TEntryDateScreen : public TMainWindow {
+class TEntryDateScreen : public TDateScreen {
  public:
   explicit TEntryDateScreen(TMainWindow* parent);
-  void Paint(DeviceContext& dc) override;
 };

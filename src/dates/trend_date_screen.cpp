@@ -1,19 +1,27 @@
 #include "dates/trend_date_screen.h"
 
+#include "dates/date_selection.h"
+#include "model/draw_history.h"
 #include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 
-// Provisional screen: caption, menu and way out only.
-TTrendDateScreen::TTrendDateScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(8);
-  ScreenState = 8;
+namespace {
+const ButtonSpec TrendDateButtons[] = {
+    {1020, "View Graph", 318, 310, 310, 60},        {1013, "Exit", 318, 370, 310, 60},
+    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
+    {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
+    {1024, "8 Draws Ahead", 160, 350, 150, 40},     {1026, "Last Entered Draw", 160, 390, 150, 40},
+};
+}  // namespace
+
+// The graph runs forward from the chosen draw, so it starts on the first one.
+TTrendDateScreen::TTrendDateScreen(TMainWindow* parent) : TDateScreen(parent, 8) {
   Caption = "Archives - Trend Graph Select Date";
-  MenuName = "menu8";
   ObjectName = "screen-trend-date";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
+  Buttons.assign(std::begin(TrendDateButtons), std::end(TrendDateButtons));
+  ArchiveLimit = DrawCount;
+  SelectedDraw = 0;
+  MenuName = "menu8";
 }
-
-void TTrendDateScreen::Paint(DeviceContext& /*dc*/) {}
 
 std::unique_ptr<TMainWindow> MakeTrendDateScreen(TMainWindow* parent) {
   return std::make_unique<TTrendDateScreen>(parent);

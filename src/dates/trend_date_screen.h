@@ -1,9 +1,8 @@
 #pragma once
 
-#include "shell/main_window.h"
+#include "dates/date_screen.h"
 
-class TTrendDateScreen : public TMainWindow {
+class TTrendDateScreen : public TDateScreen {
  public:
   explicit TTrendDateScreen(TMainWindow* parent);
-  void Paint(DeviceContext& dc) override;
 };

@@ -1,0 +1,140 @@
+#include "dates/date_screen.h"
+
+#include "dates/date_panel.h"
+#include "dates/date_selection.h"
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/calendar.h"
+#include "shell/screen_state.h"
+
+namespace {
+
+constexpr Rect OuterFrame{1, 1, 636, 438};
+constexpr Rect CalendarHalf{5, 5, 313, 434};
+constexpr Rect DateHalf{313, 5, 632, 434};
+constexpr int FrameWidth = 3;
+
+constexpr Point Heading{345, 60};
+constexpr std::string_view HeadingText = "Veltora 'Pentivo' Numbers Drawn on:";
+constexpr int InstructionY = 276;
+
+// The grid: columns 40 wide from x 20, bands 36 high from y 14 (month title, weekday
+// header, then six day rows).
+constexpr int GridLeft = 20;
+constexpr int ColumnWidth = 40;
+constexpr int GridTop = 14;
+constexpr int BandHeight = 36;
+constexpr int GridLineWidth = 2;
+constexpr int OuterLineTop = 14;
+constexpr int OuterLineBottom = 301;
+constexpr int InnerLineTop = 50;
+constexpr int InnerLineBottom = 300;
+constexpr int HorizontalLeft = 21;
+constexpr int HorizontalRight = 300;
+constexpr int WeekdayX = 27;  // plus 40 per column
+constexpr int WeekdayY = 60;
+
+// Number boxes 1..5: left 55j + 290, 36 x 36 from y 158; their text 6 further in.
+constexpr int BoxStep = 55;
+constexpr int BoxLeft = 290;
+constexpr int BoxTop = 158;
+constexpr int BoxBottom = 194;
+constexpr int BoxSize = 35;
+constexpr int BoxTextX = 296;
+constexpr int BoxTextY = 168;
+
+constexpr Point DateLine{320, 96};
+constexpr Point MonthLine{82, 24};
+
+// A day cell's frame and text, relative to the cell's column and row.
+constexpr int DayFrameLeft = -15;  // from 40c
+constexpr int DayFrameRight = 14;
+constexpr int DayFrameTop = 55;  // from 36r
+constexpr int DayFrameBottom = 80;
+constexpr int DayTextX = -12;
+constexpr int DayTextY = 60;
+constexpr int DayFrameWidth = 3;
+
+}  // namespace
+
+TDateScreen::TDateScreen(TMainWindow* parent, int state) : TMainWindow(parent) {
+  SetState(state);
+  ScreenState = static_cast<std::int16_t>(state);
+}
+
+void TDateScreen::PaintCalendar(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawFrame(dc, OuterFrame.Left, OuterFrame.Top, OuterFrame.Right, OuterFrame.Bottom, FrameWidth,
+            Palette::Red);
+  DrawFrame(dc, CalendarHalf.Left, CalendarHalf.Top, CalendarHalf.Right, CalendarHalf.Bottom,
+            FrameWidth, Palette::Magenta);
+  DrawFrame(dc, DateHalf.Left, DateHalf.Top, DateHalf.Right, DateHalf.Bottom, FrameWidth,
+            Palette::Magenta);
+
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(Heading.X, Heading.Y, HeadingText);
+  if (const auto instruction = InstructionFor(ScreenState))
+    dc.TextOut(instruction->X, InstructionY, instruction->Text);
+
+  for (int i = -1; i <= 7; ++i) {
+    if (i >= 0) {
+      const int x = ColumnWidth * i + GridLeft;
+      const bool outer = i == 0 || i == 7;
+      DrawLine(dc, x, outer ? OuterLineTop : InnerLineTop, x,
+               outer ? OuterLineBottom : InnerLineBottom, PenStyle::Solid, GridLineWidth,
+               Palette::Blue);
+      if (i >= 1 && i <= 5)
+        DrawFrame(dc, BoxStep * i + BoxLeft, BoxTop, BoxStep * i + BoxLeft + BoxSize, BoxBottom,
+                  FrameWidth, Palette::Magenta);
+    }
+    const int y = BandHeight * i + GridTop + BandHeight;
+    DrawLine(dc, HorizontalLeft, y, HorizontalRight, y, PenStyle::Solid, GridLineWidth,
+             Palette::Blue);
+  }
+
+  dc.SetTextColor(Palette::Yellow);
+  for (int i = 0; i <= 6; ++i)
+    dc.TextOut(ColumnWidth * i + WeekdayX, WeekdayY,
+               WeekdayNames[static_cast<std::size_t>(i)].substr(0, 3));
+
+  // The paint's own context covers the panel already; the in-place path below is for
+  // navigation, which has no paint to ride on.
+  PaintDatePanel(dc);
+}
+
+void TDateScreen::DrawDatePanel() {
+  if (Host() == nullptr) return;
+  ClientDC dc(*Host());
+  PaintDatePanel(*dc);
+}
+
+void TDateScreen::PaintDatePanel(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  const DrawDate date = DrawDateOf(SelectedDraw);
+
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(DateLine.X, DateLine.Y, DatePanelLineOf(SelectedDraw));
+
+  dc.SetTextColor(Palette::Black);
+  dc.TextOut(MonthLine.X, MonthLine.Y, MonthTitleLineOf(SelectedDraw));
+
+  const MonthGrid grid = MonthGridOf(date.Month, date.Year);
+  for (int r = 1; r <= 6; ++r) {
+    for (int c = 1; c <= 7; ++c) {
+      const int day = grid[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      // Every frame is drawn, the others in the background colour, which wipes the
+      // frame of an earlier choice in another cell.
+      const bool chosen = day == date.Day;
+      DrawFrame(dc, ColumnWidth * c + DayFrameLeft, BandHeight * r + DayFrameTop,
+                ColumnWidth * c + DayFrameRight, BandHeight * r + DayFrameBottom, DayFrameWidth,
+                chosen ? Palette::Red : Palette::LightGrey);
+      dc.TextOut(ColumnWidth * c + DayTextX, BandHeight * r + DayTextY, DayCellText(day));
+    }
+  }
+
+  dc.SetTextColor(Palette::Blue);
+  const DrawRow numbers = PanelNumbers(ScreenState);
+  for (int j = 1; j <= 5; ++j)
+    dc.TextOut(BoxStep * j + BoxTextX, BoxTextY,
+               NumberBoxText(numbers[static_cast<std::size_t>(j - 1)]));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/main_window.h"
+
+// What the three date-selection screens share: the calendar on the left half, the
+// chosen draw's date and numbers on the right, and the panel that navigation redraws
+// in place. The screens differ only in their state, caption, buttons and menu.
+class TDateScreen : public TMainWindow {
+ public:
+  void Paint(DeviceContext& dc) override { PaintCalendar(dc); }
+  void PaintCalendar(DeviceContext& dc);
+  // Redraws the month, the framed day, the date line and the numbers in place.
+  void DrawDatePanel() override;
+
+ protected:
+  TDateScreen(TMainWindow* parent, int state);
+
+ private:
+  void PaintDatePanel(DeviceContext& dc);
+};

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "date_test_support.h"
+#include "dates/date_panel.h"
+#include "dates/date_selection.h"
+#include "draw/palette.h"
+#include "model/calendar.h"
+#include "shell/commands.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr int ChartDate = 1004;
+constexpr int EntryDate = 1006;
+constexpr int TrendDate = 1007;
+
+// The red frame of the day cell in row r, column c; sampled in the middle of each side.
+struct DayFrame {
+  int Row, Column;
+  int Left() const { return 40 * Column - 15; }
+  int Right() const { return 40 * Column + 14; }
+  int Top() const { return 36 * Row + 55; }
+  int Bottom() const { return 36 * Row + 80; }
+};
+
+void ExpectDayFrame(const Framebuffer& fb, DayFrame f, Rgb colour) {
+  const int midX = (f.Left() + f.Right()) / 2;
+  const int midY = (f.Top() + f.Bottom()) / 2;
+  const std::string where =
+      "day frame row " + std::to_string(f.Row) + " column " + std::to_string(f.Column);
+  ExpectPixel(fb, f.Left(), midY, colour, where + " left");
+  ExpectPixel(fb, f.Right(), midY, colour, where + " right");
+  ExpectPixel(fb, midX, f.Top(), colour, where + " top");
+  ExpectPixel(fb, midX, f.Bottom(), colour, where + " bottom");
+}
+
+class DateScreensTest : public ShellTest {
+ protected:
+  TMainWindow& Open(int button) {
+    Main().Command(button);
+    return Top();
+  }
+  const Framebuffer& Pixels() { return HostOf(Top()).Surface(); }
+  void ExpectPanelNumbers(const Framebuffer& fb, const DrawRow& numbers) {
+    for (int j = 1; j <= 5; ++j)
+      EXPECT_TRUE(ShowsText(fb, 55 * j + 296, 168, NumberBoxText(numbers[std::size_t(j - 1)]),
+                            Palette::Blue, Palette::LightGrey))
+          << "number box " << j;
+  }
+};
+
+TEST_F(DateScreensTest, StartingChoiceOfEachScreen) {
+  struct Case {
+    int Button, State;
+    const char* Menu;
+    int Selected, Limit;
+  };
+  for (const Case c :
+       {Case{ChartDate, 5, "menu5", 819, 820}, Case{TrendDate, 8, "menu8", 0, 820}}) {
+    ArchiveLimit = -1;
+    TMainWindow& screen = Open(c.Button);
+    EXPECT_EQ(ScreenState, c.State);
+    EXPECT_EQ(screen.MenuName, c.Menu);
+    EXPECT_EQ(SelectedDraw, c.Selected) << c.State;
+    EXPECT_EQ(ArchiveLimit, c.Limit) << c.State;
+    screen.Command(Cmd::ExitScreen);
+    EXPECT_EQ(ScreenState, 0);
+  }
+  EntryRow = 1;
+  EntryDrawCount = 0;
+  Open(EntryDate);
+  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(EntryRow, 208);
+  EXPECT_EQ(EntryDrawCount, 820);
+  EXPECT_EQ(SelectedDraw, 819);
+}
+
+TEST_F(DateScreensTest, ButtonsOfTheEntryDateScreen) {
+  const TMainWindow& archive = Open(ChartDate);
+  std::vector<int> ids;
+  for (const ButtonSpec& b : archive.Buttons) ids.push_back(b.Id);
+  EXPECT_EQ(ids, (std::vector<int>{1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026}));
+  Top().Command(Cmd::ExitScreen);
+
+  const TMainWindow& entry = Open(EntryDate);
+  ids.clear();
+  for (const ButtonSpec& b : entry.Buttons) ids.push_back(b.Id);
+  EXPECT_EQ(ids, (std::vector<int>{1020, 1013, 1021, 1023, 1022, 1024, 1026}));
+  const ButtonSpec& last = entry.Buttons.back();
+  EXPECT_EQ(last.Text, "Last Entered Draw");
+  EXPECT_EQ((std::vector<int>{last.X, last.Y, last.Width, last.Height}),
+            (std::vector<int>{10, 390, 300, 40}));
+  EXPECT_EQ(entry.Buttons.front().Text, "Enter/Change Data");
+}
+
+TEST_F(DateScreensTest, CalendarGridAndBoxes) {
+  Open(TrendDate);
+  const Framebuffer& fb = Pixels();
+  // Outer lines run from y 14, inner ones from y 50; horizontals at y 14 .. 302.
+  ExpectPixel(fb, 20, 30, Palette::Blue, "left grid line in the title band");
+  ExpectPixel(fb, 300, 30, Palette::Blue, "right grid line in the title band");
+  ExpectPixel(fb, 100, 30, Palette::LightGrey, "no inner line in the title band");
+  ExpectPixel(fb, 100, 200, Palette::Blue, "inner grid line");
+  for (int y = 14; y <= 302; y += 36) ExpectPixel(fb, 150, y, Palette::Blue, "horizontal line");
+  for (int j = 1; j <= 5; ++j) {
+    ExpectPixel(fb, 55 * j + 290, 176, Palette::Magenta, "number box left side");
+    ExpectPixel(fb, 55 * j + 325, 176, Palette::Magenta, "number box right side");
+  }
+  ExpectPixel(fb, 1, 200, Palette::Red, "outer frame");
+  ExpectPixel(fb, 313, 200, Palette::Magenta, "halves' shared side");
+  ExpectPixel(fb, 632, 200, Palette::Magenta, "date half's right side");
+}
+
+TEST_F(DateScreensTest, ChosenDayFramedInRedOthersWiped) {
+  Open(TrendDate);  // draw 0: Friday October 4, 1991, row 1 column 6
+  ExpectDayFrame(Pixels(), {1, 6}, Palette::Red);
+  ExpectDayFrame(Pixels(), {2, 3}, Palette::LightGrey);
+  Top().Command(1022);  // draw 1: Tuesday October 8, row 2 column 3
+  EXPECT_EQ(SelectedDraw, 1);
+  ExpectDayFrame(Pixels(), {1, 6}, Palette::LightGrey);
+  ExpectDayFrame(Pixels(), {2, 3}, Palette::Red);
+}
+
+TEST_F(DateScreensTest, MonthChangeWipesTheOldFrameAndRelaysTheGrid) {
+  Open(TrendDate);
+  SelectedDraw = 7;  // Tuesday October 29, 1991: row 5, column 3
+  Top().Command(Cmd::RefreshDatePanel);
+  ExpectDayFrame(Pixels(), {5, 3}, Palette::Red);
+  Top().Command(1022);  // Friday November 1: row 1, column 6
+  ExpectDayFrame(Pixels(), {5, 3}, Palette::LightGrey);
+  ExpectDayFrame(Pixels(), {1, 6}, Palette::Red);
+  // October's 31st stood in row 5, column 5; November's cell there is the 28th.
+  EXPECT_TRUE(ShowsText(Pixels(), 40 * 5 - 12, 36 * 5 + 60, DayCellText(28), Palette::Black,
+                        Palette::LightGrey));
+  EXPECT_TRUE(ShowsText(Pixels(), 40 * 1 - 12, 36 * 1 + 60, DayCellText(0), Palette::Black,
+                        Palette::LightGrey));
+  EXPECT_TRUE(ShowsText(Pixels(), 82, 24, MonthTitleLineOf(8), Palette::Black, Palette::LightGrey));
+  EXPECT_TRUE(
+      ShowsText(Pixels(), 320, 96, DatePanelLineOf(8), Palette::Yellow, Palette::LightGrey));
+}
+
+TEST_F(DateScreensTest, NavigationRedrawsThePanelInPlaceEvenWhenTheChoiceStands) {
+  TMainWindow& screen = Open(TrendDate);
+  HeadlessHost& host = HostOf(screen);
+  for (int id : {1021, 1022, 1023, 1024, 1025, 1026, 301, 404}) {
+    const int paints = host.Paints();
+    const int presents = host.Presents();
+    const int before = SelectedDraw;
+    screen.Command(id);
+    EXPECT_EQ(host.Paints(), paints) << id;
+    EXPECT_EQ(host.Presents(), presents + 1) << id;
+    EXPECT_TRUE(host.PendingRegion().Empty()) << id;
+    EXPECT_TRUE(ShowsText(host.Surface(), 320, 96, DatePanelLineOf(SelectedDraw), Palette::Yellow,
+                          Palette::LightGrey))
+        << id << " from " << before;
+  }
+  screen.Command(1025);
+  const int presents = host.Presents();
+  screen.Command(1021);  // stays on draw 0 and still answers
+  EXPECT_EQ(SelectedDraw, 0);
+  EXPECT_EQ(host.Presents(), presents + 1);
+}
+
+TEST_F(DateScreensTest, InstructionByState) {
+  struct Case {
+    int Button;
+    Instruction Want;
+  };
+  for (const Case c : {Case{ChartDate, {330, "Select End-Date for the Chart using Calendar"}},
+                       Case{EntryDate, {350, "Please use Calendar to Select the Date"}},
+                       Case{TrendDate, {324, "Select Start-Date for the Graph using Calendar"}}}) {
+    TMainWindow& screen = Open(c.Button);
+    EXPECT_TRUE(
+        ShowsText(Pixels(), c.Want.X, 276, c.Want.Text, Palette::DarkBlue, Palette::LightGrey))
+        << c.Want.Text;
+    screen.Command(Cmd::ExitScreen);
+  }
+  for (int s : {11, 12, 13}) EXPECT_TRUE(InstructionFor(s).has_value()) << s;
+  for (int s : {0, 1, 4, 6, 9, 10}) EXPECT_FALSE(InstructionFor(s).has_value()) << s;
+}
+
+TEST_F(DateScreensTest, EntryPanelReadsRecentWindowRowsNextDrawShowsZeros) {
+  TMainWindow& screen = Open(EntryDate);
+  ExpectPanelNumbers(Pixels(), RecentWindow[208]);
+  screen.Command(1022);
+  EXPECT_EQ(EntryRow, 209);
+  EXPECT_EQ(SelectedDraw, 820);
+  ExpectPanelNumbers(Pixels(), DrawRow{0, 0, 0, 0, 0});
+  EXPECT_TRUE(
+      ShowsText(Pixels(), 320, 96, DatePanelLineOf(820), Palette::Yellow, Palette::LightGrey));
+  screen.Command(1022);
+  EXPECT_EQ(EntryRow, 209);
+  screen.Command(1023);
+  EXPECT_EQ(EntryRow, 201);
+  EXPECT_EQ(SelectedDraw, 812);
+  ExpectPanelNumbers(Pixels(), RecentWindow[201]);
+}
+
+TEST_F(DateScreensTest, PanelShowsNumbersInStoredOrder) {
+  DrawHistory[0] = DrawRow{34, 7, 22, 11, 17};
+  Open(TrendDate);
+  ExpectPanelNumbers(Pixels(), DrawRow{34, 7, 22, 11, 17});
+}
+
+TEST_F(DateScreensTest, SecondLevelOpenIgnoresNavigationAndExit) {
+  struct Case {
+    int Button, SecondState;
+    std::vector<int> Grayed;
+  };
+  for (const Case& c : {Case{ChartDate, 11, {1131, 301, 302, 303, 304, 401, 402, 403, 404}},
+                        Case{TrendDate, 12, {1161, 301, 302, 303, 304, 401, 402, 403, 404}},
+                        Case{EntryDate, 13, {1151}}}) {
+    TMainWindow& date = Open(c.Button);
+    date.Command(1021);
+    const DateChoice before = CurrentChoice();
+    date.Command(Cmd::OpenSecondLevel);
+    ASSERT_EQ(ScreenState, c.SecondState);
+    TMainWindow& second = Top();
+    ASSERT_NE(&second, &date);
+    for (int id : c.Grayed) EXPECT_FALSE(date.IsMenuItemEnabled(id)) << id;
+    const int presents = HostOf(date).Presents();
+    for (int id : {1021, 1022, 1023, 1024, 1025, 1026, 301, 404}) date.Command(id);
+    date.Command(Cmd::ExitScreen);
+    date.Command(Cmd::OpenSecondLevel);
+    EXPECT_EQ(CurrentChoice(), before);
+    EXPECT_EQ(HostOf(date).Presents(), presents);
+    EXPECT_EQ(ScreenState, c.SecondState);
+    EXPECT_EQ(OpenWindows(), 3u);
+
+    second.Command(Cmd::ExitSecondLevel);
+    EXPECT_EQ(ScreenState, c.SecondState == 11 ? 5 : c.SecondState == 12 ? 8 : 7);
+    EXPECT_EQ(&Top(), &date);
+    EXPECT_EQ(CurrentChoice(), before);
+    for (int id : c.Grayed) EXPECT_TRUE(date.IsMenuItemEnabled(id)) << id;
+    date.Command(Cmd::ExitScreen);
+    EXPECT_EQ(ScreenState, 0);
+  }
+}
+
+// With the delivered history.
+TEST_F(DateScreensTest, DeliveredExamples) {
+  Open(ChartDate);
+  EXPECT_TRUE(ShowsText(Pixels(), 320, 96, Centred("Friday May  2, 1997", 50), Palette::Yellow,
+                        Palette::LightGrey));
+  EXPECT_TRUE(
+      ShowsText(Pixels(), 82, 24, Centred("May  1997", 30), Palette::Black, Palette::LightGrey));
+  ExpectDayFrame(Pixels(), {1, 6}, Palette::Red);
+  ExpectPanelNumbers(Pixels(), DrawRow{2, 12, 16, 27, 28});
+  Top().Command(Cmd::ExitScreen);
+
+  Open(TrendDate);
+  ExpectPanelNumbers(Pixels(), DrawRow{7, 11, 17, 22, 34});
+  SelectedDraw = 346;
+  Top().Command(1021);
+  EXPECT_TRUE(ShowsText(Pixels(), 320, 96, Centred("Tuesday January 24, 1995", 50), Palette::Yellow,
+                        Palette::LightGrey));
+  ExpectDayFrame(Pixels(), {4, 5}, Palette::LightGrey);
+  ExpectDayFrame(Pixels(), {4, 3}, Palette::Red);
+}
+
+}  // namespace
