@@ -1,0 +1,58 @@
+#include "platform/raster/line_path.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+TEST(LinePath, WithinIsTheRunOfPointsInsideTheArea) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> coord(-50, 50);
+  for (int round = 0; round < 2000; ++round) {
+    const Point a{coord(random), coord(random)}, b{coord(random), coord(random)};
+    const int l = coord(random), t = coord(random);
+    const Rect area{l, t, l + coord(random) / 2 + 25, t + coord(random) / 2 + 25};
+    const LinePath path(a, b);
+    std::int64_t first = -1, last = -1;
+    for (std::int64_t i = 0; i < path.Steps(); ++i) {
+      const Point p = path.At(i);
+      if (!area.Contains(p.X, p.Y)) continue;
+      if (first < 0) first = i;
+      ASSERT_TRUE(last < 0 || last == i) << "the points inside are one run";
+      last = i + 1;
+    }
+    const LinePath::Range r = path.Within(area);
+    const std::string what = "(" + std::to_string(a.X) + "," + std::to_string(a.Y) + ")-(" +
+                             std::to_string(b.X) + "," + std::to_string(b.Y) + ")";
+    if (first < 0) {
+      EXPECT_GE(r.First, r.Last) << what;
+    } else {
+      EXPECT_EQ(r.First, first) << what;
+      EXPECT_EQ(r.Last, last) << what;
+    }
+  }
+}
+
+TEST(LinePath, EndsAndRoundingOfThePath) {
+  const LinePath path({0, 0}, {4, 1});
+  EXPECT_EQ(path.Steps(), 4);
+  // 1/4 and 2/4 round: a tie goes away from the start.
+  EXPECT_EQ(path.At(1), (Point{1, 0}));
+  EXPECT_EQ(path.At(2), (Point{2, 1}));
+  EXPECT_EQ(path.At(4), (Point{4, 1}));
+  EXPECT_EQ(LinePath({3, 3}, {3, 3}).Steps(), 0);
+}
+
+TEST(LinePath, HugeLinesAreClampedAndClippedWithoutWalking) {
+  const LinePath path({-2000000000, 5}, {2000000000, 5});
+  const LinePath::Range r = path.Within(Rect{0, 0, 10, 10});
+  EXPECT_EQ(r.First, LinePath::Limit);
+  EXPECT_EQ(r.Last, LinePath::Limit + 10);
+  EXPECT_EQ(path.At(r.First), (Point{0, 5}));
+}
+
+}  // namespace
