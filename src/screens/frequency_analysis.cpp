@@ -1,0 +1,79 @@
+#include "screens/frequency_analysis.h"
+
+#include <algorithm>
+
+#include "shell/selectors.h"
+
+std::array<std::int16_t, 36> CountNumbers(std::span<const DrawRow> rows) {
+  std::array<std::int16_t, 36> counts{};
+  for (const DrawRow& row : rows)
+    for (std::uint8_t v : row)
+      if (v >= 1 && v <= 35) ++counts[v];
+  return counts;
+}
+
+int FrequencyScale(int max, int min) {
+  const int range = max - min;
+  if (range <= 0) return 1;
+  const int scale = static_cast<int>(static_cast<double>(FrequencyChart::ScaleRange) / range);
+  return scale == 0 ? 1 : scale;
+}
+
+int FrequencyLabelStep(int scale) {
+  return static_cast<int>(16.0 / scale) + 1;
+}
+
+std::string_view FrequencyHeading(int spanCode) {
+  switch (spanCode) {
+    case 1:
+      return "Past Year - 208 Draws";
+    case 2:
+      return "Past 6 Months - 104 Draws";
+    case 3:
+      return "Past 3 Months - 52 Draws";
+    case 4:
+      return "Past 6 Weeks - 24 Draws";
+    case 5:
+      return "Past 3 Weeks - 12 Draws";
+    default:
+      return {};
+  }
+}
+
+FrequencyResult AnalyzeFrequency(std::span<const DrawRow> recentWindow, int spanCode) {
+  using namespace FrequencyChart;
+  FrequencyResult r;
+  r.Heading = FrequencyHeading(spanCode);
+
+  if (!r.Heading.empty()) {
+    const std::size_t first = static_cast<std::size_t>(SpanTable[spanCode].FirstRow);
+    const std::size_t end = std::min<std::size_t>(RecentSpan + 1, recentWindow.size());
+    if (first < end) r.Counts = CountNumbers(recentWindow.subspan(first, end - first));
+  }
+
+  r.Max = 1;
+  r.Min = 32000;
+  for (int n = 1; n <= 35; ++n) {
+    r.Max = std::max<int>(r.Max, r.Counts[n]);
+    r.Min = std::min<int>(r.Min, r.Counts[n]);
+  }
+  r.Scale = FrequencyScale(r.Max, r.Min);
+  r.Step = FrequencyLabelStep(r.Scale);
+
+  // The height is accumulated the way the chart is laid out: one scale per count unit.
+  double height = 0;
+  for (int k = 1;; ++k) {
+    height += r.Scale;
+    const int h = static_cast<int>(height);
+    if (h >= TickLimit) break;
+    if (h >= TickDrawLimit) continue;
+    const int value = r.Min + k;
+    r.Ticks.push_back(FrequencyTick{h, value, value % r.Step == 0});
+  }
+
+  for (int n = 35; n >= 1; --n) {
+    const int h = (r.Counts[n] - r.Min) * r.Scale;
+    r.Bars.push_back(FrequencyBar{n, h == 0 ? ZeroBarTop : BaselineY - h, r.Counts[n] != r.Min});
+  }
+  return r;
+}
