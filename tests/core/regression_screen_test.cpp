@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "draw/palette.h"
+#include "model/delivered_history.h"
+#include "model/draw_history.h"
+#include "platform/headless/headless_system.h"
+#include "shell/application.h"
+#include "shell/screen_state.h"
+#include "shell/selectors.h"
+
+namespace {
+
+constexpr int OpenRegression = 1001;
+
+// 208 draws in which number n is drawn exactly in hits[n] (rows 1..208); the other
+// numbers of a row come from a rotation over the numbers without hits given.
+std::vector<DrawRow> Fixture(const std::vector<std::pair<int, std::set<int>>>& hits) {
+  std::set<int> planted;
+  for (const auto& [number, rows] : hits) planted.insert(number);
+  std::vector<int> filler;
+  for (int v = 1; v <= 35; ++v)
+    if (planted.count(v) == 0) filler.push_back(v);
+  std::vector<DrawRow> rows;
+  for (int r = 1; r <= RecentSpan; ++r) {
+    DrawRow row{};
+    for (int j = 0; j < 5; ++j)
+      row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
+          filler[(static_cast<std::size_t>(r) * 5 + static_cast<std::size_t>(j)) % filler.size()]);
+    int slot = 0;
+    for (const auto& [number, rowsOfNumber] : hits)
+      if (rowsOfNumber.count(r) != 0)
+        row[static_cast<std::size_t>(slot++)] = static_cast<std::uint8_t>(number);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The program started headless, on a fixture or on the delivered history.
+struct Session {
+  HeadlessWindowSystem system;
+  explicit Session(const std::vector<DrawRow>* rows = nullptr) {
+    SetPlatform(&system);
+    if (rows != nullptr)
+      LoadHistory(*rows);
+    else
+      LoadDeliveredHistory();
+    EXPECT_EQ(TAnalyzerApp::Start(), 0);
+  }
+  ~Session() {
+    TAnalyzerApp::Shutdown();
+    SetPlatform(nullptr);
+  }
+  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
+  HeadlessHost& Host() { return *system.HostOf(Top()); }
+  const Framebuffer& Surface() { return Host().Surface(); }
+  Rgb At(int x, int y) { return Surface().At(x, y); }
+  void Send(int id) {
+    Top().Command(id);
+    system.PaintAll();
+  }
+  void OpenMain(int id) {
+    TAnalyzerApp::MainWindow()->Command(id);
+    system.PaintAll();
+  }
+};
+
+bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x)
+      if (fb.At(x, y) == colour) return true;
+  return false;
+}
+
+struct PixelCase {
+  const char* What;
+  int X, Y;
+  Rgb Colour;
+};
+
+void ExpectPixels(Session& s, std::initializer_list<PixelCase> cases) {
+  for (const PixelCase& c : cases)
+    EXPECT_EQ(s.At(c.X, c.Y), c.Colour) << c.What << " at (" << c.X << ", " << c.Y << ")";
+}
+
+}  // namespace
+
+TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
+  const auto rows = Fixture({});
+  Session s(&rows);
+  TestSpan = 4;
+  s.OpenMain(OpenRegression);
+  ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
+  TMainWindow& w = s.Top();
+  EXPECT_EQ(ScreenState, 2);
+  EXPECT_EQ(w.State(), 2);
+  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(w.Caption, "Regression Analyzer");
+  EXPECT_EQ(w.MenuName, "menu2");
+  ASSERT_EQ(w.Buttons.size(), 3u);
+  const ButtonSpec expected[] = {{1015, "Number DOWN", 7, 395, 208, 40},
+                                 {1016, "Number UP", 215, 395, 208, 40},
+                                 {1013, "Exit", 423, 395, 209, 40}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(w.Buttons[i].Id, expected[i].Id);
+    EXPECT_EQ(w.Buttons[i].Text, expected[i].Text);
+    EXPECT_EQ(w.Buttons[i].X, expected[i].X);
+    EXPECT_EQ(w.Buttons[i].Y, expected[i].Y);
+    EXPECT_EQ(w.Buttons[i].Width, expected[i].Width);
+    EXPECT_EQ(w.Buttons[i].Height, expected[i].Height);
+  }
+  for (int id : {601, 635, 110}) EXPECT_TRUE(s.Host().HasMenuItem(id)) << id;
+}
+
+TEST(RegressionScreen, PaintsTheFrameTicksAndFlatLinesOfANumberNeverDrawn) {
+  const auto rows = Fixture({{1, {}}});
+  Session s(&rows);
+  s.OpenMain(OpenRegression);
+  using namespace Palette;
+  ExpectPixels(s, {
+                      {"frame", 1, 200, Red},
+                      {"frame", 300, 438, Red},
+                      {"inside the frame", 5, 200, LightGrey},
+                      {"tick of row 1", 9, 369, DarkBlue},
+                      {"tick of row 208", 630, 369, DarkBlue},
+                      {"above the ticks", 9, 366, LightGrey},
+                      {"no hit line", 9, 120, LightGrey},
+                      {"no hit line", 630, 120, LightGrey},
+                      // Each span's line starts at the column of its first draw and is
+                      // drawn up to x 628, its end point left out.
+                      {"208 draws", 9, 297, Blue},
+                      {"208 draws", 628, 297, Blue},
+                      {"104 draws", 321, 263, DarkGreen},
+                      {"104 draws", 628, 263, DarkGreen},
+                      {"left of the 104 line", 300, 263, LightGrey},
+                      {"52 draws", 477, 229, Grey},
+                      {"52 draws", 628, 229, Grey},
+                      {"24 draws", 561, 195, Red},
+                      {"24 draws", 628, 195, Red},
+                      {"12 draws", 597, 161, Magenta},
+                      {"12 draws", 628, 161, Magenta},
+                      {"left of the 12 line", 590, 161, LightGrey},
+                  });
+}
+
+TEST(RegressionScreen, TextsStandInTheirColours) {
+  const auto rows = Fixture({});
+  Session s(&rows);
+  s.OpenMain(OpenRegression);
+  struct TextCase {
+    const char* What;
+    Rect Area;
+    Rgb Colour;
+  };
+  using namespace Palette;
+  const TextCase cases[] = {
+      {"chart title", {230, 375, 420, 391}, DarkRed},
+      {"Tested Draws", {10, 3, 90, 17}, DarkBlue},
+      {"<-208 Draws Back", {7, 375, 110, 391}, DarkBlue},
+      {"Present->", {569, 375, 630, 391}, DarkBlue},
+      {"Tested Number:", {500, 3, 600, 17}, DarkBlue},
+      {"tested number", {610, 3, 630, 17}, Yellow},
+      {"208 row", {10, 18, 130, 33}, Blue},
+      {"104 row", {130, 33, 630, 48}, DarkGreen},
+      {"52 row", {280, 48, 630, 63}, Grey},
+      {"24 row", {470, 63, 630, 78}, Red},
+      {"12 row", {570, 78, 630, 93}, Magenta},
+  };
+  for (const TextCase& c : cases) EXPECT_TRUE(HasInk(s.Surface(), c.Area, c.Colour)) << c.What;
+  EXPECT_FALSE(HasInk(s.Surface(), Rect{10, 18, 630, 33}, Magenta));
+}
+
+TEST(RegressionScreen, HitLinesStandOverTheDrawsThatHoldTheNumber) {
+  const auto rows = Fixture({{1, {2, 105, 208}}, {35, {3}}});
+  Session s(&rows);
+  s.OpenMain(OpenRegression);
+  using namespace Palette;
+  ExpectPixels(s, {
+                      {"row 2", 12, 120, Purple},
+                      {"row 2 bottom", 12, 364, Purple},
+                      {"row 2 top", 12, 96, Purple},
+                      {"above row 2's line", 12, 92, LightGrey},
+                      {"row 105", 321, 120, Purple},
+                      {"row 208", 630, 120, Purple},
+                      {"row 3 (number 35)", 15, 120, LightGrey},
+                  });
+
+  s.Send(1015);  // Number DOWN from 1 wraps to 35
+  EXPECT_EQ(TestedNumber, 35);
+  ExpectPixels(s, {{"row 3", 15, 120, Purple}, {"row 2", 12, 120, LightGrey}});
+  EXPECT_TRUE(HasInk(s.Surface(), Rect{610, 3, 630, 17}, Yellow));
+}
+
+TEST(RegressionScreen, SelectorsStepWrapAndRepaintTheScreenArea) {
+  const auto rows = Fixture({});
+  Session s(&rows);
+  s.OpenMain(OpenRegression);
+  struct Step {
+    int Command;
+    int Before;
+    int After;
+  };
+  const Step steps[] = {{1015, 1, 35}, {1016, 35, 1}, {1016, 1, 2},
+                        {1015, 2, 1},  {609, 1, 9},   {609, 9, 9}};
+  for (const Step& step : steps) {
+    ASSERT_EQ(TestedNumber, step.Before);
+    const int paints = s.Host().Paints();
+    s.Top().Command(step.Command);
+    EXPECT_EQ(TestedNumber, step.After) << step.Command;
+    EXPECT_EQ(s.Host().PendingRegion(), (Rect{3, 3, 637, 394})) << step.Command;
+    s.system.PaintAll();
+    EXPECT_EQ(s.Host().Paints(), paints + 1) << step.Command;
+  }
+}
+
+TEST(RegressionScreen, AStoredDrawShowsAtTheNextPaint) {
+  const auto rows = Fixture({{1, {}}});
+  Session s(&rows);
+  s.OpenMain(OpenRegression);
+  ASSERT_EQ(s.At(630, 120), Palette::LightGrey);
+  ASSERT_EQ(StoreDraw(208, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  s.Top().RepaintScreen();
+  s.system.PaintAll();
+  EXPECT_EQ(s.At(630, 120), Palette::Purple);
+}
+
+TEST(RegressionScreen, ExitReturnsToTheMainWindowKeepingTheNumber) {
+  const auto rows = Fixture({});
+  Session s(&rows);
+  s.OpenMain(OpenRegression);
+  s.Send(620);
+  s.Send(1013);
+  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  EXPECT_EQ(TestedNumber, 20);
+  EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(110));
+}
+
+TEST(DeliveredExamples, RegressionScreenLinesOfNumbers1And9) {
+  Session s;
+  s.OpenMain(OpenRegression);
+  EXPECT_EQ(s.At(9, 289), Palette::Blue);
+  EXPECT_EQ(s.At(628, 297), Palette::Blue);
+  s.Send(609);
+  EXPECT_EQ(s.At(597, 161), Palette::Magenta);
+  EXPECT_EQ(s.At(628, 161), Palette::Magenta);
+}
