@@ -5,6 +5,7 @@
 std::array<std::uint8_t, 5> RandomSet{1, 2, 3, 4, 5};
 
 std::uint32_t UniformBelow(std::mt19937& engine, std::uint32_t n) {
+  if (n == 0) return 0;  // no range to draw from
   // Reject the top partial block of the 32-bit range so every residue is equally likely.
   const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n + 1) % n;
   std::uint32_t v = 0;

@@ -1,19 +1,92 @@
 #include "screens/patterns_screen.h"
 
+#include <span>
+
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/draw_history.h"
+#include "screens/patterns_analysis.h"
+#include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_factory.h"
 #include "shell/screen_state.h"
+#include "shell/selectors.h"
 
-// Provisional screen: caption, menu and way out only.
+namespace {
+
+constexpr int ExitX = 7;
+constexpr int ExitY = 395;
+constexpr int ExitWidth = 625;
+constexpr int ExitHeight = 40;
+
+constexpr Rect Frame{1, 1, 636, 438};
+constexpr int FrameWidth = 3;
+
+constexpr int TickX0 = 5;  // + 3 i: under the column of draw i
+constexpr int TickStep = 3;
+constexpr int TickTop = 357;
+constexpr int TickBottom = 363;
+
+constexpr Point PastLabel{7, 370};
+constexpr Point PresentLabel{569, 370};
+constexpr Point SpanLabel{250, 370};
+constexpr Point CaptionAt{480, 20};
+constexpr Point NumberAt{604, 15};
+
+// Presses strictly between these heights select a number; others are ignored.
+constexpr int ClickAbove = 37;
+constexpr int ClickBelow = 353;
+
+}  // namespace
+
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
+  Caption = "Patterns";
+  ObjectName = "screen-patterns";
+  pendingClickRow_ = -1;
   SetState(6);
   ScreenState = 6;
-  Caption = "Patterns";
+  Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
+  TestSpan = 1;
   MenuName = "menu6";
-  ObjectName = "screen-patterns";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
 }
 
-void TPatternsScreen::Paint(DeviceContext& /*dc*/) {}
+void TPatternsScreen::Paint(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Violet);
+  for (int i = 1; i <= RecentSpan; ++i)
+    DrawLine(dc, TickStep * i + TickX0, TickTop, TickStep * i + TickX0, TickBottom, PenStyle::Solid,
+             1, Palette::DarkRed);
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(PastLabel.X, PastLabel.Y, "<-208 Draws Back");
+  dc.TextOut(PresentLabel.X, PresentLabel.Y, "Present->");
+  dc.SetTextColor(Palette::Blue);
+  dc.TextOut(SpanLabel.X, SpanLabel.Y, "Past Year - 208 Draws");
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(CaptionAt.X, CaptionAt.Y, "Indicated Number:");
+  RefreshPatterns();
+}
+
+void TPatternsScreen::LButtonDown(int /*x*/, int y) {
+  if (y <= ClickAbove || y >= ClickBelow) return;
+  pendingClickRow_ = static_cast<std::int16_t>(y);
+  TAnalyzerApp::SendToMain(Cmd::RefreshPatternsCmd);
+}
+
+void TPatternsScreen::RefreshPatterns() {
+  if (Host() == nullptr) return;
+  ClientDC dc(*Host());
+  dc->SetBkColor(Palette::LightGrey);
+  if (pendingClickRow_ > ClickAbove) {
+    if (const auto number = PatternsNumberAt(pendingClickRow_))
+      TestedNumber = static_cast<std::int16_t>(*number);
+    pendingClickRow_ = -1;
+  }
+  dc->SetTextColor(Palette::Yellow);
+  dc->TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
+  const std::span<const DrawRow> latest(RecentWindow.data() + 1, RecentSpan);
+  for (const PatternMark& m : PatternMarks(latest, TestedNumber))
+    DrawBox(*dc, m.X, m.Top, m.X + 1, m.Bottom, 1, m.Indicated ? Palette::Yellow : Palette::Purple);
+}
 
 std::unique_ptr<TMainWindow> MakePatternsScreen(TMainWindow* parent) {
   return std::make_unique<TPatternsScreen>(parent);

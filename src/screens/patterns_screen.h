@@ -1,9 +1,21 @@
 #pragma once
 
+#include <cstdint>
+
 #include "shell/main_window.h"
 
+// Every drawn number of the latest 208 draws as a short mark, the tested number's
+// marks in yellow. A press on a number's row makes it the tested number and
+// recolours the marks in place.
 class TPatternsScreen : public TMainWindow {
  public:
   explicit TPatternsScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  void LButtonDown(int x, int y) override;
+  void RefreshPatterns() override;
+
+ private:
+  // The height of the last accepted press, kept until the refresh applies it; -1
+  // when there is none.
+  std::int16_t pendingClickRow_ = -1;
 };

@@ -1,23 +1,97 @@
 #include "screens/random_screen.h"
 
+#include <array>
+
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/random_pick.h"
+#include "screens/random_digits.h"
 #include "shell/command_hooks.h"
 #include "shell/screen_factory.h"
 #include "shell/screen_state.h"
 
-// Provisional screen: caption, menu and way out only.
+namespace {
+
+constexpr int ButtonY = 386;
+constexpr int ButtonHeight = 50;
+
+constexpr Rect Frame{1, 1, 636, 438};
+constexpr int FrameWidth = 3;
+
+// Box k spans (120 k + 18, d + 10) to (120 k + 140, d + 180); odd positions sit lower.
+constexpr int BoxStep = 120;
+constexpr int BoxLeft = 18;
+constexpr int BoxRight = 140;
+constexpr int BoxTop = 10;
+constexpr int BoxBottom = 180;
+constexpr int LowerOffset = 198;
+constexpr int BoxBorder = 5;
+
+// The centre of cell column 0 of each digit place, + 10 per column; a cell's block
+// runs from 3 left of it to 6 right, and 10 above to 10 below its row's centre.
+constexpr int TensX0 = 47;
+constexpr int UnitsX0 = 90;
+constexpr int CellStep = 10;
+constexpr int BlockLeft = -3;
+constexpr int BlockRight = 6;
+constexpr int RowStep = 19;    // row r is centred at 19 (r + 2) + d
+constexpr int RowCentre0 = 2;  // rows start two steps down
+constexpr int BlockHalfHeight = 10;
+
+struct PositionColours {
+  Rgb Box;
+  Rgb Digit;
+};
+constexpr std::array<PositionColours, 5> Colours = {{
+    {Palette::Yellow, Palette::Blue},
+    {Palette::Green, Palette::Orange},
+    {Palette::Cyan, Palette::Magenta},
+    {Palette::Magenta, Palette::Yellow},
+    {Palette::Red, Palette::Green},
+}};
+
+void FillCell(DeviceContext& dc, int x0, int yCentre) {
+  for (int x = x0 + BlockLeft; x <= x0 + BlockRight; ++x) {
+    dc.MoveTo(x, yCentre - BlockHalfHeight);
+    dc.LineTo(x, yCentre + BlockHalfHeight);
+  }
+}
+
+}  // namespace
+
 TRandomScreen::TRandomScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(10);
   ScreenState = 10;
   Caption = "Random Numbers Generator";
-  MenuName = "menu0";
   ObjectName = "screen-random";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
+  Buttons = {{1019, "Generate New Random Numbers", 7, ButtonY, 410, ButtonHeight},
+             {1013, "Exit", 417, ButtonY, 215, ButtonHeight}};
+  MenuName = "menu0";
 }
 
-void TRandomScreen::Paint(DeviceContext& /*dc*/) {}
+void TRandomScreen::Paint(DeviceContext& dc) {
+  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Magenta);
+  SortPickAscending(RandomSet);
+  for (int k = 0; k < 5; ++k) {
+    const int d = k % 2 == 0 ? 0 : LowerOffset;
+    const int left = BoxStep * k;
+    const PositionColours colours = Colours[static_cast<std::size_t>(k)];
+    // The box keeps the digit pen selected, and its fill covers the previous digits.
+    PenGuard digitPen(dc, Pen{PenStyle::Solid, 1, colours.Digit});
+    DrawBox(dc, left + BoxLeft, d + BoxTop, left + BoxRight, d + BoxBottom, BoxBorder, colours.Box);
+    for (const DigitCell& cell : NumberCells(RandomSet[static_cast<std::size_t>(k)])) {
+      const int x0 =
+          left + (cell.Place == DigitPlace::Tens ? TensX0 : UnitsX0) + CellStep * cell.Column;
+      FillCell(dc, x0, RowStep * (cell.Row + RowCentre0) + d);
+    }
+  }
+}
 
 std::unique_ptr<TMainWindow> MakeRandomScreen(TMainWindow* parent) {
   return std::make_unique<TRandomScreen>(parent);
 }
 
-void NewRandomNumbers(TMainWindow& /*w*/) {}
+void NewRandomNumbers(TMainWindow& w) {
+  w.RepaintScreen();
+  GenerateRandomSet();
+}

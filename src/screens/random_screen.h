@@ -2,6 +2,8 @@
 
 #include "shell/main_window.h"
 
+// The random pick in large block digits, one coloured box per number, smallest first
+// along a zigzag. The pick itself is shared state and outlives the screen.
 class TRandomScreen : public TMainWindow {
  public:
   explicit TRandomScreen(TMainWindow* parent);

@@ -1,19 +1,133 @@
 #include "screens/skipping_screen.h"
 
+#include <span>
+
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/draw_history.h"
+#include "screens/skipping_analysis.h"
 #include "shell/screen_factory.h"
 #include "shell/screen_state.h"
+#include "shell/selectors.h"
 
-// Provisional screen: caption, menu and way out only.
+namespace {
+
+constexpr int ButtonY = 395;
+constexpr int ButtonHeight = 40;
+
+// The frame and the table.
+constexpr Rect Frame{1, 1, 636, 438};
+constexpr int FrameWidth = 3;
+constexpr int ColumnHeadingX0 = 156;  // + 40 i: the units digit i
+constexpr int ColumnHeadingY = 40;
+constexpr int RowHeadingX = 111;
+constexpr int RowHeadingY0 = 70;  // + 30 i: "10" .. "90"
+constexpr int GridLeft = 102;
+constexpr int GridRight = 536;
+constexpr int GridRowY0 = 63;      // + 30 i
+constexpr int GridColumnX0 = 139;  // + 40 i
+constexpr int GridTop = 36;
+constexpr int GridBottom = 360;
+constexpr int GridWidth = 2;
+constexpr int CellStepX = 40;
+constexpr int CellStepY = 30;
+
+struct Segment {
+  int X1, Y1, X2, Y2;
+};
+// The heavy red outline: the top, below the column headings, the bottom, the left
+// edge, right of the row headings, the right edge.
+constexpr Segment HeavyLines[] = {
+    {98, 32, 539, 32}, {98, 62, 539, 62},   {98, 363, 539, 363},
+    {98, 35, 98, 363}, {138, 35, 138, 363}, {539, 35, 539, 363},
+};
+constexpr int HeavyWidth = 5;
+
+// A cell of gap 10 r + c: cleared from (147, 73) to (172, 83) before its count is
+// written at (147, 70), each shifted by the cell steps.
+constexpr int CellClearLeft = 147;
+constexpr int CellClearTop = 73;
+constexpr int CellClearRight = 172;
+constexpr int CellClearBottom = 83;
+constexpr int CellTextX = 147;
+constexpr int CellTextY = 70;
+
+constexpr int CaptionX = 500;  // "Tested Number:"
+constexpr int HeadlineY = 7;
+constexpr int NumberX = 610;
+constexpr int CountX = 200;  // ten blanks, then for the whole history its draw count
+constexpr int HeadingX = 240;
+constexpr int WholeHistoryCode = 6;
+
+void DrawTable(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  const std::span<const DrawRow> draws(
+      DrawHistory.data(),
+      std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount)));
+  const GapTable table =
+      ComputeGapTable(draws, TestedNumber, SkippingSpanDraws(TestSpan, DrawCount));
+
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(NumberX, HeadlineY, SkippingNumberText(TestedNumber));
+
+  dc.SetTextColor(Palette::Purple);
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      const int dx = CellStepX * c, dy = CellStepY * r;
+      DrawBox(dc, CellClearLeft + dx, CellClearTop + dy, CellClearRight + dx, CellClearBottom + dy,
+              1, Palette::LightGrey);
+      const std::string text = GapCellText(table[static_cast<std::size_t>(10 * r + c)]);
+      if (!text.empty()) dc.TextOut(CellTextX + dx, CellTextY + dy, text);
+    }
+  }
+
+  dc.SetTextColor(Palette::Blue);
+  dc.TextOut(CountX, HeadlineY, "          ");
+  dc.TextOut(HeadingX, HeadlineY, SkippingSpanHeading(TestSpan));
+  if (TestSpan == WholeHistoryCode) {
+    dc.SetTextColor(Palette::Yellow);
+    dc.TextOut(CountX, HeadlineY, FormatNumber(DrawCount, 0));
+  }
+}
+
+}  // namespace
+
 TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(9);
   ScreenState = 9;
   Caption = "Skipping Habit Table";
-  MenuName = "menu9";
   ObjectName = "screen-skipping";
-  Buttons = {{1013, "Exit", 280, 396, 80, 30}};
+  Buttons = {{1015, "Number DN", 7, ButtonY, 208, ButtonHeight},
+             {1016, "Number UP", 215, ButtonY, 208, ButtonHeight},
+             {1013, "Exit", 423, ButtonY, 209, ButtonHeight}};
+  TestSpan = 1;
+  MenuName = "menu9";
 }
 
-void TSkippingScreen::Paint(DeviceContext& /*dc*/) {}
+void TSkippingScreen::Paint(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  for (int i = 0; i <= 9; ++i) {
+    dc.TextOut(ColumnHeadingX0 + CellStepX * i, ColumnHeadingY, FormatNumber(i, 1));
+    if (i == 0) continue;
+    dc.TextOut(RowHeadingX, RowHeadingY0 + CellStepY * i, FormatNumber(10 * i, 2));
+    DrawLine(dc, GridLeft, GridRowY0 + CellStepY * i, GridRight, GridRowY0 + CellStepY * i,
+             PenStyle::Solid, GridWidth, Palette::Blue);
+    DrawLine(dc, GridColumnX0 + CellStepX * i, GridTop, GridColumnX0 + CellStepX * i, GridBottom,
+             PenStyle::Solid, GridWidth, Palette::Blue);
+  }
+  for (const Segment& s : HeavyLines)
+    DrawLine(dc, s.X1, s.Y1, s.X2, s.Y2, PenStyle::Solid, HeavyWidth, Palette::Red);
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(CaptionX, HeadlineY, "Tested Number:");
+  RefreshSkippingTable();
+}
+
+void TSkippingScreen::RefreshSkippingTable() {
+  if (Host() == nullptr) return;
+  ClientDC dc(*Host());
+  DrawTable(*dc);
+}
 
 std::unique_ptr<TMainWindow> MakeSkippingScreen(TMainWindow* parent) {
   return std::make_unique<TSkippingScreen>(parent);

@@ -2,8 +2,11 @@
 
 #include "shell/main_window.h"
 
+// The gap table of the tested number over the chosen span. Every change of the
+// number or the span redraws only the table, the number and the heading, in place.
 class TSkippingScreen : public TMainWindow {
  public:
   explicit TSkippingScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  void RefreshSkippingTable() override;
 };

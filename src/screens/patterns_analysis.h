@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/draw_history.h"
+
+// The picture of the latest draws: one column per draw, one row per number.
+
+// The number whose row band a left-button press at client height `y` falls in, or
+// nothing for a press above the first band or below the last.
+std::optional<int> PatternsNumberAt(int y);
+
+// The indicated number in exactly three places, so that a one-digit number written
+// over a two-digit one leaves no stray digit: " 7 ", "12 ".
+std::string PatternsNumberText(int number);
+
+struct PatternMark {
+  int X = 0;       // the column of the draw
+  int Top = 0;     // first pixel row of the mark
+  int Bottom = 0;  // one past its last pixel row
+  bool Indicated = false;
+};
+
+// One mark per drawn number of every draw; `draws` are the latest draws oldest
+// first (column 1 is draws[0]).
+std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indicated);

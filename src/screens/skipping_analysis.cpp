@@ -1,0 +1,49 @@
+#include "screens/skipping_analysis.h"
+
+#include <algorithm>
+#include <array>
+
+#include "draw/primitives.h"
+
+GapTable ComputeGapTable(std::span<const DrawRow> history, int tested, int spanDraws) {
+  GapTable table{};
+  const int last = static_cast<int>(history.size()) - 1;
+  const auto count = [&table](int gap) {
+    ++table[static_cast<std::size_t>(std::min(gap, LongGapCell))];
+  };
+  int afterPrevious = 0;  // the draw after the previous drawing of `tested`
+  for (int i = 0; i <= last; ++i) {
+    for (const std::uint8_t n : history[static_cast<std::size_t>(i)]) {
+      if (n != tested) continue;
+      const int gap = i - afterPrevious;
+      afterPrevious = i + 1;
+      if (i > last - spanDraws) count(gap);
+    }
+  }
+  if (afterPrevious <= last) count(last + 1 - afterPrevious);
+  return table;
+}
+
+int SkippingSpanDraws(int spanCode, int drawCount) {
+  static constexpr std::array<int, 6> Draws = {208, 104, 52, 24, 12, 0};
+  if (spanCode < 1 || spanCode > 5) return drawCount;
+  return Draws[static_cast<std::size_t>(spanCode - 1)];
+}
+
+std::string_view SkippingSpanHeading(int spanCode) {
+  static constexpr std::array<std::string_view, 6> Headings = {
+      "     Past Year - 208 Draws       ", "   Past 6 Months - 104 Draws  ",
+      "    Past 3 Months - 52 Draws   ",   "    Past 6 Weeks - 24 Draws   ",
+      "    Past 3 Weeks - 12 Draws   ",    "  Draws since October 4, 1991",
+  };
+  const int code = std::clamp(spanCode, 1, 6);
+  return Headings[static_cast<std::size_t>(code - 1)];
+}
+
+std::string SkippingNumberText(int tested) {
+  return FormatNumber(tested, 2) + "  ";
+}
+
+std::string GapCellText(int count) {
+  return count > 0 ? FormatNumber(count, 3) : std::string();
+}

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "draw/palette.h"
+#include "model/delivered_history.h"
+#include "model/draw_history.h"
+#include "platform/headless/headless_system.h"
+#include "screens/skipping_analysis.h"
+#include "shell/application.h"
+#include "shell/commands.h"
+#include "shell/screen_state.h"
+#include "shell/selectors.h"
+
+namespace {
+
+constexpr int OpenSkipping = 1008;
+
+// The cell of gap 10 r + c, where its count is cleared and written.
+Rect CellArea(int r, int c) {
+  return Rect{40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83};
+}
+
+bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x)
+      if (fb.At(x, y) == colour) return true;
+  return false;
+}
+
+bool AllOf(const Framebuffer& fb, const Rect& area, Rgb colour) {
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x)
+      if (!(fb.At(x, y) == colour)) return false;
+  return true;
+}
+
+// The first pixel where the two differ, or an empty string.
+std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (!(a.At(x, y) == b.At(x, y)))
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return "";
+}
+
+class SkippingScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPlatform(&system);
+    LoadDeliveredHistory();
+    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  }
+  void TearDown() override {
+    TAnalyzerApp::Shutdown();
+    SetPlatform(nullptr);
+  }
+
+  TMainWindow& Open() {
+    TAnalyzerApp::TopWindow()->Command(OpenSkipping);
+    system.PaintAll();
+    return *TAnalyzerApp::TopWindow();
+  }
+  HeadlessHost& HostOf(const TMainWindow& w) { return *system.HostOf(w); }
+
+  void ExpectCellsShow(const Framebuffer& fb, int tested, int spanCode) {
+    const GapTable table =
+        ComputeGapTable(DrawHistory, tested, SkippingSpanDraws(spanCode, DrawCount));
+    for (int r = 0; r < 10; ++r) {
+      for (int c = 0; c < 10; ++c) {
+        const bool counted = table[static_cast<std::size_t>(10 * r + c)] > 0;
+        EXPECT_EQ(HasInk(fb, CellArea(r, c), Palette::Purple), counted)
+            << "number " << tested << " span " << spanCode << " cell " << 10 * r + c;
+        if (!counted) {
+          EXPECT_TRUE(AllOf(fb, CellArea(r, c), Palette::LightGrey));
+        }
+      }
+    }
+  }
+
+  HeadlessWindowSystem system;
+};
+
+TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
+  TestSpan = 6;
+  TMainWindow& w = Open();
+  EXPECT_EQ(ScreenState, 9);
+  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(w.Caption, "Skipping Habit Table");
+  EXPECT_EQ(w.MenuName, "menu9");
+  ASSERT_EQ(w.Buttons.size(), 3u);
+  const ButtonSpec expected[] = {{1015, "Number DN", 7, 395, 208, 40},
+                                 {1016, "Number UP", 215, 395, 208, 40},
+                                 {1013, "Exit", 423, 395, 209, 40}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(w.Buttons[i].Id, expected[i].Id);
+    EXPECT_EQ(w.Buttons[i].Text, expected[i].Text);
+    EXPECT_EQ((Rect{w.Buttons[i].X, w.Buttons[i].Y, w.Buttons[i].Width, w.Buttons[i].Height}),
+              (Rect{expected[i].X, expected[i].Y, expected[i].Width, expected[i].Height}));
+  }
+  for (int id : {601, 635, 101, 106, 117}) EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
+}
+
+TEST_F(SkippingScreen, ExitReturnsToTheMainWindow) {
+  TMainWindow& w = Open();
+  w.Command(1013);
+  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
+}
+
+TEST_F(SkippingScreen, StaticLinesAndFrame) {
+  TMainWindow& w = Open();
+  const Framebuffer& fb = HostOf(w).Surface();
+  struct Probe {
+    int X, Y;
+    Rgb Colour;
+  };
+  const Probe probes[] = {
+      {1, 200, Palette::Red},        {636, 200, Palette::Red},       {300, 1, Palette::Red},
+      {300, 438, Palette::Red},      {300, 32, Palette::Red},        {300, 62, Palette::Red},
+      {300, 363, Palette::Red},      {98, 200, Palette::Red},        {138, 200, Palette::Red},
+      {539, 200, Palette::Red},      {320, 93, Palette::Blue},       {320, 333, Palette::Blue},
+      {179, 200, Palette::Blue},     {499, 200, Palette::Blue},      {499, 359, Palette::Blue},
+      {120, 20, Palette::LightGrey}, {580, 200, Palette::LightGrey},
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(fb.At(p.X, p.Y), p.Colour) << "(" << p.X << ", " << p.Y << ")";
+}
+
+TEST_F(SkippingScreen, CellsShowTheGapTableOfTheTestedNumber) {
+  for (int tested : {1, 12, 33, 35}) {
+    TestedNumber = static_cast<std::int16_t>(tested);
+    TMainWindow& w = Open();
+    ExpectCellsShow(HostOf(w).Surface(), tested, 1);
+    w.Command(1013);
+  }
+}
+
+// Each selector change redraws the table in place: no paint runs, nothing outside the
+// table changes, and the result is what a fresh paint of the new state shows.
+TEST_F(SkippingScreen, SelectorChangesRedrawOnlyTheTableInPlace) {
+  struct Case {
+    int Command;
+    int Tested, Span;  // after the command
+  };
+  const Case cases[] = {
+      {1016, 2, 1}, {1015, 1, 1}, {1015, 35, 1}, {1016, 1, 1}, {633, 33, 1},
+      {105, 33, 5}, {106, 33, 6}, {104, 33, 4},  {106, 33, 6}, {105, 33, 5},
+      {106, 33, 6}, {101, 33, 1}, {102, 33, 2},  {607, 7, 2},  {612, 12, 2},
+      {607, 7, 2},  {103, 7, 3},  {635, 35, 3},  {601, 1, 3},  {601, 1, 3},
+  };
+  TMainWindow& w = Open();
+  HeadlessHost& host = HostOf(w);
+  constexpr Point Marker{60, 250};  // inside the frame, left of the table
+  constexpr Rgb MarkerColour{1, 2, 3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("command " + std::to_string(c.Command));
+    host.Surface().Set(Marker.X, Marker.Y, MarkerColour);
+    const int paints = host.Paints();
+    const int presents = host.Presents();
+    w.Command(c.Command);
+    EXPECT_EQ(TestedNumber, c.Tested);
+    EXPECT_EQ(TestSpan, c.Span);
+    EXPECT_TRUE(host.PendingRegion().Empty());
+    system.PaintAll();
+    EXPECT_EQ(host.Paints(), paints);
+    EXPECT_GT(host.Presents(), presents);
+    EXPECT_EQ(host.Surface().At(Marker.X, Marker.Y), MarkerColour);
+    ExpectCellsShow(host.Surface(), c.Tested, c.Span);
+
+    Framebuffer inPlace = host.Surface();
+    inPlace.Set(Marker.X, Marker.Y, Palette::LightGrey);
+    host.PaintWhole();
+    EXPECT_EQ(FirstDifference(inPlace, host.Surface()), "");
+  }
+}
+
+TEST_F(SkippingScreen, WholeHistoryShowsItsDrawCountInYellow) {
+  TMainWindow& w = Open();
+  const Framebuffer& fb = HostOf(w).Surface();
+  const Rect countArea{200, 7, 240, 23};
+  EXPECT_FALSE(HasInk(fb, countArea, Palette::Yellow));
+  w.Command(106);
+  EXPECT_TRUE(HasInk(fb, countArea, Palette::Yellow));
+  EXPECT_FALSE(HasInk(fb, countArea, Palette::Blue));
+  w.Command(105);
+  EXPECT_FALSE(HasInk(fb, countArea, Palette::Yellow));
+}
+
+TEST_F(SkippingScreen, ADrawStoredMeanwhileShowsAtTheNextRefresh) {
+  TestedNumber = 9;
+  TMainWindow& w = Open();
+  // A draw of number 9 ends its current gap: the table must be counted afresh.
+  ASSERT_EQ(StoreDraw(NextDrawRow, DrawRow{9, 10, 11, 12, 13}), StoreOutcome::Stored);
+  w.Command(Cmd::RefreshSkippingCmd);
+  ExpectCellsShow(HostOf(w).Surface(), 9, 1);
+}
+
+TEST_F(SkippingScreen, SinceTheFirstDrawDoesNotOutliveTheScreen) {
+  TMainWindow& w = Open();
+  w.Command(106);
+  EXPECT_EQ(TestSpan, 6);
+  w.Command(1013);
+  TMainWindow& again = Open();
+  EXPECT_EQ(TestSpan, 1);
+  ExpectCellsShow(HostOf(again).Surface(), TestedNumber, 1);
+}
+
+// The figures quoted for the delivered history, as the screen shows them.
+TEST_F(SkippingScreen, DeliveredExamplesCellsOfNumber1) {
+  TMainWindow& w = Open();
+  const Framebuffer& fb = HostOf(w).Surface();
+  for (int gap : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 27})
+    EXPECT_TRUE(HasInk(fb, CellArea(gap / 10, gap % 10), Palette::Purple)) << gap;
+  EXPECT_FALSE(HasInk(fb, CellArea(1, 1), Palette::Purple));
+}
+
+}  // namespace
