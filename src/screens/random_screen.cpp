@@ -50,11 +50,14 @@ constexpr std::array<PositionColours, 5> Colours = {{
     {Palette::Red, Palette::Green},
 }};
 
+// A block of the digit pen's colour: the ten one-pixel lines x0 - 3 .. x0 + 6, each
+// from 10 above the row's centre to 10 below it (end left out), laid as one rectangle
+// rather than ten lines, which would cost a call per pixel.
 void FillCell(DeviceContext& dc, int x0, int yCentre) {
-  for (int x = x0 + BlockLeft; x <= x0 + BlockRight; ++x) {
-    dc.MoveTo(x, yCentre - BlockHalfHeight);
-    dc.LineTo(x, yCentre + BlockHalfHeight);
-  }
+  const BrushGuard brush(dc, Brush{false, dc.CurrentPen().Colour});
+  const PenGuard noBorder(dc, Pen{PenStyle::Null, 1, dc.CurrentPen().Colour});
+  dc.Rectangle(x0 + BlockLeft, yCentre - BlockHalfHeight, x0 + BlockRight + 1,
+               yCentre + BlockHalfHeight);
 }
 
 }  // namespace

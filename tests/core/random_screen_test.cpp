@@ -154,6 +154,25 @@ TEST_F(RandomScreen, ChosenPicksOverEachOther) {
   }
 }
 
+TEST_F(RandomScreen, BlocksAreTenByTwentyAndAdjacentRowsOverlapByOne) {
+  // The 1 of the first box fills cell column 1 of every row of the units place: one
+  // unbroken bar from x 97 to 106 and from y 28 (row 0 at 38 - 10) to 161 (row 6 at
+  // 152 + 9).
+  TMainWindow& w = Open();
+  Show(w, Pick{1, 2, 3, 4, 5});
+  const Framebuffer& fb = HostOf(w).Surface();
+  for (int y = 28; y <= 161; ++y) {
+    EXPECT_EQ(fb.At(97, y), Palette::Blue) << y;
+    EXPECT_EQ(fb.At(106, y), Palette::Blue) << y;
+    EXPECT_EQ(fb.At(96, y), Palette::LightGrey) << y;
+    EXPECT_EQ(fb.At(107, y), Palette::LightGrey) << y;
+  }
+  for (int x = 97; x <= 106; ++x) {
+    EXPECT_EQ(fb.At(x, 27), Palette::LightGrey) << x;
+    EXPECT_EQ(fb.At(x, 162), Palette::LightGrey) << x;
+  }
+}
+
 TEST_F(RandomScreen, SeededPicksShowAscendingAlongTheZigzag) {
   TMainWindow& w = Open();
   for (std::uint64_t seed :
