@@ -72,10 +72,7 @@ int RunQtApplication(int argc, char** argv) {
     // The user chose to go on without the main window: there is nothing to go on with.
     system.Quit(code);
   }
-  if (!system.QuitRequested())
-    code = QApplication::exec();
-  else
-    code = system.QuitCode();
+  code = system.RunMessageLoop();
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
   return code;

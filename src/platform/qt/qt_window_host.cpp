@@ -136,6 +136,7 @@ void QtWindowHost::PaintPending() {
   const Rect clip = pending_;
   pending_ = Rect{};
   painting_ = true;
+  ++paints_;
   {
     DeviceContext dc(surface_, clip);
     window_.Paint(dc);

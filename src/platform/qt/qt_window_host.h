@@ -40,11 +40,14 @@ class QtWindowHost : public WindowHost {
   ClientView* Client() const { return client_; }
   QMenuBar* MenuBar() const { return menuBar_; }
   TWindow& Window() const { return window_; }
+  // How often the window's paint ran, for tests.
+  int Paints() const { return paints_; }
 
  private:
   TWindow& window_;
   Framebuffer surface_;
   Rect pending_{};
+  int paints_ = 0;
   bool painting_ = false;
   bool presentedWhilePainting_ = false;
   QPointer<WindowFrame> frame_;

@@ -30,7 +30,6 @@ int QtWindowSystem::CreateWindow(TWindow& w) {
   // A screen covers the window it was opened from, wherever the user moved that.
   frame->move(parentFrame != nullptr ? parentFrame->pos() : QPoint(0, 0));
   frame->show();
-  frame->raise();
   frame->activateWindow();
   return 0;
 }
@@ -72,7 +71,17 @@ void QtWindowSystem::Quit(int code) {
   if (quitCode_ < 0) quitCode_ = code;
   for (auto& entry : hosts_)
     if (QWidget* frame = entry.second->Frame()) frame->hide();
-  QCoreApplication::exit(quitCode_);
+  if (loopRunning_) QCoreApplication::exit(quitCode_);
+}
+
+int QtWindowSystem::RunMessageLoop() {
+  if (!QuitRequested()) {
+    loopRunning_ = true;
+    const int code = QCoreApplication::exec();
+    loopRunning_ = false;
+    if (!QuitRequested()) quitCode_ = code;
+  }
+  return quitCode_;
 }
 
 QtWindowHost* QtWindowSystem::HostOf(const TWindow& w) const {

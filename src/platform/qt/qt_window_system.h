@@ -23,8 +23,13 @@ class QtWindowSystem : public WindowSystem {
   bool AskContinueAfterError(TWindow* parent, int code) override;
   void ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) override;
   // Hides every window and ends the message loop with `code`. Before the loop runs
-  // (a failed start-up) it is remembered, so the caller does not enter the loop.
+  // (a failed start-up, a test) it is only remembered: Qt would otherwise end every
+  // later modal loop at once.
   void Quit(int code) override;
+
+  // Runs the message loop until Quit; returns the code Quit was given. Returns at
+  // once when Quit came first.
+  int RunMessageLoop();
 
   QtWindowHost* HostOf(const TWindow& w) const;
   QWidget* FrameOf(const TWindow* w) const;
@@ -34,4 +39,5 @@ class QtWindowSystem : public WindowSystem {
  private:
   std::map<const TWindow*, std::unique_ptr<QtWindowHost>> hosts_;
   int quitCode_ = -1;
+  bool loopRunning_ = false;
 };

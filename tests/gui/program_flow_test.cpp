@@ -1,0 +1,123 @@
+#include <vector>
+
+#include "gui_fixture.h"
+#include "shell/selectors.h"
+
+namespace {
+
+constexpr int FrequencyButton = 1000;
+constexpr int ExitProgramButton = 1010;
+constexpr int ExitScreenButton = 1013;
+
+std::vector<int> MainMenuItems() {
+  std::vector<int> ids = {12};
+  for (int id = 109; id <= 118; ++id) ids.push_back(id);
+  return ids;
+}
+
+class ProgramFlow : public ProgramTest {
+ protected:
+  void OpenFrequencyAnalyzer() {
+    Click(TAnalyzerApp::MainWindow(), FrequencyButton);
+    ASSERT_EQ(ScreenState, 1);
+    ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
+  }
+  void ExpectMainMenuEnabled(bool enabled) {
+    for (int id : MainMenuItems()) {
+      QAction* action = Action(TAnalyzerApp::MainWindow(), id);
+      ASSERT_NE(action, nullptr) << id;
+      EXPECT_EQ(action->isEnabled(), enabled) << "item " << id;
+      EXPECT_EQ(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(id), enabled) << "item " << id;
+    }
+  }
+};
+
+TEST_F(ProgramFlow, FrequencyButtonOpensTheScreenAboveTheMainWindow) {
+  OpenFrequencyAnalyzer();
+  QWidget* screen = TopFrame();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(screen->objectName(), "screen-frequency");
+  EXPECT_EQ(screen->windowTitle(), "Frequency Analyzer");
+  EXPECT_EQ(screen->parentWidget(), MainFrame());
+  EXPECT_EQ(screen->windowType(), Qt::Dialog);
+  EXPECT_GE(HostOf(TAnalyzerApp::TopWindow())->Paints(), 1);
+}
+
+TEST_F(ProgramFlow, MainMenuItemsAreGrayedWhileAScreenIsOpenAndEnabledAfterExit) {
+  ExpectMainMenuEnabled(true);
+  OpenFrequencyAnalyzer();
+  ExpectMainMenuEnabled(false);
+  Click(TAnalyzerApp::TopWindow(), ExitScreenButton);
+  EXPECT_EQ(ScreenState, 0);
+  ExpectMainMenuEnabled(true);
+}
+
+TEST_F(ProgramFlow, MainMenuPopupsNeverGray) {
+  OpenFrequencyAnalyzer();
+  QMenuBar* bar = HostOf(TAnalyzerApp::MainWindow())->MenuBar();
+  for (QAction* title : bar->actions()) {
+    if (!title->isSeparator()) {
+      EXPECT_TRUE(title->isEnabled()) << title->text().toStdString();
+    }
+  }
+}
+
+TEST_F(ProgramFlow, SpanButtonsSetTestSpanAndRepaint) {
+  OpenFrequencyAnalyzer();
+  QtWindowHost* host = HostOf(TAnalyzerApp::TopWindow());
+  // From the far end first, so that every click changes the span.
+  for (int id : {721, 720, 719, 718, 717}) {
+    const int paints = host->Paints();
+    Click(TAnalyzerApp::TopWindow(), id);
+    EXPECT_EQ(TestSpan, id - 716) << "button " << id;
+    EXPECT_GT(host->Paints(), paints) << "button " << id;
+  }
+}
+
+TEST_F(ProgramFlow, ExitReturnsToTheMainWindow) {
+  OpenFrequencyAnalyzer();
+  QPointer<QWidget> screen = TopFrame();
+  Click(TAnalyzerApp::TopWindow(), ExitScreenButton);
+  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  EXPECT_TRUE(screen.isNull()) << "the screen's widgets are deleted";
+  EXPECT_TRUE(MainFrame()->isVisible());
+  EXPECT_FALSE(system_.QuitRequested());
+}
+
+TEST_F(ProgramFlow, ExitProgramIsIgnoredWhileAScreenIsOpen) {
+  OpenFrequencyAnalyzer();
+  Click(TAnalyzerApp::MainWindow(), ExitProgramButton);
+  EXPECT_FALSE(system_.QuitRequested());
+  EXPECT_EQ(ScreenState, 1);
+  EXPECT_TRUE(TopFrame()->isVisible());
+}
+
+TEST_F(ProgramFlow, ExitProgramEndsTheProgramWithCodeZeroFromTheMainWindow) {
+  Click(TAnalyzerApp::MainWindow(), ExitProgramButton);
+  EXPECT_TRUE(system_.QuitRequested());
+  EXPECT_EQ(system_.QuitCode(), 0);
+  EXPECT_FALSE(MainFrame()->isVisible());
+}
+
+TEST_F(ProgramFlow, ASecondMainWindowButtonIsIgnoredWhileAScreenIsOpen) {
+  OpenFrequencyAnalyzer();
+  QWidget* screen = TopFrame();
+  for (int id = 1000; id <= 1009; ++id) {
+    Click(TAnalyzerApp::MainWindow(), id);
+    EXPECT_EQ(ScreenState, 1) << "button " << id;
+    EXPECT_EQ(TAnalyzerApp::Windows().size(), 2u) << "button " << id;
+    EXPECT_EQ(TopFrame(), screen) << "button " << id;
+  }
+}
+
+TEST_F(ProgramFlow, ClosingTheMainWindowEndsTheProgramInAnyState) {
+  OpenFrequencyAnalyzer();
+  MainFrame()->close();
+  SettleEvents();
+  EXPECT_TRUE(system_.QuitRequested());
+  EXPECT_EQ(system_.QuitCode(), 0);
+}
+
+}  // namespace
