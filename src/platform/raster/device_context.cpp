@@ -69,24 +69,41 @@ void DeviceContext::LineTo(int x, int y) {
   const LinePath::Range visible = path.Within(area);
   if (visible.First >= visible.Last) return;
 
+  std::uint32_t* pixels = target_.Data();
+  const auto stride = static_cast<std::size_t>(target_.Width());
+  const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
   if (dotted) {
-    const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
     const std::uint32_t gap = Framebuffer::Pack(bkColour_);
-    std::uint32_t* pixels = target_.Data();
-    const int stride = target_.Width();
-    for (std::int64_t i = visible.First; i < visible.Last; ++i) {
-      const Point p = path.At(i);
-      pixels[static_cast<std::size_t>(p.Y) * stride + p.X] =
-          i % (DotOn + DotOff) < DotOn ? ink : gap;
-    }
+    std::int64_t i = visible.First;
+    path.ForEach(visible.First, visible.Last, [&](Point p) {
+      pixels[static_cast<std::size_t>(p.Y) * stride + static_cast<std::size_t>(p.X)] =
+          i++ % (DotOn + DotOff) < DotOn ? ink : gap;
+    });
     return;
   }
-  for (std::int64_t i = visible.First; i < visible.Last; ++i) {
-    const Point p = path.At(i);
-    FillClipped(
-        Rect{p.X - reach.Before, p.Y - reach.Before, p.X + reach.After + 1, p.Y + reach.After + 1},
-        pen_.Colour);
+  if (reach.Before == 0 && reach.After == 0) {
+    path.ForEach(visible.First, visible.Last, [&](Point p) {
+      pixels[static_cast<std::size_t>(p.Y) * stride + static_cast<std::size_t>(p.X)] = ink;
+    });
+    return;
   }
+  if (path.AxisAligned()) {
+    // The squares along a straight run make up one rectangle.
+    const Point a = path.At(visible.First), b = path.At(visible.Last - 1);
+    FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
+                     std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
+                pen_.Colour);
+    return;
+  }
+  path.ForEach(visible.First, visible.Last, [&](Point p) {
+    const Rect square =
+        Rect{p.X - reach.Before, p.Y - reach.Before, p.X + reach.After + 1, p.Y + reach.After + 1}
+            .Intersected(clip_);
+    for (int y = square.Top; y < square.Bottom; ++y) {
+      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
+      for (int x = square.Left; x < square.Right; ++x) row[x] = ink;
+    }
+  });
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {

@@ -26,6 +26,30 @@ class LinePath {
   };
   Range Within(const Rect& area) const;
 
+  // Whether the line runs along the x or the y axis (then it is a plain rectangle).
+  bool AxisAligned() const { return minor_ == 0; }
+
+  // Calls visit(point) for the points first .. last-1 in order, stepping without a
+  // division per point.
+  template <typename Visit>
+  void ForEach(std::int64_t first, std::int64_t last, Visit&& visit) const {
+    if (first >= last) return;
+    Point p = At(first);
+    if (major_ == 0) return visit(p);
+    const std::int64_t period = 2 * major_;
+    std::int64_t rest = (2 * first * minor_ + major_) % period;
+    for (std::int64_t i = first;;) {
+      visit(p);
+      if (++i == last) return;
+      (xMajor_ ? p.X : p.Y) += xMajor_ ? sx_ : sy_;
+      rest += 2 * minor_;
+      if (rest >= period) {
+        rest -= period;
+        (xMajor_ ? p.Y : p.X) += xMajor_ ? sy_ : sx_;
+      }
+    }
+  }
+
  private:
   std::int64_t Minor(std::int64_t i) const;  // offset along the shorter axis
   Range Along(std::int64_t start, int sign, std::int64_t low, std::int64_t high, bool major) const;

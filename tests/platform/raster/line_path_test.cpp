@@ -37,6 +37,21 @@ TEST(LinePath, WithinIsTheRunOfPointsInsideTheArea) {
   }
 }
 
+TEST(LinePath, StepwiseWalkMatchesThePointsComputedDirectly) {
+  for (Point end : {Point{7, 3}, Point{-7, 3}, Point{3, -7}, Point{-3, -7}, Point{5, 5},
+                    Point{-9, 0}, Point{0, 4}, Point{13, -6}}) {
+    const LinePath path({2, -1}, end);
+    for (std::int64_t first = 0; first < path.Steps(); ++first) {
+      std::int64_t i = first;
+      path.ForEach(first, path.Steps(), [&](Point p) {
+        EXPECT_EQ(p, path.At(i)) << "to " << end.X << "," << end.Y << " step " << i;
+        ++i;
+      });
+      EXPECT_EQ(i, path.Steps());
+    }
+  }
+}
+
 TEST(LinePath, EndsAndRoundingOfThePath) {
   const LinePath path({0, 0}, {4, 1});
   EXPECT_EQ(path.Steps(), 4);
