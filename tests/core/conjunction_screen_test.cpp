@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "draw/palette.h"
+#include "model/delivered_history.h"
+#include "model/draw_history.h"
+#include "platform/headless/headless_system.h"
+#include "shell/application.h"
+#include "shell/screen_state.h"
+#include "shell/selectors.h"
+
+namespace {
+
+constexpr int OpenConjunction = 1002;
+constexpr int OpenRegression = 1001;
+constexpr Rect ScreenArea{3, 3, 637, 394};
+
+std::vector<DrawRow> Rows(const std::map<int, DrawRow>& planted) {
+  std::vector<DrawRow> rows(RecentSpan, DrawRow{31, 32, 33, 34, 35});
+  for (const auto& [row, draw] : planted) rows[static_cast<std::size_t>(row - 1)] = draw;
+  return rows;
+}
+
+// Number 5 drawn in rows 100, 207 and 208; number 1 with it each time (count 3, the
+// maximum), number 8 only in row 100.
+std::vector<DrawRow> SmallFixture() {
+  return Rows({{100, {5, 1, 8, 9, 10}}, {207, {5, 1, 2, 6, 7}}, {208, {5, 1, 2, 3, 4}}});
+}
+
+// Number 1 with 2 in rows 1..40 and three rotating partners: min 3, max 40, scale 8,
+// step 3.
+std::vector<DrawRow> WideRangeFixture() {
+  std::map<int, DrawRow> planted;
+  int slot = 0;
+  for (int r = 1; r <= 40; ++r) {
+    DrawRow row{1, 2, 0, 0, 0};
+    for (int j = 2; j < 5; ++j)
+      row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(3 + slot++ % 33);
+    planted[r] = row;
+  }
+  return Rows(planted);
+}
+
+// Number 1 with every other number exactly twice.
+std::vector<DrawRow> ZeroRangeFixture() {
+  std::map<int, DrawRow> planted;
+  int slot = 0;
+  for (int r = 192; r <= 208; ++r) {
+    DrawRow row{1, 0, 0, 0, 0};
+    for (int j = 1; j < 5; ++j)
+      row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(2 + slot++ % 34);
+    planted[r] = row;
+  }
+  return Rows(planted);
+}
+
+struct Session {
+  HeadlessWindowSystem system;
+  explicit Session(const std::vector<DrawRow>* rows = nullptr, int tested = 1) {
+    SetPlatform(&system);
+    if (rows != nullptr)
+      LoadHistory(*rows);
+    else
+      LoadDeliveredHistory();
+    EXPECT_EQ(TAnalyzerApp::Start(), 0);
+    TestedNumber = static_cast<std::int16_t>(tested);
+  }
+  ~Session() {
+    TAnalyzerApp::Shutdown();
+    SetPlatform(nullptr);
+  }
+  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
+  HeadlessHost& Host() { return *system.HostOf(Top()); }
+  const Framebuffer& Surface() { return Host().Surface(); }
+  Rgb At(int x, int y) { return Surface().At(x, y); }
+  void Send(int id) {
+    Top().Command(id);
+    system.PaintAll();
+  }
+  void Click(int x, int y) {
+    Top().LButtonDown(x, y);
+    system.PaintAll();
+  }
+  void OpenMain(int id) {
+    TAnalyzerApp::MainWindow()->Command(id);
+    system.PaintAll();
+  }
+};
+
+bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x)
+      if (fb.At(x, y) == colour) return true;
+  return false;
+}
+
+// Number n's label column: its two characters one above the other.
+Rect LabelArea(int n) {
+  return Rect{16 * n + 45, 363, 16 * n + 45 + 8, 392};
+}
+int BarX(int n) {
+  return 16 * n + 49;
+}
+
+struct PixelCase {
+  const char* What;
+  int X, Y;
+  Rgb Colour;
+};
+
+void ExpectPixels(Session& s, std::initializer_list<PixelCase> cases) {
+  for (const PixelCase& c : cases)
+    EXPECT_EQ(s.At(c.X, c.Y), c.Colour) << c.What << " at (" << c.X << ", " << c.Y << ")";
+}
+
+}  // namespace
+
+TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
+  const auto rows = SmallFixture();
+  Session s(&rows);
+  TestSpan = 3;
+  s.OpenMain(OpenConjunction);
+  ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
+  TMainWindow& w = s.Top();
+  EXPECT_EQ(ScreenState, 3);
+  EXPECT_EQ(w.State(), 3);
+  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(w.Caption, "Conjunction Analyzer");
+  EXPECT_EQ(w.MenuName, "menu3");
+  const ButtonSpec expected[] = {
+      {717, "208 Draws", 7, 395, 104, 40},  {718, "104 Draws", 111, 395, 104, 40},
+      {719, "52 Draws", 215, 395, 104, 40}, {720, "24 Draws", 319, 395, 104, 40},
+      {721, "12 Draws", 423, 395, 104, 40}, {1013, "Exit", 527, 395, 105, 40},
+  };
+  ASSERT_EQ(w.Buttons.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(w.Buttons[i].Id, expected[i].Id);
+    EXPECT_EQ(w.Buttons[i].Text, expected[i].Text);
+    EXPECT_EQ(w.Buttons[i].X, expected[i].X);
+    EXPECT_EQ(w.Buttons[i].Y, expected[i].Y);
+    EXPECT_EQ(w.Buttons[i].Width, expected[i].Width);
+    EXPECT_EQ(w.Buttons[i].Height, expected[i].Height);
+  }
+  EXPECT_TRUE(s.Host().HasMenuItem(111));
+}
+
+TEST(ConjunctionScreen, ChartGeometryAndColours) {
+  const auto rows = SmallFixture();
+  Session s(&rows, 5);
+  s.OpenMain(OpenConjunction);
+  using namespace Palette;
+  // Number 1: count 3 of a range 0..3, scale 105, so its bar rises 315 to y 40.
+  ExpectPixels(s, {
+                      {"frame", 1, 200, Red},
+                      {"horizontal axis", 300, 357, DarkGreen},
+                      {"vertical axis", 40, 100, DarkGreen},
+                      {"tick of count 1", 37, 250, Purple},
+                      {"tick of count 2", 37, 145, Purple},
+                      {"tick of count 3", 37, 40, Purple},
+                      {"tick starts at x 36", 36, 250, Purple},
+                      {"left of the tick", 35, 250, LightGrey},
+                      {"no tick between", 37, 200, LightGrey},
+                      {"bar of number 1", BarX(1), 200, DarkBlue},
+                      {"top of bar 1", BarX(1), 41, DarkBlue},
+                      {"above bar 1", BarX(1), 37, LightGrey},
+                      {"guide of bar 1 from x 44", 44, 40, Magenta},
+                      {"left of the guide", 43, 40, LightGrey},
+                      {"bar of number 2", BarX(2), 146, DarkBlue},
+                      {"no bar for the chosen number", BarX(5), 300, LightGrey},
+                      {"stub of number 35", BarX(35), 355, DarkBlue},
+                      {"above the stub", BarX(35), 352, LightGrey},
+                  });
+  struct TextCase {
+    const char* What;
+    Rect Area;
+    Rgb Colour;
+  };
+  const TextCase texts[] = {
+      {"heading", {150, 5, 330, 21}, DarkRed},
+      {"Number:", {420, 5, 478, 21}, Purple},
+      {"chosen number", {480, 5, 508, 21}, Yellow},
+      {"Drawn:", {510, 5, 556, 21}, Purple},
+      {"drawn count", {558, 5, 588, 21}, Yellow},
+      {"Times", {590, 5, 634, 21}, Purple},
+      {"chosen label", LabelArea(5), Yellow},
+      {"other label", LabelArea(12), DarkRed},
+      {"baseline label", {8, 348, 35, 364}, Purple},
+      {"tick label", {8, 347 - 105, 35, 347 - 105 + 16}, Purple},
+  };
+  for (const TextCase& t : texts) EXPECT_TRUE(HasInk(s.Surface(), t.Area, t.Colour)) << t.What;
+  EXPECT_FALSE(HasInk(s.Surface(), LabelArea(5), DarkRed));
+  EXPECT_FALSE(HasInk(s.Surface(), LabelArea(12), Yellow));
+}
+
+TEST(ConjunctionScreen, OnlyLabelledTicksAreDrawn) {
+  const auto rows = WideRangeFixture();
+  Session s(&rows, 1);
+  s.OpenMain(OpenConjunction);
+  // Scale 8 and step 3 from a minimum of 3: counts 6, 9, ... at heights 24, 48, ...
+  for (int k = 1; k <= 44; ++k) {
+    const bool drawn = k % 3 == 0 && 8 * k < 340;
+    EXPECT_EQ(s.At(37, 355 - 8 * k) == Palette::Purple, drawn) << "tick " << k;
+  }
+}
+
+TEST(ConjunctionScreen, EqualCountsLeaveEveryBarAtTheBaseline) {
+  const auto rows = ZeroRangeFixture();
+  Session s(&rows, 1);
+  s.OpenMain(OpenConjunction);
+  for (int n = 2; n <= 35; ++n) {
+    EXPECT_EQ(s.At(BarX(n), 355), Palette::DarkBlue) << n;
+    EXPECT_EQ(s.At(BarX(n), 352), Palette::LightGrey) << n;
+  }
+}
+
+TEST(ConjunctionScreen, SpanButtonsSetTheSpanAndRepaint) {
+  const auto rows = SmallFixture();
+  Session s(&rows, 5);
+  s.OpenMain(OpenConjunction);
+  // Over 12 draws number 5 was drawn twice, and number 8 never with it.
+  for (int id : {721, 720, 719, 718, 717}) {
+    s.Top().Command(id);
+    EXPECT_EQ(TestSpan, id - 716);
+    EXPECT_EQ(s.Host().PendingRegion(), ScreenArea) << id;
+    s.system.PaintAll();
+    const bool row100Counted = id == 717;  // only the 208-draw span reaches row 100
+    EXPECT_EQ(s.At(BarX(8), 300) == Palette::DarkBlue, row100Counted) << id;
+  }
+}
+
+TEST(ConjunctionScreen, ClicksInsideTheAreaChooseANumberAndOthersChangeNothing) {
+  const auto rows = SmallFixture();
+  Session s(&rows, 5);
+  s.OpenMain(OpenConjunction);
+  struct Case {
+    int X, Y, Number;
+  };
+  const Case cases[] = {{60, 31, 1},  {619, 392, 35}, {59, 200, 0},  {620, 200, 0},
+                        {300, 30, 0}, {300, 393, 0},  {125, 370, 5}, {16 * 12 + 44, 31, 12}};
+  for (const Case& c : cases) {
+    TestedNumber = 20;
+    const int paints = s.Host().Paints();
+    s.Top().LButtonDown(c.X, c.Y);
+    if (c.Number == 0) {
+      EXPECT_EQ(TestedNumber, 20) << c.X << "," << c.Y;
+      EXPECT_TRUE(s.Host().PendingRegion().Empty()) << c.X << "," << c.Y;
+      s.system.PaintAll();
+      EXPECT_EQ(s.Host().Paints(), paints);
+    } else {
+      EXPECT_EQ(TestedNumber, c.Number) << c.X << "," << c.Y;
+      EXPECT_EQ(s.Host().PendingRegion(), ScreenArea);
+      s.system.PaintAll();
+      EXPECT_TRUE(HasInk(s.Surface(), LabelArea(c.Number), Palette::Yellow)) << c.Number;
+      EXPECT_EQ(s.At(BarX(c.Number), 354), Palette::LightGrey) << "no bar of " << c.Number;
+    }
+  }
+}
+
+TEST(ConjunctionScreen, TheNumberClickedIsTestedOnTheRegressionScreen) {
+  const auto rows = SmallFixture();
+  Session s(&rows, 1);
+  s.OpenMain(OpenConjunction);
+  s.Click(16 * 8 + 50, 200);  // number 8, drawn only in row 100
+  ASSERT_EQ(TestedNumber, 8);
+  s.Send(1013);
+  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  s.OpenMain(OpenRegression);
+  EXPECT_EQ(ScreenState, 2);
+  EXPECT_EQ(TestedNumber, 8);
+  EXPECT_EQ(s.At(3 * 100 + 6, 120), Palette::Purple);
+  EXPECT_EQ(s.At(3 * 208 + 6, 120), Palette::LightGrey);
+}
+
+TEST(DeliveredExamples, ConjunctionScreenTicksOfNumber1) {
+  Session s;
+  s.OpenMain(OpenConjunction);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.At(37, 355 - 45 * k), Palette::Purple) << k;
+  EXPECT_EQ(s.At(BarX(29), 355), Palette::DarkBlue);
+  EXPECT_EQ(s.At(BarX(29), 352), Palette::LightGrey);
+  EXPECT_EQ(s.At(BarX(6), 355 - 314), Palette::DarkBlue);
+}
