@@ -1,4 +1,73 @@
-// Provisional until the headless renderer lands.
-int main() {
-  return 2;
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless_system.h"
+#include "platform/qt/instance_lock.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/startup_history.h"
+#include "shell/application.h"
+#include "shell/render_setup.h"
+
+// pentivo-render: draws one screen (or dialog) to a PNG file without a display.
+namespace {
+
+constexpr int UsageFault = 2;
+
+int Fail(const std::string& reason) {
+  std::fprintf(stderr, "pentivo-render: %s\n", reason.c_str());
+  return UsageFault;
+}
+
+int RenderDialog(int argc, char** argv, const RenderRequest& request) {
+  // Dialogs are real widgets: they need an application, on the platform that needs no
+  // display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A runtime directory of the user's own keeps Qt from warning about a missing one.
+  const LockDirectoryChoice runtime = ChooseLockDirectory();
+  if (!runtime.Path.empty()) qputenv("XDG_RUNTIME_DIR", runtime.Path.c_str());
+  QApplication app(argc, argv);
+  const std::string fault = RenderDialogToFile(request.Dialog, request.Out);
+  return fault.empty() ? 0 : Fail(fault);
+}
+
+bool WritePng(const Framebuffer& pixels, const std::string& path) {
+  const QImage image(reinterpret_cast<const uchar*>(pixels.Data()), pixels.Width(), pixels.Height(),
+                     pixels.Width() * 4, QImage::Format_RGB32);
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  RenderRequest request;
+  if (auto fault = ParseRenderArgs(args, request)) return Fail(*fault);
+  if (request.Help) {
+    std::fputs(RenderUsage().c_str(), stdout);
+    return 0;
+  }
+  if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
+
+  HeadlessWindowSystem system;
+  SetPlatform(&system);
+  LoadStartupHistory();
+  const std::string problem = TakeStartupProblem();
+  if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
+  if (TAnalyzerApp::Start() != 0) return Fail("the main window could not be made");
+
+  std::string error;
+  const Framebuffer* pixels = RenderScreen(request, system, error);
+  int code = 0;
+  if (pixels == nullptr) {
+    code = Fail(error);
+  } else if (!WritePng(*pixels, request.Out)) {
+    code = Fail("cannot write " + request.Out);
+  }
+  TAnalyzerApp::Shutdown();
+  SetPlatform(nullptr);
+  return code;
 }

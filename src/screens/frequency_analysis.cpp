@@ -15,7 +15,7 @@ std::array<std::int16_t, 36> CountNumbers(std::span<const DrawRow> rows) {
 int FrequencyScale(int max, int min) {
   const int range = max - min;
   if (range <= 0) return 1;
-  const int scale = static_cast<int>(static_cast<double>(FrequencyChart::ScaleRange) / range);
+  const int scale = static_cast<int>(static_cast<double>(FrequencyAxis::ScaleRange) / range);
   return scale == 0 ? 1 : scale;
 }
 
@@ -41,7 +41,7 @@ std::string_view FrequencyHeading(int spanCode) {
 }
 
 FrequencyResult AnalyzeFrequency(std::span<const DrawRow> recentWindow, int spanCode) {
-  using namespace FrequencyChart;
+  using namespace FrequencyAxis;
   FrequencyResult r;
   r.Heading = FrequencyHeading(spanCode);
 

@@ -13,13 +13,13 @@
 // it reads only what it is given and draws nothing.
 
 // The chart's fixed frame of reference.
-namespace FrequencyChart {
+namespace FrequencyAxis {
 constexpr int BaselineY = 355;      // height 0: the least count
 constexpr int ZeroBarTop = 356;     // a zero-height bar leaves a one-pixel stub
 constexpr int ScaleRange = 331;     // pixels the span of counts may take
 constexpr int TickLimit = 350;      // ticks are generated below this height
 constexpr int TickDrawLimit = 335;  // and drawn only below this one
-}  // namespace FrequencyChart
+}  // namespace FrequencyAxis
 
 struct FrequencyTick {
   int Height = 0;         // pixels above the baseline

@@ -59,7 +59,7 @@ void DrawNumberLabels(DeviceContext& dc) {
 }
 
 void DrawCountScale(DeviceContext& dc, const FrequencyResult& r) {
-  using FrequencyChart::BaselineY;
+  using FrequencyAxis::BaselineY;
   dc.SetTextColor(Palette::DarkBlue);
   for (const FrequencyTick& t : r.Ticks) {
     const int y = BaselineY - t.Height;
@@ -77,8 +77,7 @@ void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
   // From 35 down to 1, so each bar stands over the guide lines of the higher numbers.
   for (const FrequencyBar& b : r.Bars) {
     const int x = BarXOf(b.Number);
-    DrawLine(dc, x, FrequencyChart::BaselineY, x, b.Top, PenStyle::Solid, BarWidth,
-             Palette::Purple);
+    DrawLine(dc, x, FrequencyAxis::BaselineY, x, b.Top, PenStyle::Solid, BarWidth, Palette::Purple);
     if (b.Guide) DrawLine(dc, GuideLeft, b.Top, x, b.Top, PenStyle::Dotted, 1, Palette::Magenta);
   }
 }

@@ -109,7 +109,7 @@ TEST(FrequencyAnalysis, ASpanCodeOutside1To5CountsNothingAndHasNoHeading) {
     EXPECT_EQ(r.Min, 0);
     EXPECT_EQ(r.Scale, 331);
     for (const FrequencyBar& b : r.Bars) {
-      EXPECT_EQ(b.Top, FrequencyChart::ZeroBarTop);
+      EXPECT_EQ(b.Top, FrequencyAxis::ZeroBarTop);
       EXPECT_FALSE(b.Guide);
     }
   }
@@ -162,7 +162,7 @@ TEST(FrequencyAnalysis, AllCountsEqualPutEveryBarAtTheBaseline) {
   EXPECT_EQ(r.Max, 1);
   EXPECT_EQ(r.Scale, 1);
   for (const FrequencyBar& b : r.Bars) {
-    EXPECT_EQ(b.Top, FrequencyChart::ZeroBarTop);
+    EXPECT_EQ(b.Top, FrequencyAxis::ZeroBarTop);
     EXPECT_FALSE(b.Guide);
   }
   ASSERT_FALSE(r.Ticks.empty());

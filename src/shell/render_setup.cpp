@@ -1,0 +1,228 @@
+#include "shell/render_setup.h"
+
+#include <charconv>
+
+#include "dates/date_selection.h"
+#include "model/draw_history.h"
+#include "model/random_pick.h"
+#include "platform/headless/headless_system.h"
+#include "shell/application.h"
+#include "shell/commands.h"
+#include "shell/screen_state.h"
+
+namespace {
+
+enum class SpanControl {
+  None,
+  Buttons,  // "208 Draws" .. "12 Draws": codes 1..5
+  Menu,     // "Draws to Test": codes 1..6
+};
+
+enum class DrawRange {
+  None,
+  Archive,  // any draw of the history
+  Entry,    // the latest 208 draws and the next one
+};
+
+// Every screen the renderer can draw and what it takes. A new screen is one row here.
+struct ScreenSetup {
+  std::string_view Name;
+  int Button;        // the main window button that opens it (or its date screen); 0: main
+  bool SecondLevel;  // opened from its date screen by "View Chart" and the like
+  bool TakesNumber;
+  SpanControl Span;
+  DrawRange Draw;
+  bool TakesSeed;
+};
+
+constexpr ScreenSetup Screens[] = {
+    {"main", 0, false, false, SpanControl::None, DrawRange::None, false},
+    {"frequency", 1000, false, false, SpanControl::Buttons, DrawRange::None, false},
+    {"regression", 1001, false, true, SpanControl::None, DrawRange::None, false},
+    {"conjunction", 1002, false, true, SpanControl::Buttons, DrawRange::None, false},
+    {"overdue", 1003, false, false, SpanControl::None, DrawRange::None, false},
+    {"chart-date", 1004, false, false, SpanControl::None, DrawRange::Archive, false},
+    {"patterns", 1005, false, true, SpanControl::None, DrawRange::None, false},
+    {"entry-date", 1006, false, false, SpanControl::None, DrawRange::Entry, false},
+    {"trend-date", 1007, false, false, SpanControl::None, DrawRange::Archive, false},
+    {"skipping", 1008, false, true, SpanControl::Menu, DrawRange::None, false},
+    {"random", 1009, false, false, SpanControl::None, DrawRange::None, true},
+    {"chart", 1004, true, false, SpanControl::None, DrawRange::Archive, false},
+    {"trend", 1007, true, true, SpanControl::None, DrawRange::Archive, false},
+    {"entry", 1006, true, false, SpanControl::None, DrawRange::Entry, false},
+};
+
+const ScreenSetup* FindSetup(std::string_view name) {
+  for (const ScreenSetup& s : Screens)
+    if (s.Name == name) return &s;
+  return nullptr;
+}
+
+template <typename T>
+std::optional<std::string> ParseWhole(std::string_view option, std::string_view text,
+                                      std::optional<T>& value) {
+  T v{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc{} || ptr != end || text.empty())
+    return std::string(option) + " needs a whole number, not '" + std::string(text) + "'";
+  value = v;
+  return std::nullopt;
+}
+
+std::string Quoted(std::string_view name) {
+  return "'" + std::string(name) + "'";
+}
+
+std::optional<std::string> NotTaken(std::string_view option, const ScreenSetup& s) {
+  return std::string(option) + " does not apply to screen " + Quoted(s.Name);
+}
+
+// Checks every option against what the screen takes and the history allows.
+std::optional<std::string> CheckOptions(const RenderRequest& r, const ScreenSetup& s,
+                                        int& firstDraw, int& lastDraw) {
+  if (r.Number && !s.TakesNumber) return NotTaken("--number", s);
+  if (r.Number && (*r.Number < 1 || *r.Number > 35)) return "--number must be 1 to 35";
+  if (r.Span) {
+    if (s.Span == SpanControl::None) return NotTaken("--span", s);
+    const int last = s.Span == SpanControl::Buttons ? 5 : 6;
+    if (*r.Span < 1 || *r.Span > last)
+      return "--span must be 1 to " + std::to_string(last) + " on screen " + Quoted(s.Name);
+  }
+  firstDraw = s.Draw == DrawRange::Entry ? DrawCount - RecentSpan : 0;
+  lastDraw = s.Draw == DrawRange::Entry ? DrawCount : DrawCount - 1;
+  if (r.Draw) {
+    if (s.Draw == DrawRange::None) return NotTaken("--draw", s);
+    if (*r.Draw < firstDraw || *r.Draw > lastDraw)
+      return "--draw must be " + std::to_string(firstDraw) + " to " + std::to_string(lastDraw) +
+             " on screen " + Quoted(s.Name);
+  }
+  if (r.Seed && !s.TakesSeed) return NotTaken("--seed", s);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseRenderArgs(std::span<const std::string_view> args,
+                                           RenderRequest& request) {
+  std::vector<std::string_view> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      request.Help = true;
+      return std::nullopt;
+    }
+    if (!arg.starts_with("--")) {
+      positional.push_back(arg);
+      continue;
+    }
+    std::string_view option = arg;
+    std::string_view value;
+    if (const auto eq = arg.find('='); eq != std::string_view::npos) {
+      option = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    } else if (option == "--number" || option == "--span" || option == "--draw" ||
+               option == "--seed" || option == "--out") {
+      if (i + 1 >= args.size()) return std::string(option) + " needs a value";
+      value = args[++i];
+    }
+    std::optional<std::string> fault;
+    if (option == "--number") {
+      fault = ParseWhole(option, value, request.Number);
+    } else if (option == "--span") {
+      fault = ParseWhole(option, value, request.Span);
+    } else if (option == "--draw") {
+      fault = ParseWhole(option, value, request.Draw);
+    } else if (option == "--seed") {
+      fault = ParseWhole(option, value, request.Seed);
+    } else if (option == "--out") {
+      if (value.empty()) return "--out needs a file name";
+      request.Out = std::string(value);
+    } else {
+      return "unknown option " + Quoted(option) + " (see --help)";
+    }
+    if (fault) return fault;
+  }
+  if (positional.empty()) return "no screen named (see --help)";
+  request.Screen = std::string(positional[0]);
+  const std::size_t wanted = request.Screen == "dialog" ? 2 : 1;
+  if (request.Screen == "dialog" && positional.size() < 2) return "dialog needs a dialog name";
+  if (positional.size() > wanted) return "unexpected argument " + Quoted(positional[wanted]);
+  if (wanted == 2) request.Dialog = std::string(positional[1]);
+  if (request.Out.empty()) return "--out FILE.png is missing";
+  return std::nullopt;
+}
+
+std::string RenderUsage() {
+  std::string text =
+      "usage: pentivo-render SCREEN [--number N] [--span CODE] [--draw INDEX] [--seed S] "
+      "--out FILE.png\n"
+      "       pentivo-render dialog NAME --out FILE.png\n"
+      "\n"
+      "Draws the 640 x 440 client area of one screen, as the program paints it, to a PNG\n"
+      "file, from the history the program starts from. No display is needed.\n"
+      "\n"
+      "screens:";
+  for (const ScreenSetup& s : Screens) text += " " + std::string(s.Name);
+  text +=
+      "\n"
+      "\n"
+      "options:\n"
+      "  --number N    tested number 1 to 35 (regression, conjunction, patterns, skipping,\n"
+      "                trend)\n"
+      "  --span CODE   span of draws: 1 to 5 (frequency, conjunction), 1 to 6 (skipping)\n"
+      "  --draw INDEX  chosen draw: any draw index (chart-date, trend-date, chart, trend),\n"
+      "                one of the latest 208 or the next one (entry-date, entry)\n"
+      "  --seed S      seed of the random pick (random)\n"
+      "  --out FILE    the PNG file to write\n"
+      "  --help        this text\n"
+      "\n"
+      "dialog NAME draws a dialog resource (\"About\", \"DIALOG_1\" ...).\n";
+  return text;
+}
+
+const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSystem& system,
+                                std::string& error) {
+  const ScreenSetup* setup = FindSetup(request.Screen);
+  if (setup == nullptr) {
+    error = "unknown screen " + Quoted(request.Screen) + " (see --help)";
+    return nullptr;
+  }
+  int firstDraw = 0;
+  int lastDraw = 0;
+  if (auto fault = CheckOptions(request, *setup, firstDraw, lastDraw)) {
+    error = *fault;
+    return nullptr;
+  }
+  TMainWindow* main = TAnalyzerApp::MainWindow();
+  if (main == nullptr) {
+    error = "the main window could not be made";
+    return nullptr;
+  }
+
+  if (request.Seed) GenerateRandomSetFrom(*request.Seed);
+  if (setup->Button != 0) main->Command(setup->Button);
+  if (request.Draw) {
+    DateChoice choice = CurrentChoice();
+    choice.Selected = *request.Draw;
+    if (setup->Draw == DrawRange::Entry)
+      choice.Row = *request.Draw - choice.EntryCount + NextDrawRow;
+    SetChoice(choice);
+  }
+  if (setup->SecondLevel) TAnalyzerApp::TopWindow()->Command(Cmd::OpenSecondLevel);
+  TMainWindow* top = TAnalyzerApp::TopWindow();
+  const bool opened =
+      setup->Button == 0 ? top == main : top != main && (ScreenState >= 11) == setup->SecondLevel;
+  if (!opened) {
+    error = "screen " + Quoted(setup->Name) + " could not be opened";
+    return nullptr;
+  }
+  if (request.Number) top->Command(Cmd::NumberToTestFirst - 1 + *request.Number);
+  if (request.Span) {
+    if (setup->Span == SpanControl::Buttons) top->Command(Cmd::SpanButtonFirst - 1 + *request.Span);
+    if (setup->Span == SpanControl::Menu) top->Command(Cmd::DrawsToTestFirst - 1 + *request.Span);
+  }
+  HeadlessHost* host = system.HostOf(*top);
+  host->PaintWhole();
+  return &host->Surface();
+}

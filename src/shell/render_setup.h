@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/raster/framebuffer.h"
+
+class HeadlessWindowSystem;
+
+// What the headless renderer is asked to draw: one screen in one state, reached by the
+// same commands a user would give. Qt-free; the renderer's main() only parses the
+// command line into this, loads the history and writes the picture.
+
+struct RenderRequest {
+  std::string Screen;  // a name of RenderableScreens(), or "dialog"
+  std::string Dialog;  // the dialog resource for "dialog"
+  std::optional<int> Number;
+  std::optional<int> Span;
+  std::optional<int> Draw;
+  std::optional<std::uint64_t> Seed;
+  std::string Out;
+  bool Help = false;
+};
+
+// Parses the arguments after the program name. Returns the reason on a fault (an
+// unknown option, a missing or malformed value, no --out); checks that need the
+// history (the range of --draw) wait for RenderScreen.
+std::optional<std::string> ParseRenderArgs(std::span<const std::string_view> args,
+                                           RenderRequest& request);
+
+// The usage text of --help: the screens and the options.
+std::string RenderUsage();
+
+// Opens the requested screen on `system` (the program must be started on it, with the
+// history loaded) and paints it whole. Returns the screen's pixels, or sets `error`
+// to the reason (an unknown screen, an option the screen does not take, a value out of
+// its range).
+const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSystem& system,
+                                std::string& error);
