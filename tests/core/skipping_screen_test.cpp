@@ -99,7 +99,9 @@ TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
     EXPECT_EQ((Rect{w.Buttons[i].X, w.Buttons[i].Y, w.Buttons[i].Width, w.Buttons[i].Height}),
               (Rect{expected[i].X, expected[i].Y, expected[i].Width, expected[i].Height}));
   }
-  for (int id : {601, 635, 101, 106, 117}) EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
+  for (int id = 601; id <= 635; ++id) EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
+  for (int id = 101; id <= 106; ++id) EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
+  EXPECT_TRUE(HostOf(w).HasMenuItem(117));
 }
 
 TEST_F(SkippingScreen, ExitReturnsToTheMainWindow) {
@@ -205,6 +207,12 @@ TEST_F(SkippingScreen, SinceTheFirstDrawDoesNotOutliveTheScreen) {
   TMainWindow& again = Open();
   EXPECT_EQ(TestSpan, 1);
   ExpectCellsShow(HostOf(again).Surface(), TestedNumber, 1);
+  // Nor does it reach the frequency screen, which knows no whole-history span.
+  again.Command(106);
+  again.Command(1013);
+  TAnalyzerApp::TopWindow()->Command(1000);
+  EXPECT_EQ(ScreenState, 1);
+  EXPECT_EQ(TestSpan, 1);
 }
 
 // The figures quoted for the delivered history, as the screen shows them.
