@@ -1,5 +1,6 @@
 #include "screens/skipping_screen.h"
 
+#include <algorithm>
 #include <span>
 
 #include "draw/palette.h"
@@ -61,9 +62,9 @@ constexpr int WholeHistoryCode = 6;
 
 void DrawTable(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  const std::span<const DrawRow> draws(
-      DrawHistory.data(),
-      std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount)));
+  const std::size_t count =
+      std::min(DrawHistory.size(), static_cast<std::size_t>(std::max<int>(DrawCount, 0)));
+  const std::span<const DrawRow> draws(DrawHistory.data(), count);
   const GapTable table =
       ComputeGapTable(draws, TestedNumber, SkippingSpanDraws(TestSpan, DrawCount));
 
