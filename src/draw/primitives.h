@@ -5,13 +5,17 @@
 #include "platform/raster/device_context.h"
 
 // The three drawing helpers every screen uses. Each leaves the device context with
-// the pen and brush it had before the call.
+// the pen and brush it had before the call (and its text and background colours,
+// which it never touches). Wide pens sit centred on the line, as DeviceContext
+// describes; so DrawBox(l, t, r, b) puts its border on the same pixels as
+// DrawFrame(l, t, r - 1, b - 1).
 
 // One straight line from (x1, y1) to (x2, y2), its end point left out.
 void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style, int width,
               Rgb colour);
 
-// A rectangle with a solid border of the given width and colour, filled light grey.
+// A rectangle with a solid border of the given width and colour, filled light grey
+// over l..r-1 by t..b-1, so it hides whatever was drawn there.
 void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour);
 
 // The outline of a rectangle through its four corners and back to the start, so all
