@@ -73,6 +73,7 @@ struct Seen {
   std::string Title;
   QWidget* Parent = nullptr;
   Qt::WindowModality Modality = Qt::NonModal;
+  Qt::WindowFlags Flags;
   QSize Size;
   QPoint Position;
   std::vector<std::string> Texts;
@@ -90,6 +91,7 @@ Seen Look(QWidget* modal) {
   s.Title = dialog->windowTitle().toStdString();
   s.Parent = dialog->parentWidget();
   s.Modality = dialog->windowModality();
+  s.Flags = dialog->windowFlags();
   s.Size = dialog->size();
   s.Position = dialog->pos();
   for (QWidget* t :
@@ -183,6 +185,12 @@ TEST_F(HelpDialogGui, EveryItemShowsItsDialogOverItsWindowUntilItEnds) {
       EXPECT_EQ(seen.Title, d->Caption);
       EXPECT_EQ(seen.Parent, frame) << "the dialog belongs to the window whose menu opened it";
       EXPECT_NE(seen.Modality, Qt::NonModal);
+      // Caption and system menu with its close button; no minimize or maximize.
+      EXPECT_TRUE(seen.Flags.testFlag(Qt::WindowTitleHint));
+      EXPECT_TRUE(seen.Flags.testFlag(Qt::WindowSystemMenuHint));
+      EXPECT_TRUE(seen.Flags.testFlag(Qt::WindowCloseButtonHint));
+      EXPECT_FALSE(seen.Flags.testFlag(Qt::WindowMinimizeButtonHint));
+      EXPECT_FALSE(seen.Flags.testFlag(Qt::WindowMaximizeButtonHint));
       EXPECT_EQ(seen.Size, QSize(d->Width * 2, d->Height * 2));
       EXPECT_EQ(seen.Position, frame->mapToGlobal(QPoint(d->X * 2, d->Y * 2)));
       std::vector<std::string> texts;
