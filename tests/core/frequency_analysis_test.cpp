@@ -171,12 +171,12 @@ TEST(FrequencyAnalysis, AllCountsEqualPutEveryBarAtTheBaseline) {
 }
 
 // The delivered history's own figures; they hold once the delivered file is final.
-class DeliveredExamples : public ::testing::Test {
+class FrequencyDeliveredExamples : public ::testing::Test {
  protected:
   void SetUp() override { LoadDeliveredHistory(); }
 };
 
-TEST_F(DeliveredExamples, YearSpanRunsFrom15To41) {
+TEST_F(FrequencyDeliveredExamples, YearSpanRunsFrom15To41) {
   const FrequencyResult r = AnalyzeFrequency(RecentWindow, 1);
   EXPECT_EQ(r.Min, 15);
   EXPECT_EQ(r.Max, 41);
@@ -194,7 +194,7 @@ TEST_F(DeliveredExamples, YearSpanRunsFrom15To41) {
   EXPECT_EQ(FormatNumber(r.Min, 3), " 15");
 }
 
-TEST_F(DeliveredExamples, TwelveDrawSpanRunsFrom0To4) {
+TEST_F(FrequencyDeliveredExamples, TwelveDrawSpanRunsFrom0To4) {
   const FrequencyResult r = AnalyzeFrequency(RecentWindow, 5);
   EXPECT_EQ(r.Min, 0);
   EXPECT_EQ(r.Max, 4);
