@@ -1,19 +1,93 @@
 #include "dates/trend_graph_screen.h"
 
+#include "dates/date_selection.h"
+#include "dates/trend_graph.h"
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/calendar.h"
 #include "shell/screen_factory.h"
 #include "shell/screen_state.h"
+#include "shell/selectors.h"
 
-// Provisional screen: caption, menu and way out only.
+namespace {
+
+constexpr Rect Frame{1, 1, 637, 439};
+constexpr int FrameWidth = 3;
+
+constexpr Point TestedLabel{500, 5};
+constexpr Point FromLabel{94, 5};
+constexpr Point ToLabel{111, 20};
+constexpr Point SpanAt{10, 5};
+constexpr Point FromDate{140, 5};
+constexpr Point ToDate{140, 20};
+constexpr Point TestedNumberAt{610, 5};
+
+constexpr int ZeroLineY = 220;
+constexpr int LineLeft = 10;
+constexpr int GridLeft = 8;
+constexpr int LineRight = 610;
+constexpr Point ZeroLabel{624, 212};
+constexpr int GridStep = 18;
+constexpr int GridLines = 9;
+constexpr int LabelAbove = 8;  // labels stand 8 above their grid line
+constexpr int PlusLabelX = 613;
+constexpr int MinusLabelX = 616;
+constexpr int TrendPenWidth = 4;
+
+const ButtonSpec TrendButtons[] = {
+    {1015, "Number DN", 7, 395, 208, 40},
+    {1016, "Number UP", 215, 395, 208, 40},
+    {1017, "Exit", 423, 395, 209, 40},
+};
+
+}  // namespace
+
 TTrendGraphScreen::TTrendGraphScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(12);
   ScreenState = 12;
   Caption = "Trend Graph";
-  MenuName = "menu_2";
   ObjectName = "screen-trend";
-  Buttons = {{1017, "Exit", 280, 396, 80, 30}};
+  Buttons.assign(std::begin(TrendButtons), std::end(TrendButtons));
+  MenuName = "menu_2";
 }
 
-void TTrendGraphScreen::Paint(DeviceContext& /*dc*/) {}
+void TTrendGraphScreen::Paint(DeviceContext& dc) {
+  const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
+
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(TestedLabel.X, TestedLabel.Y, "Tested Number:");
+  dc.TextOut(FromLabel.X, FromLabel.Y, "From:");
+  dc.TextOut(ToLabel.X, ToLabel.Y, "To:");
+
+  dc.SetTextColor(Palette::Purple);
+  dc.TextOut(SpanAt.X, SpanAt.Y, graph.SpanText);
+  dc.TextOut(FromDate.X, FromDate.Y, DateText(SelectedDraw));
+  dc.TextOut(ToDate.X, ToDate.Y, EndDateText(graph.EndDraw));
+
+  dc.SetTextColor(Palette::Blue);
+  dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(TestedNumber, 2));
+
+  DrawLine(dc, LineLeft, ZeroLineY, LineRight, ZeroLineY, PenStyle::Solid, 1, Palette::Blue);
+  dc.TextOut(ZeroLabel.X, ZeroLabel.Y, "0");
+
+  for (int k = 1; k <= GridLines; ++k) {
+    const int below = ZeroLineY + GridStep * k;
+    const int above = ZeroLineY - GridStep * k;
+    DrawLine(dc, GridLeft, below, LineRight, below, PenStyle::Dotted, 1, Palette::Yellow);
+    DrawLine(dc, GridLeft, above, LineRight, above, PenStyle::Dotted, 1, Palette::Yellow);
+    dc.TextOut(PlusLabelX, above - LabelAbove, "+" + FormatNumber(k, 2));
+    dc.TextOut(MinusLabelX, below - LabelAbove, "-" + FormatNumber(k, 2));
+  }
+
+  // One polyline with a pen of its own; nothing clips it to the grid, so a very hot
+  // or cold number may run past the outer lines.
+  PenGuard pen(dc, Pen{PenStyle::Solid, TrendPenWidth, Palette::Red});
+  dc.MoveTo(TrendStart.X, TrendStart.Y);
+  for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
+}
 
 std::unique_ptr<TMainWindow> MakeTrendGraphScreen(TMainWindow* parent) {
   return std::make_unique<TTrendGraphScreen>(parent);

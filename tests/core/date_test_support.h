@@ -21,15 +21,17 @@ inline void ExpectPixel(const Framebuffer& fb, int x, int y, Rgb want, std::stri
 }
 
 // True when `fb` shows exactly `text` in `fg` on `bg` with its top-left corner at (x, y):
-// drawing the text there again changes no pixel of its cells.
-inline bool ShowsText(const Framebuffer& fb, int x, int y, std::string_view text, Rgb fg, Rgb bg) {
+// drawing the text there again changes no pixel of its cells. `rows` leaves out the
+// bottom of the line where a text drawn later covers it.
+inline bool ShowsText(const Framebuffer& fb, int x, int y, std::string_view text, Rgb fg, Rgb bg,
+                      int rows = ScreenFont::LineHeight) {
   Framebuffer copy = fb;
   DeviceContext dc(copy);
   dc.SetTextColor(fg);
   dc.SetBkColor(bg);
   dc.TextOut(x, y, text);
   const int right = x + ScreenFont::TextWidth(text);
-  for (int py = y; py < y + ScreenFont::LineHeight; ++py)
+  for (int py = y; py < y + rows; ++py)
     for (int px = x; px < right; ++px)
       if (copy.At(px, py) != fb.At(px, py)) return false;
   return true;

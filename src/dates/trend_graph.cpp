@@ -1,0 +1,35 @@
+#include "dates/trend_graph.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int StartTenths = 2200;
+constexpr int DrawnStep = -66;
+constexpr int MissedStep = 11;
+}  // namespace
+
+std::string TrendSpanText(int span) {
+  if (span > TrendMaxDraws) return std::to_string(TrendMaxDraws) + "  Draws";
+  if (span == 1) return "1 Draw";
+  return std::to_string(span) + "  Draws";
+}
+
+TrendGraph ComputeTrendGraph(std::span<const DrawRow> history, int first, int limit, int number) {
+  TrendGraph graph;
+  graph.Span = limit - first;
+  graph.SpanText = TrendSpanText(graph.Span);
+  graph.EndDraw = graph.Span > TrendMaxDraws ? first + TrendMaxDraws - 1 : limit - 1;
+
+  const int end = std::min({first + TrendMaxDraws, limit, static_cast<int>(history.size())});
+  int tenths = StartTenths;
+  int x = TrendStart.X;
+  for (int i = std::max(first, 0); i < end; ++i) {
+    const DrawRow& row = history[static_cast<std::size_t>(i)];
+    const bool drawn = std::find(row.begin(), row.end(), number) != row.end();
+    tenths += drawn ? DrawnStep : MissedStep;
+    ++x;
+    // Integer division truncates toward zero, as the picture's heights always did.
+    graph.Points.push_back(Point{x, tenths / 10});
+  }
+  return graph;
+}
