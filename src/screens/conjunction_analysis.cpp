@@ -56,7 +56,8 @@ ConjunctionChart AnalyzeConjunction(std::span<const DrawRow> rows, int chosen, i
     for (int row = c.FirstRow; row <= last; ++row) {
       const DrawRow& draw = rows[static_cast<std::size_t>(row - 1)];
       if (std::find(draw.begin(), draw.end(), chosen) == draw.end()) continue;
-      for (std::uint8_t v : draw) ++c.Count[v];
+      for (std::uint8_t v : draw)
+        if (v >= 1 && v <= 35) ++c.Count[v];
     }
     c.Drawn = c.Count[static_cast<std::size_t>(chosen)];
     c.Count[static_cast<std::size_t>(chosen)] = 0;

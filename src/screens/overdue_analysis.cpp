@@ -22,17 +22,26 @@ OverdueChart AnalyzeOverdue(std::span<const DrawRow> rows) {
     const int end = std::min(SpanTable[static_cast<std::size_t>(k + 1)].FirstRow, available + 1);
     auto& count = c.PeriodCount[static_cast<std::size_t>(k)];
     for (int row = first; row < end; ++row)
-      for (std::uint8_t v : rows[static_cast<std::size_t>(row - 1)]) ++count[v];
+      for (std::uint8_t v : rows[static_cast<std::size_t>(row - 1)])
+        if (v >= 1 && v <= 35) ++count[v];
     for (int n = 1; n <= 35; ++n)
       c.Weighted[static_cast<std::size_t>(n)] +=
           OverdueWeights[static_cast<std::size_t>(k)] * count[static_cast<std::size_t>(n)];
   }
 
+  for (int n = 1; n <= 35; ++n) {
+    const auto i = static_cast<std::size_t>(n);
+    c.Raw[i] = NeverDrawn - 7LL * c.Weighted[i];
+  }
+  ShiftAndScale(c);
+  return c;
+}
+
+void ShiftAndScale(OverdueChart& c) {
   long long lowest = 0;
   long long highest = HighestStart;
   for (int n = 1; n <= 35; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    c.Raw[i] = NeverDrawn - 7LL * c.Weighted[i];
     lowest = std::min(lowest, c.Raw[i]);
     highest = std::max(highest, c.Raw[i]);
   }
@@ -53,5 +62,4 @@ OverdueChart AnalyzeOverdue(std::span<const DrawRow> rows) {
     c.Height[i] = HeightStep * static_cast<int>(steps);
     c.Top[i] = c.Height[i] == 0 ? Baseline + 1 : Baseline - c.Height[i];
   }
-  return c;
 }

@@ -34,8 +34,12 @@ struct OverdueChart {
   std::array<int, 36> Top{};          // bar top y; 356 for a height of 0
 };
 
-// `rows` are RecentWindow rows 1..208 (rows[0] is row 1).
+// `rows` are RecentWindow rows 1..208 (rows[0] is row 1). Numbers outside 1..35 are
+// not counted.
 OverdueChart AnalyzeOverdue(std::span<const DrawRow> rows);
+
+// Fills Shifted, Value, Spread, Scale, Height and Top from Raw.
+void ShiftAndScale(OverdueChart& chart);
 
 // A value in OverdueUnit as a plain number, for reading.
 inline double OverdueValue(long long units) {

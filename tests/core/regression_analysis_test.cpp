@@ -356,3 +356,13 @@ TEST(DeliveredExamples, RegressionNumber9Over12Draws) {
   EXPECT_EQ(r.LineStart, (Point{597, 161}));
   EXPECT_EQ(r.LineEnd, (Point{629, 161}));
 }
+
+TEST(RegressionExactness, MirroredHitsShowNoSignWhereFloatingPointShowsOne) {
+  const std::vector<DrawRow> rows = RowsWithHits(7, {1, 2, 207, 208});
+  const RegressionChart chart = AnalyzeRegression(rows, 7);
+  const SpanRegression& r = chart.Spans[1];
+  ASSERT_EQ(Naive(chart.Hit, 1).Correlation, " -0.0000");
+  EXPECT_EQ(r.CorrelationText, "  0.0000");
+  EXPECT_EQ(r.FactorText, "   0.00");
+  EXPECT_EQ(r.PercentText, "{ 0.000%}");
+}
