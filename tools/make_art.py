@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""Draws the program's title picture and icon and writes them as resources.
+
+    tools/make_art.py [--preview DIR]
+
+Writes resources/bitmaps.cpp (the title picture "BITMAP_1", 286 x 176, and the icon
+"QX", 32 x 32, both as one 16-colour palette and one palette index per pixel) and
+resources/icons/pentivo.png (the icon, for the desktop entry). With --preview it also
+writes both pictures, enlarged, as PNG files into DIR for a look.
+
+Everything is drawn here from geometry: the emblem (five drawn balls over a dithered
+night-blue sky) and the letters of "Pentivo" (round-pen strokes), so the output is the
+same on every machine. Standard library only.
+"""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+PALETTE = [
+    (0, 0, 0),  # 0 black: outlines
+    (0, 0, 72),  # 1 night blue: sky top, shadows
+    (0, 16, 136),  # 2 deep blue: sky
+    (16, 64, 200),  # 3 blue: sky bottom, ball rim
+    (88, 152, 255),  # 4 light blue: ball
+    (255, 255, 255),  # 5 white: highlights, digits
+    (192, 192, 192),  # 6 light grey: the window background, frame
+    (128, 128, 128),  # 7 grey: frame shadow, rim of the white ball
+    (224, 32, 32),  # 8 red
+    (128, 0, 0),  # 9 dark red
+    (255, 216, 0),  # a gold
+    (176, 112, 0),  # b dark gold
+    (0, 176, 64),  # c green
+    (0, 96, 32),  # d dark green
+    (255, 248, 176),  # e pale gold: letter highlights
+    (255, 136, 0),  # f orange
+]
+
+BLACK, NIGHT, DEEP, BLUE, LIGHT_BLUE, WHITE, GREY, DARK_GREY = range(8)
+RED, DARK_RED, GOLD, DARK_GOLD, GREEN, DARK_GREEN, PALE_GOLD, ORANGE = range(8, 16)
+
+BAYER4 = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+class Canvas:
+    def __init__(self, width, height, fill=0):
+        self.width = width
+        self.height = height
+        self.px = [[fill] * width for _ in range(height)]
+        self.clear = set()  # pixels left transparent in the desktop icon's PNG
+
+    def set(self, x, y, c):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.px[y][x] = c
+
+    def get(self, x, y):
+        return self.px[y][x]
+
+    def disc(self, cx, cy, r, colour):
+        for y in range(int(cy - r) - 1, int(cy + r) + 2):
+            for x in range(int(cx - r) - 1, int(cx + r) + 2):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.set(x, y, colour)
+
+    def stroke(self, points, r, colour, dx=0, dy=0):
+        """A round pen of radius r along a polyline."""
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            steps = max(1, int(math.hypot(x1 - x0, y1 - y0) * 2))
+            for i in range(steps + 1):
+                t = i / steps
+                self.disc(x0 + (x1 - x0) * t + dx, y0 + (y1 - y0) * t + dy, r, colour)
+
+
+def dither(level, x, y):
+    """True where a pixel of a 0..1 blend takes the second colour (ordered dither)."""
+    return level * 16 > BAYER4[y % 4][x % 4] + 0.5
+
+
+def sky(canvas, top, bottom):
+    """A vertical night-blue gradient in three colours, dithered."""
+    bands = [NIGHT, DEEP, BLUE]
+    h = bottom - top
+    for y in range(top, bottom):
+        t = (y - top) / max(1, h - 1) * (len(bands) - 1)
+        i = min(int(t), len(bands) - 2)
+        f = t - i
+        for x in range(canvas.width):
+            canvas.set(x, y, bands[i + 1] if dither(f, x, y) else bands[i])
+
+
+def stars(canvas, count, seed, area):
+    """A few fixed stars in the sky (a small linear congruential generator)."""
+    state = seed
+    left, top, right, bottom = area
+    for _ in range(count):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        x = left + state % (right - left)
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        y = top + state % (bottom - top)
+        canvas.set(x, y, WHITE if state % 3 else LIGHT_BLUE)
+
+
+# Digits 3 wide and 5 high, drawn doubled inside the balls.
+DIGITS = {
+    "0": ["###", "#.#", "#.#", "#.#", "###"],
+    "1": [".#.", "##.", ".#.", ".#.", "###"],
+    "2": ["###", "..#", "###", "#..", "###"],
+    "3": ["###", "..#", ".##", "..#", "###"],
+    "4": ["#.#", "#.#", "###", "..#", "..#"],
+    "5": ["###", "#..", "###", "..#", "###"],
+    "6": ["###", "#..", "###", "#.#", "###"],
+    "7": ["###", "..#", ".#.", ".#.", ".#."],
+    "8": ["###", "#.#", "###", "#.#", "###"],
+    "9": ["###", "#.#", "###", "..#", "###"],
+}
+
+
+def number(canvas, text, cx, cy, scale, colour):
+    width = len(text) * 3 * scale + (len(text) - 1) * scale
+    x0 = round(cx - width / 2)
+    y0 = round(cy - 5 * scale / 2)
+    for k, ch in enumerate(text):
+        for row, bits in enumerate(DIGITS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "#":
+                    for sy in range(scale):
+                        for sx in range(scale):
+                            canvas.set(x0 + k * 4 * scale + col * scale + sx,
+                                       y0 + row * scale + sy, colour)
+
+
+def ball(canvas, cx, cy, r, body, rim, label, label_colour, digit_scale=2):
+    """A lottery ball lit from the upper left: outline, rim, body, label disc, gloss."""
+    canvas.disc(cx + 2, cy + 3, r + 1, NIGHT)  # shadow on the sky
+    canvas.disc(cx, cy, r + 1, BLACK)
+    canvas.disc(cx, cy, r, rim)
+    canvas.disc(cx - r * 0.12, cy - r * 0.12, r * 0.86, body)
+    # The gloss sits clear of the label disc, between it and the rim.
+    canvas.disc(cx - r * 0.53, cy - r * 0.53, max(1.3, r * 0.13), WHITE)
+    if label:
+        canvas.disc(cx, cy, r * 0.52, WHITE)
+        number(canvas, label, cx + 0.5, cy + 0.5, digit_scale, label_colour)
+
+
+def arc(cx, cy, rx, ry, a0, a1, n=40):
+    """Points on an ellipse from angle a0 to a1 (degrees, 0 = right, 90 = up)."""
+    pts = []
+    for i in range(n + 1):
+        a = math.radians(a0 + (a1 - a0) * i / n)
+        pts.append((cx + rx * math.cos(a), cy - ry * math.sin(a)))
+    return pts
+
+
+def letters_of_pentivo(x, base, cap, xh):
+    """The strokes of "Pentivo" as polylines, left to right; returns (strokes, width)."""
+    strokes = []
+    # P
+    bowl = xh * 0.42
+    strokes.append([(x, base), (x, base - cap)])
+    strokes.append([(x, base - cap), (x + 12, base - cap)] +
+                   arc(x + 12, base - cap + bowl, bowl, bowl, 90, -90) +
+                   [(x + 12, base - cap + 2 * bowl), (x, base - cap + 2 * bowl)])
+    x += 12 + bowl + 16
+    # e
+    r = xh / 2
+    cx, cy = x + r, base - r
+    strokes.append([(cx - r, cy), (cx + r, cy)] + arc(cx, cy, r, r, 0, 180)[1:] +
+                   arc(cx, cy, r, r, 180, 310)[1:])
+    x += 2 * r + 13
+    # n
+    w = xh * 0.8
+    strokes.append([(x, base), (x, base - xh)])
+    strokes.append(arc(x + w / 2, base - xh + w / 2, w / 2, w / 2, 180, 0) + [(x + w, base)])
+    x += w + 13
+    # t
+    strokes.append([(x + 4, base - cap + 4), (x + 4, base - 7)] +
+                   arc(x + 11, base - 7, 7, 7, 180, 270)[1:] + [(x + 16, base)])
+    strokes.append([(x - 3, base - xh), (x + 14, base - xh)])
+    x += 16 + 11
+    # i
+    strokes.append([(x, base), (x, base - xh)])
+    strokes.append([(x, base - xh - 13), (x, base - xh - 12)])
+    x += 13
+    # v
+    w = xh * 0.9
+    strokes.append([(x, base - xh), (x + w / 2, base), (x + w, base - xh)])
+    x += w + 13
+    # o
+    r = xh / 2
+    strokes.append(arc(x + r, base - r, r, r, 0, 360, 60))
+    x += 2 * r
+    return strokes, x
+
+
+def title_picture():
+    w, h = 286, 176
+    c = Canvas(w, h)
+    sky(c, 0, h)
+    stars(c, 60, 1991, (4, 4, w - 4, 100))
+
+    # The emblem: five balls on an arch, the numbers of the game's first draw.
+    balls = [("7", RED, DARK_RED), ("11", ORANGE, DARK_GOLD), ("17", GOLD, DARK_GOLD),
+             ("22", GREEN, DARK_GREEN), ("34", LIGHT_BLUE, BLUE)]
+    # A gold ring behind them, cut by the balls.
+    ring = arc(143, 112, 118, 76, 12, 168, 80)
+    c.stroke(ring, 3.2, BLACK)
+    c.stroke(ring, 1.8, DARK_GOLD)
+    c.stroke([(px, py - 0.8) for px, py in ring], 0.9, GOLD)
+    for i, (label, body, rim) in enumerate(balls):
+        k = i - 2
+        bx = 143 + k * 48
+        by = 56 + abs(k) * abs(k) * 4
+        r = 21 - abs(k)
+        ball(c, bx, by, r, body, rim, label, BLACK)
+
+    # "Pentivo": round-pen letters, gold over orange, black outline, night shadow.
+    cap, xh, base = 46, 31, 160
+    strokes, width = letters_of_pentivo(0, base, cap, xh)
+    x0 = (w - width) / 2
+    strokes = [[(px + x0, py) for px, py in s] for s in strokes]
+    pen = 4.6
+    for s in strokes:
+        c.stroke(s, pen + 2.4, NIGHT, 3, 3)
+    for s in strokes:
+        c.stroke(s, pen + 1.8, BLACK)
+    mask = Canvas(w, h)
+    for s in strokes:
+        mask.stroke(s, pen, 1)
+    mid = base - xh * 0.45
+    for y in range(h):
+        for x in range(w):
+            if mask.get(x, y):
+                # Gold above, orange below, with a dithered seam: the old chrome look.
+                t = min(1.0, max(0.0, (y - (mid - 4)) / 8))
+                c.set(x, y, ORANGE if dither(t, x, y) else GOLD)
+    # A pale glint along the top edge of every stroke.
+    for y in range(1, h):
+        for x in range(w):
+            if mask.get(x, y) and not mask.get(x, y - 1) and not mask.get(x, max(0, y - 2)):
+                if y < mid:
+                    c.set(x, y, PALE_GOLD)
+
+    bevel(c)
+    return c
+
+
+def bevel(c):
+    """A raised frame: light on the top and left, dark on the bottom and right."""
+    w, h = c.width, c.height
+    for x in range(w):
+        c.set(x, 0, WHITE)
+        c.set(x, 1, GREY)
+        c.set(x, h - 1, BLACK)
+        c.set(x, h - 2, DARK_GREY)
+    for y in range(h):
+        c.set(0, y, WHITE)
+        c.set(1, y, GREY)
+        c.set(w - 1, y, BLACK)
+        c.set(w - 2, y, DARK_GREY)
+    c.set(w - 1, 0, WHITE)
+    c.set(0, h - 1, WHITE)
+
+
+def icon():
+    c = Canvas(32, 32)
+    # A rounded night-blue tile with one red ball bearing a 5.
+    for y in range(32):
+        for x in range(32):
+            corner = min(x, 31 - x) < 4 and min(y, 31 - y) < 4
+            if corner:
+                dx = 4 - min(x, 31 - x) - 0.5
+                dy = 4 - min(y, 31 - y) - 0.5
+                if dx * dx + dy * dy > 16:
+                    c.set(x, y, GREY)  # the window background, where there is no alpha
+                    c.clear.add((x, y))
+                    continue
+            c.set(x, y, DEEP if dither(y / 31, x, y) else NIGHT)
+    ball(c, 15.5, 15.5, 13, RED, DARK_RED, "5", BLACK, digit_scale=2)
+    return c
+
+
+def png(path, canvas, scale=1, alpha=False):
+    rows = []
+    for y, row in enumerate(canvas.px):
+        line = bytearray([0])
+        for x, idx in enumerate(row):
+            pixel = bytes(PALETTE[idx])
+            if alpha:
+                pixel += bytes([0 if (x, y) in canvas.clear else 255])
+            line += pixel * scale
+        rows.extend([bytes(line)] * scale)
+    raw = b"".join(rows)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", canvas.width * scale, canvas.height * scale, 8,
+                         6 if alpha else 2, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def cpp_picture(name, canvas):
+    lines = ["const char* const %s[] = {" % name]
+    for row in canvas.px:
+        lines.append('    "%s",' % "".join("%x" % i for i in row))
+    lines.append("};")
+    return "\n".join(lines)
+
+
+def write_cpp(path, title, qx):
+    palette = ",\n".join("    Rgb{%d, %d, %d}" % rgb for rgb in PALETTE)
+    text = f"""// Generated by tools/make_art.py: do not edit; change the script and run it again.
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "platform/window/bitmap_resource.h"
+
+namespace {{
+
+// clang-format off
+constexpr std::array<Rgb, 16> Palette = {{
+{palette},
+}};
+
+// One hexadecimal palette index per pixel, one string per row.
+{cpp_picture("TitleRows", title)}
+
+{cpp_picture("IconRows", qx)}
+// clang-format on
+
+template <std::size_t Rows>
+Framebuffer Decode(const char* const (&rows)[Rows]) {{
+  const int width = static_cast<int>(std::char_traits<char>::length(rows[0]));
+  Framebuffer fb(width, static_cast<int>(Rows));
+  for (std::size_t y = 0; y < Rows; ++y) {{
+    for (int x = 0; x < width; ++x) {{
+      const char c = rows[y][x];
+      const int index = c <= '9' ? c - '0' : c - 'a' + 10;
+      fb.Set(x, static_cast<int>(y), Palette[static_cast<std::size_t>(index)]);
+    }}
+  }}
+  return fb;
+}}
+
+}}  // namespace
+
+const Framebuffer* FindBitmap(std::string_view name) {{
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static const Framebuffer title = Decode(TitleRows);
+  static const Framebuffer icon = Decode(IconRows);
+  if (upper == "BITMAP_1") return &title;
+  if (upper == "QX") return &icon;
+  return nullptr;
+}}
+"""
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main(argv):
+    preview = None
+    if len(argv) == 3 and argv[1] == "--preview":
+        preview = argv[2]
+    elif len(argv) != 1:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    title = title_picture()
+    qx = icon()
+    assert (title.width, title.height) == (286, 176) and (qx.width, qx.height) == (32, 32)
+    write_cpp(os.path.join(ROOT, "resources", "bitmaps.cpp"), title, qx)
+    png(os.path.join(ROOT, "resources", "icons", "pentivo.png"), qx, alpha=True)
+    if preview:
+        os.makedirs(preview, exist_ok=True)
+        png(os.path.join(preview, "title.png"), title, 3)
+        png(os.path.join(preview, "icon.png"), qx, 8)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
