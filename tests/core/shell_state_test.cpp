@@ -234,6 +234,21 @@ TEST_F(ShellErrors, ASecondLevelScreenThatCannotBeMadeLeavesTheDateScreenAsBefor
   }
 }
 
+class UnknownMenuScreen : public TMainWindow {
+ public:
+  explicit UnknownMenuScreen(TMainWindow* parent) : TMainWindow(parent) { MenuName = "menu_x"; }
+  void Paint(DeviceContext&) override {}
+};
+
+TEST_F(ShellErrors, AMissingMenuResourceIsReportedByTheErrorBox) {
+  EXPECT_EQ(TAnalyzerApp::OpenScreen(std::make_unique<UnknownMenuScreen>(&Main())),
+            ErrorWindowNotMade);
+  EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
+  EXPECT_EQ(OpenWindows(), 1u);
+  EXPECT_EQ(&Top(), &Main());
+  EXPECT_EQ(system.QuitCode, -1);
+}
+
 TEST_F(ShellErrors, NoEndsTheProgramWithTheErrorCode) {
   system.FailingMenu = "menu2";
   system.ContinueAfterError = false;
