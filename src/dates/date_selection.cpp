@@ -73,6 +73,14 @@ DateChoice Navigate(const DateChoice& choice, ChoiceKind kind, int id) {
   return choice;
 }
 
+DateChoice AfterStored(const DateChoice& choice, int row, int drawCount) {
+  DateChoice c = choice;
+  c.Row = row == NextDrawRow ? RecentSpan : row;
+  c.EntryCount = drawCount;
+  c.Selected = drawCount - NextDrawRow + c.Row;
+  return c;
+}
+
 DateChoice CurrentChoice() {
   return DateChoice{SelectedDraw, ArchiveLimit, EntryRow, EntryDrawCount};
 }

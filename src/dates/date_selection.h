@@ -28,5 +28,10 @@ enum class ChoiceKind {
 // the menus on screen 7) leaves it as it is.
 DateChoice Navigate(const DateChoice& choice, ChoiceKind kind, int id);
 
+// The choice of screen 7 after the draw of `row` was stored and the history holds
+// `drawCount` draws: it follows the stored draw, so a stored next draw stays chosen
+// as the new row 208 and "1 Draw Ahead" offers the draw after it.
+DateChoice AfterStored(const DateChoice& choice, int row, int drawCount);
+
 DateChoice CurrentChoice();
 void SetChoice(const DateChoice& choice);

@@ -1,19 +1,182 @@
 #include "entry/data_entry_screen.h"
 
+#include <algorithm>
+
+#include "dates/date_panel.h"
+#include "dates/date_selection.h"
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/draw_history.h"
+#include "platform/window/window_system.h"
+#include "shell/application.h"
+#include "shell/commands.h"
+#include "shell/draw_saving.h"
 #include "shell/screen_factory.h"
 #include "shell/screen_state.h"
 
-// Provisional screen: caption, menu and way out only.
+namespace {
+
+constexpr Rect Frame{1, 1, 636, 438};
+constexpr int FrameWidth = 3;
+constexpr Rect InstructionBox{355, 244, 630, 332};
+constexpr int InstructionBoxWidth = 5;
+constexpr int InstructionX = 373;
+constexpr std::string_view InstructionLines[] = {
+    "Use  Left Mouse Button  to  Select  or",
+    "Deselect  Numbers.    Unwanted  Old",
+    "Numbers Should be First Deselected.",
+};
+constexpr int InstructionTop = 260;
+constexpr int InstructionStep = 20;
+constexpr Point Heading{41, 7};
+constexpr Point DateAt{80, 33};
+
+// Slot i (1..5): a box from (52i, 67) to (52i + 38, 103), its text at (52i + 6, 77).
+constexpr int SlotStep = 52;
+constexpr int SlotTop = 67;
+constexpr int SlotSize = 38;
+constexpr int SlotBottom = 103;
+constexpr int SlotTextX = 6;
+constexpr int SlotTextY = 77;
+constexpr int SlotBoxWidth = 3;
+
+// Grid cell (c, r): a frame from (41c + 74, 39r + 141) to (41c + 111, 39r + 176).
+constexpr int CellStepX = 41;
+constexpr int CellStepY = 39;
+constexpr int CellLeft = 74;
+constexpr int CellTop = 141;
+constexpr int CellRight = 111;
+constexpr int CellBottom = 176;
+constexpr int CellTextX = 85;
+constexpr int CellTextY = 151;
+constexpr int CellFrameWidth = 3;
+constexpr int HighlightWidth = 4;
+
+constexpr Point ValidAt{54, 114};
+constexpr Point InvalidAt{57, 114};
+
+// Outside the grid: a paint must never toggle a number.
+constexpr int NoPressX = 1000;
+
+const ButtonSpec EntryButtons[] = {
+    {Cmd::SaveNewData, "Save New Data and Exit", 353, 140, 279, 80},
+    {Cmd::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80},
+};
+
+void DrawHighlight(DeviceContext& dc, int number, Rgb colour) {
+  const FrameCorners f = HighlightFrame(number);
+  DrawFrame(dc, f.Left, f.Top, f.Right, f.Bottom, HighlightWidth, colour);
+}
+
+}  // namespace
+
 TDataEntryScreen::TDataEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(13);
   ScreenState = 13;
   Caption = "Enter New Data";
-  MenuName = "menu_3";
   ObjectName = "screen-entry";
-  Buttons = {{1017, "Exit", 280, 396, 80, 30}};
+  Buttons.assign(std::begin(EntryButtons), std::end(EntryButtons));
+  lastPress_ = Point{0, 0};
+  if (EntryRow >= 1 && EntryRow <= NextDrawRow)
+    slots_ = RecentWindow[static_cast<std::size_t>(EntryRow)];
+  MenuName = "menu_3";
 }
 
-void TDataEntryScreen::Paint(DeviceContext& /*dc*/) {}
+void TDataEntryScreen::Paint(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  dc.SetTextColor(Palette::DarkBlue);
+  DrawBox(dc, InstructionBox.Left, InstructionBox.Top, InstructionBox.Right, InstructionBox.Bottom,
+          InstructionBoxWidth, Palette::Red);
+  lastPress_.X = NoPressX;
+  for (int i = 0; i < 3; ++i)
+    dc.TextOut(InstructionX, InstructionTop + InstructionStep * i,
+               InstructionLines[static_cast<std::size_t>(i)]);
+  dc.TextOut(Heading.X, Heading.Y, "Enter New Data for:");
+
+  // The same centred line as the date panel beneath, so both name the same draw.
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(DateAt.X, DateAt.Y, DatePanelLineOf(SelectedDraw));
+
+  for (int i = 1; i <= 5; ++i)
+    DrawBox(dc, SlotStep * i, SlotTop, SlotStep * i + SlotSize, SlotBottom, SlotBoxWidth,
+            Palette::Red);
+
+  dc.SetTextColor(Palette::DarkBlue);
+  for (int r = 0; r <= 6; ++r) {
+    for (int c = 0; c <= 4; ++c) {
+      const int n = 7 * c + r + 1;
+      DrawFrame(dc, CellStepX * c + CellLeft, CellStepY * r + CellTop, CellStepX * c + CellRight,
+                CellStepY * r + CellBottom, CellFrameWidth, Palette::DarkBlue);
+      dc.TextOut(CellStepX * c + CellTextX, CellStepY * r + CellTextY, FormatNumber(n, 2));
+    }
+  }
+  PaintEntryPanel(dc);
+}
+
+void TDataEntryScreen::RefreshEntryPanel() {
+  if (Host() == nullptr) return;
+  ClientDC dc(*Host());
+  PaintEntryPanel(*dc);
+}
+
+void TDataEntryScreen::PaintEntryPanel(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  if (const int n = EntryNumberAt(lastPress_.X, lastPress_.Y); n != 0) {
+    const ClickOutcome outcome = ApplyEntryClick(slots_, n);
+    if (outcome.Deselected != 0) DrawHighlight(dc, outcome.Deselected, Palette::LightGrey);
+  }
+  // A press is applied once; a later refresh that no press asked for must not toggle
+  // the same number back.
+  lastPress_.X = NoPressX;
+
+  dc.SetTextColor(Palette::Blue);
+  for (int i = 1; i <= 5; ++i)
+    dc.TextOut(SlotStep * i + SlotTextX, SlotTextY,
+               SlotText(slots_[static_cast<std::size_t>(i - 1)]));
+  for (std::uint8_t n : slots_)
+    if (n != 0) DrawHighlight(dc, n, Palette::Red);
+
+  if (IsValidEntry(slots_)) {
+    dc.SetTextColor(Palette::Blue);
+    dc.TextOut(ValidAt.X, ValidAt.Y, ValidText);
+  } else {
+    dc.SetTextColor(Palette::Red);
+    dc.TextOut(InvalidAt.X, InvalidAt.Y, InvalidText);
+  }
+}
+
+void TDataEntryScreen::LButtonDown(int x, int y) {
+  lastPress_ = Point{x, y};
+  if (IsGridPress(x, y)) TAnalyzerApp::SendToMain(Cmd::RefreshEntryCmd);
+}
+
+void TDataEntryScreen::Command(int id) {
+  if (id == Cmd::SaveNewData) {
+    SaveAndExit();
+  } else {
+    TMainWindow::Command(id);
+  }
+}
+
+void TDataEntryScreen::SaveAndExit() {
+  if (!IsValidEntry(slots_)) return;
+  DrawRow numbers = slots_;
+  std::sort(numbers.begin(), numbers.end());
+  const int row = EntryRow;
+  const SaveResult result = SaveDraw(row, numbers);
+  if (!result.Stored) {
+    // Nothing was stored (the history is full): the user's entry stays on screen.
+    Platform().ShowMessage(this, Caption, result.Problem);
+    return;
+  }
+  // Stored for this run even when the file could not be written: say so, and go on.
+  if (!result.Problem.empty()) Platform().ShowMessage(this, Caption, result.Problem);
+  SetChoice(AfterStored(CurrentChoice(), row, DrawCount));
+  // The date screen beneath still shows the old numbers; have it painted afresh.
+  if (TWindow* beneath = Parent()) beneath->InvalidateRect(Rect{0, 0, ClientWidth, ClientHeight});
+  TMainWindow::Command(Cmd::ExitSecondLevel);
+}
 
 std::unique_ptr<TMainWindow> MakeDataEntryScreen(TMainWindow* parent) {
   return std::make_unique<TDataEntryScreen>(parent);

@@ -1,9 +1,26 @@
 #pragma once
 
+#include "entry/entry_selection.h"
 #include "shell/main_window.h"
 
+// The entry of one draw's five numbers, for the draw chosen on the entry date screen.
+// Its own state is the selection and the last press; everything else is read from
+// the shared state at every paint.
 class TDataEntryScreen : public TMainWindow {
  public:
   explicit TDataEntryScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  void Command(int id) override;  // takes "Save New Data and Exit" (1000) for itself
+  void LButtonDown(int x, int y) override;
+  // Applies the last press to the selection and redraws slots, frames and validity.
+  void RefreshEntryPanel() override;
+
+  const EntrySlots& Slots() const { return slots_; }
+
+ private:
+  void PaintEntryPanel(DeviceContext& dc);
+  void SaveAndExit();
+
+  EntrySlots slots_{};
+  Point lastPress_{0, 0};
 };

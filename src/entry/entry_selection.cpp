@@ -1,0 +1,72 @@
+#include "entry/entry_selection.h"
+
+#include <cmath>
+
+#include "draw/primitives.h"
+
+namespace {
+constexpr int GridLeft = 74;
+constexpr int GridTop = 140;
+constexpr double CellWidth = 41.0;
+constexpr double CellHeight = 39.0;
+constexpr int Columns = 5;
+constexpr int Rows = 7;
+constexpr int FrameLeft = 80;
+constexpr int FrameTop = 146;
+constexpr int FrameSize = 26;
+}  // namespace
+
+bool IsGridPress(int x, int y) {
+  return x > 73 && x < 280 && y > 142 && y < 411;
+}
+
+int EntryNumberAt(int x, int y) {
+  const auto c = static_cast<int>(std::trunc((x - GridLeft) / CellWidth));
+  const auto r = static_cast<int>(std::trunc((y - GridTop) / CellHeight));
+  if (c < 0 || c >= Columns || r < 0 || r >= Rows) return 0;
+  return Rows * c + r + 1;
+}
+
+FrameCorners HighlightFrame(int number) {
+  const int c = (number - 1) / Rows;
+  const int r = (number - 1) % Rows;
+  const int left = static_cast<int>(CellWidth) * c + FrameLeft;
+  const int top = static_cast<int>(CellHeight) * r + FrameTop;
+  return FrameCorners{left, top, left + FrameSize, top + FrameSize};
+}
+
+ClickOutcome ApplyEntryClick(EntrySlots& slots, int number) {
+  ClickOutcome outcome;
+  if (number < 1 || number > 35) return outcome;
+  for (std::uint8_t& slot : slots) {
+    if (slot == number) {
+      slot = 0;
+      outcome.Deselected = number;
+      break;
+    }
+  }
+  if (outcome.Deselected == 0) {
+    for (std::uint8_t& slot : slots) {
+      if (slot == 0) {
+        slot = static_cast<std::uint8_t>(number);
+        break;
+      }
+    }
+  }
+  // Sorting only here keeps an old draw's stored order on view until the user first
+  // clicks the grid.
+  for (std::size_t i = 0; i + 1 < slots.size(); ++i)
+    for (std::size_t j = i + 1; j < slots.size(); ++j)
+      if (slots[i] > slots[j]) std::swap(slots[i], slots[j]);
+  return outcome;
+}
+
+bool IsValidEntry(const EntrySlots& slots) {
+  for (std::uint8_t slot : slots)
+    if (slot == 0) return false;
+  return true;
+}
+
+std::string SlotText(int value) {
+  return " " + FormatNumber(value, 2) + " ";
+}

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "date_test_support.h"
+#include "dates/date_panel.h"
+#include "dates/date_selection.h"
+#include "draw/palette.h"
+#include "entry/data_entry_screen.h"
+#include "model/delivered_history.h"
+#include "shell/commands.h"
+#include "shell/draw_saving.h"
+#include "shell_fixture.h"
+
+namespace {
+
+constexpr Rgb Grey = Palette::LightGrey;
+
+class EntryScreenTest : public ShellTest {
+ protected:
+  void TearDown() override {
+    SetDrawPersister({});
+    ShellTest::TearDown();
+  }
+  // Opens the entry date screen, moves by `moves`, and opens the entry screen.
+  TDataEntryScreen& OpenEntry(std::initializer_list<int> moves = {}) {
+    Main().Command(1006);
+    dateScreen = &Top();
+    for (int id : moves) Top().Command(id);
+    Top().Command(Cmd::OpenSecondLevel);
+    EXPECT_EQ(ScreenState, 13);
+    auto* entry = dynamic_cast<TDataEntryScreen*>(&Top());
+    EXPECT_NE(entry, nullptr);
+    return *entry;
+  }
+  static void Click(TMainWindow& w, int number) {
+    const int c = (number - 1) / 7, r = (number - 1) % 7;
+    w.LButtonDown(41 * c + 92, 39 * r + 158);
+  }
+  const Framebuffer& Pixels() { return HostOf(Top()).Surface(); }
+  void ExpectSlots(const EntrySlots& want) {
+    for (int i = 1; i <= 5; ++i)
+      EXPECT_TRUE(ShowsText(Pixels(), 52 * i + 6, 77, SlotText(want[std::size_t(i - 1)]),
+                            Palette::Blue, Grey))
+          << "slot " << i;
+  }
+  void ExpectSelected(int number, bool selected) {
+    const FrameCorners f = HighlightFrame(number);
+    ExpectPixel(Pixels(), f.Left, (f.Top + f.Bottom) / 2, selected ? Palette::Red : Grey,
+                "frame of " + std::to_string(number));
+  }
+  bool ShowsValid() { return ShowsText(Pixels(), 54, 114, ValidText, Palette::Blue, Grey); }
+  bool ShowsInvalid() { return ShowsText(Pixels(), 57, 114, InvalidText, Palette::Red, Grey); }
+
+  TMainWindow* dateScreen = nullptr;
+};
+
+TEST_F(EntryScreenTest, StaticLayout) {
+  TDataEntryScreen& entry = OpenEntry();
+  const Framebuffer& fb = Pixels();
+  ExpectPixel(fb, 1, 200, Palette::Red, "frame");
+  ExpectPixel(fb, 355, 290, Palette::Red, "instruction box");
+  for (int i = 1; i <= 5; ++i) ExpectPixel(fb, 52 * i, 85, Palette::Red, "slot box");
+  ExpectPixel(fb, 74, 150, Palette::DarkBlue, "grid cell of 1");
+  ExpectPixel(fb, 41 * 4 + 111, 39 * 6 + 160, Palette::DarkBlue, "grid cell of 35");
+  struct Text {
+    int X, Y;
+    std::string Text;
+    Rgb Colour;
+  };
+  for (const Text& t : {
+           Text{41, 7, "Enter New Data for:", Palette::DarkBlue},
+           Text{80, 33, DatePanelLineOf(819), Palette::Yellow},
+           Text{373, 260, "Use  Left Mouse Button  to  Select  or", Palette::DarkBlue},
+           Text{373, 280, "Deselect  Numbers.    Unwanted  Old", Palette::DarkBlue},
+           Text{373, 300, "Numbers Should be First Deselected.", Palette::DarkBlue},
+           Text{41 * 0 + 85, 151, " 1", Palette::DarkBlue},
+           Text{41 * 4 + 85, 39 * 6 + 151, "35", Palette::DarkBlue},
+       })
+    EXPECT_TRUE(ShowsText(fb, t.X, t.Y, t.Text, t.Colour, Grey)) << t.Text;
+  std::vector<int> ids;
+  for (const ButtonSpec& b : entry.Buttons) ids.push_back(b.Id);
+  EXPECT_EQ(ids, (std::vector<int>{1000, 1017}));
+  EXPECT_EQ(entry.Buttons[0].Text, "Save New Data and Exit");
+  EXPECT_EQ(entry.Buttons[1].Y, 356);
+}
+
+TEST_F(EntryScreenTest, OpensOnTheLatestDrawValid) {
+  const DrawRow latest = RecentWindow[208];
+  OpenEntry();
+  ExpectSlots(latest);
+  for (std::uint8_t n : latest) ExpectSelected(n, true);
+  EXPECT_TRUE(ShowsValid());
+}
+
+TEST_F(EntryScreenTest, NextDrawOpensEmptyAndCannotBeSaved) {
+  TDataEntryScreen& entry = OpenEntry({1022});
+  EXPECT_EQ(EntryRow, 209);
+  ExpectSlots({0, 0, 0, 0, 0});
+  for (int n = 1; n <= 35; ++n) ExpectSelected(n, false);
+  EXPECT_TRUE(ShowsInvalid());
+  EXPECT_TRUE(ShowsText(Pixels(), 80, 33, DatePanelLineOf(820), Palette::Yellow, Grey));
+  entry.Command(Cmd::SaveNewData);
+  EXPECT_EQ(ScreenState, 13);
+  EXPECT_EQ(&Top(), &entry);
+  EXPECT_EQ(DrawCount, 820);
+}
+
+TEST_F(EntryScreenTest, ClicksRedrawInPlaceAndRepaintNeverToggles) {
+  TDataEntryScreen& entry = OpenEntry({1022});
+  HeadlessHost& host = HostOf(entry);
+  const int paints = host.Paints();
+  int presents = host.Presents();
+  for (int n : {30, 4, 17}) {
+    Click(entry, n);
+    EXPECT_EQ(host.Presents(), ++presents) << n;
+  }
+  EXPECT_EQ(host.Paints(), paints);
+  ExpectSlots({0, 0, 4, 17, 30});
+  ExpectSelected(17, true);
+  entry.LButtonDown(300, 300);  // outside the grid
+  entry.LButtonDown(73, 150);
+  EXPECT_EQ(host.Presents(), presents);
+  host.PaintWhole();
+  host.PaintWhole();
+  EXPECT_EQ(entry.Slots(), (EntrySlots{0, 0, 4, 17, 30}));
+  ExpectSlots({0, 0, 4, 17, 30});
+}
+
+TEST_F(EntryScreenTest, DeselectWipesTheFrameAndInvalidates) {
+  const DrawRow latest = RecentWindow[208];
+  TDataEntryScreen& entry = OpenEntry();
+  DrawRow sorted = latest;
+  std::sort(sorted.begin(), sorted.end());
+  Click(entry, sorted[2]);
+  ExpectSelected(sorted[2], false);
+  ExpectSlots({0, sorted[0], sorted[1], sorted[3], sorted[4]});
+  EXPECT_TRUE(ShowsInvalid());
+  const int other = sorted[2] == 35 ? 34 : 35;
+  Click(entry, other);
+  ExpectSelected(other, true);
+  EXPECT_TRUE(ShowsValid());
+  // Five selected: another number changes nothing.
+  const EntrySlots full = entry.Slots();
+  Click(entry, sorted[2]);
+  EXPECT_EQ(entry.Slots(), full);
+  ExpectSelected(sorted[2], false);
+}
+
+TEST_F(EntryScreenTest, SlotsKeepTheStoredOrderUntilTheFirstClick) {
+  std::vector<DrawRow> rows = DeliveredHistory();
+  rows.back() = {28, 2, 16, 12, 27};
+  LoadHistory(rows);
+  BuildRecentWindow();
+  TDataEntryScreen& entry = OpenEntry();
+  ExpectSlots({28, 2, 16, 12, 27});
+  Click(entry, 16);
+  ExpectSlots({0, 2, 12, 27, 28});
+}
+
+TEST_F(EntryScreenTest, NewDrawTheWholeRoad) {
+  TDataEntryScreen& entry = OpenEntry({1022});
+  for (int n : {33, 5, 21, 9, 14}) Click(entry, n);
+  EXPECT_TRUE(ShowsValid());
+  entry.Command(Cmd::SaveNewData);
+  EXPECT_EQ(DrawCount, 821);
+  EXPECT_EQ(DrawHistory.back(), (DrawRow{5, 9, 14, 21, 33}));
+  EXPECT_EQ(RecentWindow[208], (DrawRow{5, 9, 14, 21, 33}));
+  EXPECT_EQ(RecentWindow[209], (DrawRow{0, 0, 0, 0, 0}));
+  EXPECT_EQ(ScreenState, 7);
+  ASSERT_EQ(&Top(), dateScreen);
+  EXPECT_TRUE(dateScreen->IsMenuItemEnabled(Cmd::HelpEntryDate));
+  // The date screen stays on the stored draw, now the last entered one.
+  EXPECT_EQ(EntryRow, 208);
+  EXPECT_EQ(EntryDrawCount, 821);
+  EXPECT_EQ(SelectedDraw, 820);
+  system.PaintAll();
+  for (int j = 1; j <= 5; ++j)
+    EXPECT_TRUE(ShowsText(HostOf(*dateScreen).Surface(), 55 * j + 296, 168,
+                          NumberBoxText(DrawRow{5, 9, 14, 21, 33}[std::size_t(j - 1)]),
+                          Palette::Blue, Grey))
+        << j;
+  // "1 Draw Ahead" offers the new next draw.
+  dateScreen->Command(1022);
+  EXPECT_EQ(EntryRow, 209);
+  EXPECT_EQ(SelectedDraw, 821);
+  EXPECT_TRUE(ShowsText(HostOf(*dateScreen).Surface(), 320, 96, DatePanelLineOf(821),
+                        Palette::Yellow, Grey));
+}
+
+TEST_F(EntryScreenTest, CorrectingAnOldDrawChangesOnlyThatRow) {
+  const std::vector<DrawRow> before = DrawHistory;
+  TDataEntryScreen& entry = OpenEntry({1021, 1021});  // row 206, draw 817
+  EXPECT_EQ(SelectedDraw, 817);
+  for (std::uint8_t n : DrawRow(RecentWindow[206])) Click(entry, n);
+  for (int n : {1, 2, 3, 4, 5}) Click(entry, n);
+  entry.Command(Cmd::SaveNewData);
+  EXPECT_EQ(DrawCount, 820);
+  EXPECT_EQ(ScreenState, 7);
+  const DrawRow corrected{1, 2, 3, 4, 5};
+  for (int i = 0; i < 820; ++i)
+    EXPECT_EQ(DrawHistory[std::size_t(i)], i == 817 ? corrected : before[std::size_t(i)]) << i;
+  EXPECT_EQ(RecentWindow[206], (DrawRow{1, 2, 3, 4, 5}));
+  EXPECT_EQ(EntryRow, 206);
+  EXPECT_EQ(SelectedDraw, 817);
+  system.PaintAll();
+  EXPECT_TRUE(ShowsText(HostOf(*dateScreen).Surface(), 55 + 296, 168, NumberBoxText(1),
+                        Palette::Blue, Grey));
+}
+
+TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
+  std::vector<DrawRow> rows(HistoryCapacity, DrawRow{1, 2, 3, 4, 5});
+  LoadHistory(rows);
+  BuildRecentWindow();
+  ASSERT_EQ(DrawCount, HistoryCapacity);
+  TDataEntryScreen& entry = OpenEntry({1022});
+  for (int n : {6, 7, 8, 9, 10}) Click(entry, n);
+  entry.Command(Cmd::SaveNewData);
+  EXPECT_EQ(DrawCount, HistoryCapacity);
+  ASSERT_EQ(system.Messages.size(), 1u);
+  EXPECT_NE(system.Messages[0].find("full"), std::string::npos) << system.Messages[0];
+  EXPECT_EQ(&Top(), &entry) << "the entry stays open";
+  EXPECT_EQ(entry.Slots(), (EntrySlots{6, 7, 8, 9, 10}));
+
+  entry.Command(Cmd::ExitSecondLevel);
+  TMainWindow& date = Top();
+  date.Command(1026);
+  date.Command(Cmd::OpenSecondLevel);
+  TMainWindow& old = Top();
+  for (int n : {1, 2, 3, 4, 5, 31, 32, 33, 34, 35}) Click(old, n);
+  old.Command(Cmd::SaveNewData);
+  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(DrawHistory.back(), (DrawRow{31, 32, 33, 34, 35}));
+  EXPECT_EQ(system.Messages.size(), 1u);
+}
+
+TEST_F(EntryScreenTest, UnwrittenFileIsReportedAndTheDrawKeptForTheRun) {
+  SetDrawPersister(
+      [](int, const DrawRow&) { return std::string("The file could not be written."); });
+  TDataEntryScreen& entry = OpenEntry({1022});
+  for (int n : {1, 2, 3, 4, 5}) Click(entry, n);
+  entry.Command(Cmd::SaveNewData);
+  ASSERT_EQ(system.Messages.size(), 1u);
+  EXPECT_NE(system.Messages[0].find("could not be written"), std::string::npos);
+  EXPECT_EQ(DrawCount, 821);
+  EXPECT_EQ(ScreenState, 7);
+}
+
+TEST_F(EntryScreenTest, ExitWithoutSavingDiscards) {
+  const DrawRow latest = RecentWindow[208];
+  TDataEntryScreen& entry = OpenEntry();
+  Click(entry, latest[0]);
+  entry.Command(Cmd::ExitSecondLevel);
+  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(RecentWindow[208], latest);
+  EXPECT_TRUE(dateScreen->IsMenuItemEnabled(Cmd::HelpEntryDate));
+}
+
+}  // namespace
