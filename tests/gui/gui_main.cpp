@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/instance_lock.h"
 #include "platform/qt/qt_application.h"
 
 // The GUI tests need one application object for the whole run, set up as the
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (const LockDirectoryChoice dir = ChooseLockDirectory(); !dir.Path.empty())
+    UsePrivateRuntimeDirectory(dir.Path);
   PrepareQtScaling();
   QApplication app(argc, argv);
   ConfigureQtApplication();

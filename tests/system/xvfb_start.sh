@@ -115,11 +115,12 @@ run_case() {
   windows=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | wc -l)
   [ "$windows" -eq 1 ] || fail "$windows main windows are shown after a second start"
 
-  # The client area is the bottom 440 pixels of the window, below its menu bar.
+  # The client area is the bottom 440 pixels of the window, below its menu bar. The
+  # pointer moves relative to the window itself: root positions that xdotool reports
+  # for a window framed by a window manager can be off by the frame.
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  local cx=$X cy=$((Y + HEIGHT - client_height))
-  xdotool mousemove $((cx + exit_program_x)) $((cy + exit_program_y)) click 1
+  xdotool mousemove --window "$wid" "$exit_program_x" $((HEIGHT - client_height + exit_program_y)) click 1
   wait_for_exit "$first" 10
   [ "$status" -eq 0 ] || fail "\"Exit Program\" ended the program with $status (124: it did not end)"
 

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/qt/bitmap_image.h"
@@ -15,6 +16,13 @@
 #include "platform/qt/startup_history.h"
 #include "platform/window/bitmap_resource.h"
 #include "shell/application.h"
+
+void UsePrivateRuntimeDirectory(const std::string& directory) {
+  // Without a usable runtime directory some Qt platforms complain on stderr at start;
+  // the lock's private directory serves them as well.
+  const char* current = std::getenv("XDG_RUNTIME_DIR");
+  if (current == nullptr || directory != current) setenv("XDG_RUNTIME_DIR", directory.c_str(), 1);
+}
 
 void PrepareQtScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -42,8 +50,10 @@ int RunQtApplication(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", NoDisplayMessage);
     return 1;
   }
+  const LockDirectoryChoice lockDirectory = ChooseLockDirectory();
   InstanceLock lock;
-  switch (lock.AcquireForUser()) {
+  switch (lockDirectory.Path.empty() ? InstanceLock::Status::Failed
+                                     : lock.Acquire(lockDirectory.Path)) {
     case InstanceLock::Status::Acquired:
       break;
     case InstanceLock::Status::HeldByOther:
@@ -51,9 +61,10 @@ int RunQtApplication(int argc, char** argv) {
     case InstanceLock::Status::Failed:
       // Two copies could overwrite each other's draws; better not to start.
       std::fprintf(stderr, "pentivo: cannot make sure only one copy runs: %s\n",
-                   lock.Error().c_str());
+                   (lockDirectory.Path.empty() ? lockDirectory.Error : lock.Error()).c_str());
       return 1;
   }
+  UsePrivateRuntimeDirectory(lockDirectory.Path);
 
   PrepareQtScaling();
   // Qt would read options such as -style or -platform from the command line.

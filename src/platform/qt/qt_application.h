@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Runs the program on Qt: the display check, the single-instance lock, the
 // application object, the main window and the message loop. The arguments are
 // ignored: the program has no command line. Returns the exit code.
@@ -12,3 +14,7 @@ void ConfigureQtApplication();
 
 // Called before the application object is made: whole scale factors on HiDPI screens.
 void PrepareQtScaling();
+
+// Points XDG_RUNTIME_DIR at `directory` (a private directory chosen for the lock)
+// unless it already names it: Qt then finds a runtime directory it accepts.
+void UsePrivateRuntimeDirectory(const std::string& directory);
