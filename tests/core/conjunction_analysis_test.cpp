@@ -148,7 +148,10 @@ TEST(ConjunctionCounting, EqualNonZeroCountsPutEveryBarAtTheBaseline) {
   ASSERT_FALSE(chart.Ticks.empty());
   EXPECT_EQ(chart.Ticks.front().Height, 15);
   EXPECT_EQ(chart.Ticks.front().Value, 17);
-  EXPECT_LT(chart.Ticks.back().Height, 340);
+  // Counts 17, 34, ... at heights 15, 32, ...: the tick at 338 is the last drawn, the
+  // labelled one at 355 is left out.
+  EXPECT_EQ(chart.Ticks.size(), 20u);
+  EXPECT_EQ(chart.Ticks.back().Height, 338);
 }
 
 TEST(ConjunctionCounting, ASpanCodeOutsideOneToFiveCountsNothing) {

@@ -274,6 +274,18 @@ TEST(ConjunctionScreen, TheNumberClickedIsTestedOnTheRegressionScreen) {
   EXPECT_EQ(s.At(3 * 208 + 6, 120), Palette::LightGrey);
 }
 
+TEST(ConjunctionScreen, OpensOnTheNumberChosenOnTheRegressionScreen) {
+  const auto rows = SmallFixture();
+  Session s(&rows, 1);
+  s.OpenMain(OpenRegression);
+  s.Send(620);
+  s.Send(1013);
+  s.OpenMain(OpenConjunction);
+  EXPECT_EQ(TestedNumber, 20);
+  EXPECT_TRUE(HasInk(s.Surface(), LabelArea(20), Palette::Yellow));
+  EXPECT_FALSE(HasInk(s.Surface(), LabelArea(1), Palette::Yellow));
+}
+
 TEST(DeliveredExamples, ConjunctionScreenTicksOfNumber1) {
   Session s;
   s.OpenMain(OpenConjunction);
