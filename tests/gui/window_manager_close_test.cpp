@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <ostream>
 
 #include "gui_fixture.h"
 #include "model/draw_history.h"
@@ -13,6 +14,10 @@ struct CloseCase {
   int StateAfterClose;
   int ReenabledItem;  // the opener's menu item that comes back, 0 for none
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+  *os << "state " << c.State;
+}
 
 constexpr CloseCase Cases[] = {
     {1, 1000, 0, 0, 12},       {2, 1001, 0, 0, 12},       {3, 1002, 0, 0, 12},
