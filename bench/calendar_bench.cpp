@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include "draw/palette.h"
+#include "model/calendar.h"
+#include "platform/raster/framebuffer.h"
+#include "platform/window/window.h"
+
+// The calendar's date walk and texts, which every date panel and chart heading runs,
+// beside the cost of clearing one framebuffer. Late indices walk the most months.
+namespace {
+
+void ClearFramebuffer(benchmark::State& state) {
+  Framebuffer fb(ClientWidth, ClientHeight);
+  for (auto _ : state) {
+    fb.Fill(Palette::LightGrey);
+    benchmark::DoNotOptimize(fb.Data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ClearFramebuffer);
+
+void DrawDateOfIndex(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(DrawDateOf(index));
+}
+BENCHMARK(DrawDateOfIndex)->Arg(0)->Arg(819)->Arg(19055);
+
+void PanelTexts(benchmark::State& state) {
+  const int index = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DateText(index));
+    benchmark::DoNotOptimize(MonthTitle(index));
+    const DrawDate d = DrawDateOf(index);
+    benchmark::DoNotOptimize(MonthGridOf(d.Month, d.Year));
+  }
+}
+BENCHMARK(PanelTexts)->Arg(819)->Arg(19055);
+
+}  // namespace
