@@ -363,7 +363,7 @@ class Search:
                     print(f"  step {step}: penalty {current:.2f}", file=sys.stderr)
             i = self.free[rng.randrange(len(self.free))]
             row = self.rows[i]
-            movable = [n for n in row if n not in self.required[i]]
+            movable = sorted(n for n in row if n not in self.required[i])
             if not movable:
                 continue
             a = movable[rng.randrange(len(movable))]
