@@ -2,7 +2,7 @@
 """Writes resources/history.csv, the draw history the program is delivered with.
 
 The history has to look like 820 genuine random draws of five numbers out of 35,
-while every figure that the screens are documented to show for it comes out
+while every figure that the screens are known to show for it comes out
 exactly: counts and extremes over several windows, one number's regression and
 gap table, conjunction counts, the OVERDUE ratings. The generator
 
