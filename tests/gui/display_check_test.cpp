@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace {
 
 struct DisplayCase {
@@ -37,6 +40,40 @@ TEST(DisplayCheck, DecidesFromTheEnvironment) {
         << " WAYLAND_DISPLAY=" << (c.Wayland ? c.Wayland : "(unset)")
         << " QT_QPA_PLATFORM=" << (c.Platform ? c.Platform : "(unset)");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisplayCheck, OnlyAnXDisplayWithoutOtherChoicesIsProbed) {
+  struct Case {
+    const char* Display;
+    const char* Wayland;
+    const char* Platform;
+    bool Expected;
+  } const cases[] = {
+      {":0", nullptr, nullptr, true},      {":0", nullptr, "xcb", true},
+      {":0", "wayland-0", nullptr, false}, {":0", nullptr, "offscreen", false},
+      {nullptr, nullptr, nullptr, false},  {"", nullptr, nullptr, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WouldUseXServer(c.Display, c.Wayland, c.Platform), c.Expected)
+        << (c.Display ? c.Display : "(unset)") << " " << (c.Platform ? c.Platform : "(unset)");
+}
+
+TEST(DisplayCheck, AServerThatIsNotThereIsUnreachable) {
+  std::string gone;
+  for (int n = 900; n < 1000 && gone.empty(); ++n)
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+      gone = ":" + std::to_string(n);
+  ASSERT_FALSE(gone.empty());
+  EXPECT_FALSE(XServerReachable(gone.c_str()));
+  EXPECT_FALSE(XServerReachable((gone + ".0").c_str()));
+  EXPECT_FALSE(XServerReachable(("unix" + gone).c_str()));
+  // Forms left to Qt.
+  EXPECT_TRUE(XServerReachable("somehost:0"));
+  EXPECT_TRUE(XServerReachable("nonsense"));
 }
 
 }  // namespace

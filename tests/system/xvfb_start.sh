@@ -146,5 +146,17 @@ lines=$(wc -l <"$work/stderr.none")
 [ "$lines" -eq 1 ] || fail "without a display it wrote $lines lines on stderr: $(cat "$work/stderr.none")"
 [ "$failures" -eq "$before" ] && echo "ok ($case_name): $(cat "$work/stderr.none")"
 
+# A DISPLAY naming a server that is not there: one line too, not Qt's abort trace.
+case_name=gone-display
+before=$failures
+gone=$(for n in $(seq 900 999); do [ -e "/tmp/.X11-unix/X$n" ] || { echo ":$n"; break; }; done)
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$gone" XDG_RUNTIME_DIR="$work/run.none" \
+  timeout 10 "$bin" 2>"$work/stderr.gone"
+status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "with an unreachable display it ended with $status"
+lines=$(wc -l <"$work/stderr.gone")
+[ "$lines" -eq 1 ] || fail "with an unreachable display it wrote $lines lines on stderr: $(cat "$work/stderr.gone")"
+[ "$failures" -eq "$before" ] && echo "ok ($case_name): $(cat "$work/stderr.gone")"
+
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all passed"

@@ -11,3 +11,12 @@ bool HasDisplay();
 
 constexpr const char* NoDisplayMessage =
     "pentivo: no display found; set DISPLAY or WAYLAND_DISPLAY";
+
+// When the program would show its windows on an X server (DISPLAY set, no Wayland,
+// no other platform asked for): whether that server answers. A DISPLAY naming a
+// server that is gone would otherwise end in Qt's abort trace. Display names of a
+// form this does not know count as reachable, and Qt decides.
+bool XServerReachable(const char* display);
+bool WouldUseXServer(const char* display, const char* waylandDisplay, const char* qpaPlatform);
+
+constexpr const char* UnreachableDisplayMessage = "pentivo: cannot reach the X display ";

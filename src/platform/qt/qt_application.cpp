@@ -50,6 +50,12 @@ int RunQtApplication(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", NoDisplayMessage);
     return 1;
   }
+  if (const char* display = std::getenv("DISPLAY");
+      WouldUseXServer(display, std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")) &&
+      !XServerReachable(display)) {
+    std::fprintf(stderr, "%s%s\n", UnreachableDisplayMessage, display);
+    return 1;
+  }
   const LockDirectoryChoice lockDirectory = ChooseLockDirectory();
   InstanceLock lock;
   switch (lockDirectory.Path.empty() ? InstanceLock::Status::Failed
