@@ -1,0 +1,114 @@
+// A user enters the next draw by real clicks, quits, starts again: the draw is there
+// and the Frequency Analyzer counts it.
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "entry/entry_selection.h"
+#include "gui_fixture.h"
+#include "platform/qt/startup_history.h"
+#include "platform/qt/store_location.h"
+#include "screens/frequency_analysis.h"
+#include "shell/draw_saving.h"
+
+namespace {
+
+class StoreFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pentivo-flow-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    previous_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir_.string()));
+  }
+  void TearDown() override {
+    TAnalyzerApp::Shutdown();
+    SettleEvents();
+    SetPlatform(nullptr);
+    SetDrawPersister(nullptr);
+    qputenv("XDG_DATA_HOME", previous_);
+    std::filesystem::remove_all(dir_);
+    LoadDeliveredHistory();
+  }
+
+  // One run of the program up to its main window.
+  void StartProgram() {
+    LoadStartupHistory();
+    SetPlatform(&system_);
+    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    SettleEvents();
+  }
+  void QuitProgram() {
+    TAnalyzerApp::Shutdown();
+    SettleEvents();
+    SetPlatform(nullptr);
+  }
+
+  void ClickButton(int id) {
+    QtWindowHost* host = system_.HostOf(*TAnalyzerApp::TopWindow());
+    ASSERT_NE(host, nullptr);
+    auto* button = host->Client()->findChild<QPushButton*>(QStringLiteral("button-%1").arg(id),
+                                                           Qt::FindDirectChildrenOnly);
+    ASSERT_NE(button, nullptr) << "no button-" << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+    SettleEvents();
+  }
+
+  // The grid runs down its five columns of seven: 1..7 in the first.
+  void ClickNumber(int n) {
+    QtWindowHost* host = system_.HostOf(*TAnalyzerApp::TopWindow());
+    ASSERT_NE(host, nullptr);
+    const QPoint at(41 * ((n - 1) / 7) + 92, 39 * ((n - 1) % 7) + 158);
+    ASSERT_EQ(EntryNumberAt(at.x(), at.y()), n);
+    QTest::mouseClick(host->Client(), Qt::LeftButton, {}, at);
+    SettleEvents();
+  }
+
+  std::filesystem::path dir_;
+  QByteArray previous_;
+  QtWindowSystem system_;
+};
+
+TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
+  StartProgram();
+  ASSERT_EQ(UserStoreFile().parent_path().parent_path(), dir_);
+  const int before = DrawCount;
+  const auto countsBefore = AnalyzeFrequency(RecentWindow, 5).Counts;
+
+  ClickButton(1006);  // "Enter New or Change Old Data"
+  ASSERT_EQ(ScreenState, 7);
+  ClickButton(1022);  // "1 Draw Ahead": the next draw
+  ClickButton(1020);  // "Enter/Change Data"
+  ASSERT_EQ(ScreenState, 13);
+  const DrawRow entered{4, 9, 15, 23, 31};
+  for (int n : entered) ClickNumber(n);
+  ClickButton(1000);  // "Save New Data and Exit"
+  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(DrawCount, before + 1);
+  EXPECT_TRUE(std::filesystem::exists(UserStoreFile()));
+  QuitProgram();
+
+  // A fresh start reads the file, not what is still in memory.
+  LoadDeliveredHistory();
+  ASSERT_EQ(DrawCount, 820);
+  StartProgram();
+  EXPECT_EQ(DrawCount, before + 1);
+  EXPECT_EQ(DrawHistory.back(), entered);
+  ClickButton(1000);  // "Frequency Analyses"
+  ASSERT_EQ(ScreenState, 1);
+  ClickButton(721);  // "12 Draws"
+  const auto countsAfter = AnalyzeFrequency(RecentWindow, 5).Counts;
+  for (int n : entered) EXPECT_GE(countsAfter[static_cast<std::size_t>(n)], 1) << n;
+  // The oldest of the twelve left the span as the new draw came in.
+  const DrawRow& leaving = DeliveredHistory()[808];
+  for (int n = 1; n <= 35; ++n) {
+    int expected = countsBefore[static_cast<std::size_t>(n)];
+    for (int e : entered) expected += e == n;
+    for (int l : leaving) expected -= l == n;
+    EXPECT_EQ(countsAfter[static_cast<std::size_t>(n)], expected) << n;
+  }
+}
+
+}  // namespace
