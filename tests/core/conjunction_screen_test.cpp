@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/device_context.h"
+#include "platform/raster/font.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
@@ -115,6 +118,33 @@ void ExpectPixels(Session& s, std::initializer_list<PixelCase> cases) {
     EXPECT_EQ(s.At(c.X, c.Y), c.Colour) << c.What << " at (" << c.X << ", " << c.Y << ")";
 }
 
+struct TextAt {
+  int X, Y;
+  Rgb Colour;
+  std::string Text;
+};
+
+// Draws `texts` in this order on light grey, as opaque text over one another, and
+// compares every pixel of their cells with the screen: a text one pixel off its
+// place, in another colour or with another blank shows up.
+void ExpectTextsAt(const Framebuffer& screen, const std::vector<TextAt>& texts) {
+  Framebuffer expected(screen.Width(), screen.Height());
+  expected.Fill(Palette::LightGrey);
+  DeviceContext dc(expected);
+  dc.SetBkColor(Palette::LightGrey);
+  for (const TextAt& t : texts) {
+    dc.SetTextColor(t.Colour);
+    dc.TextOut(t.X, t.Y, t.Text);
+  }
+  for (const TextAt& t : texts) {
+    const int right = t.X + ScreenFont::TextWidth(t.Text);
+    int differing = 0;
+    for (int y = t.Y; y < t.Y + ScreenFont::LineHeight; ++y)
+      for (int x = t.X; x < right; ++x) differing += screen.At(x, y) != expected.At(x, y);
+    EXPECT_EQ(differing, 0) << "\"" << t.Text << "\" at (" << t.X << ", " << t.Y << ")";
+  }
+}
+
 }  // namespace
 
 TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
@@ -192,6 +222,58 @@ TEST(ConjunctionScreen, ChartGeometryAndColours) {
   for (const TextCase& t : texts) EXPECT_TRUE(HasInk(s.Surface(), t.Area, t.Colour)) << t.What;
   EXPECT_FALSE(HasInk(s.Surface(), LabelArea(5), DarkRed));
   EXPECT_FALSE(HasInk(s.Surface(), LabelArea(12), Yellow));
+}
+
+TEST(ConjunctionScreen, TextsStandExactlyAtTheirPlaces) {
+  using namespace Palette;
+  struct Case {
+    const char* Name;
+    int Chosen, SpanButton;
+    std::vector<TextAt> Texts;  // after the number labels, in the order of painting
+  };
+  const Case cases[] = {
+      // Drawn in rows 207 and 208: partners 1 and 2 twice, scale 158.
+      {"number 5 over 12 draws",
+       5,
+       721,
+       {{150, 5, DarkRed, "Past 3 Weeks - 12 Draws"},
+        {480, 5, Yellow, " 5"},
+        {558, 5, Yellow, "  2"},
+        {420, 5, Purple, "Number:"},
+        {510, 5, Purple, "Drawn:"},
+        {590, 5, Purple, "Times"},
+        {8, 347 - 158, Purple, "  1"},
+        {8, 347 - 316, Purple, "  2"},
+        {8, 348, Purple, "  0"}}},
+      // Drawn once, in row 100: the word is "Time", one tick at 317.
+      {"number 8 over 208 draws",
+       8,
+       717,
+       {{150, 5, DarkRed, "Past Year - 208 Draws"},
+        {480, 5, Yellow, " 8"},
+        {558, 5, Yellow, "  1"},
+        {420, 5, Purple, "Number:"},
+        {510, 5, Purple, "Drawn:"},
+        {590, 5, Purple, "Time"},
+        {8, 347 - 317, Purple, "  1"},
+        {8, 348, Purple, "  0"}}},
+  };
+  const auto rows = SmallFixture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Session s(&rows, c.Chosen);
+    s.OpenMain(OpenConjunction);
+    s.Send(c.SpanButton);
+    std::vector<TextAt> texts;
+    for (int n = 1; n <= 35; ++n) {
+      const Rgb colour = n == c.Chosen ? Yellow : DarkRed;
+      const std::string label = n < 10 ? " " + std::to_string(n) : std::to_string(n);
+      texts.push_back({16 * n + 45, 363, colour, label.substr(0, 1)});
+      texts.push_back({16 * n + 45, 376, colour, label.substr(1, 1)});
+    }
+    texts.insert(texts.end(), c.Texts.begin(), c.Texts.end());
+    ExpectTextsAt(s.Surface(), texts);
+  }
 }
 
 TEST(ConjunctionScreen, OnlyLabelledTicksAreDrawn) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/device_context.h"
+#include "platform/raster/font.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
@@ -59,6 +62,33 @@ struct PixelCase {
   int X, Y;
   Rgb Colour;
 };
+
+struct TextAt {
+  int X, Y;
+  Rgb Colour;
+  std::string Text;
+};
+
+// Draws `texts` in this order on light grey, as opaque text over one another, and
+// compares every pixel of their cells with the screen: a text one pixel off its
+// place, in another colour or with another blank shows up.
+void ExpectTextsAt(const Framebuffer& screen, const std::vector<TextAt>& texts) {
+  Framebuffer expected(screen.Width(), screen.Height());
+  expected.Fill(Palette::LightGrey);
+  DeviceContext dc(expected);
+  dc.SetBkColor(Palette::LightGrey);
+  for (const TextAt& t : texts) {
+    dc.SetTextColor(t.Colour);
+    dc.TextOut(t.X, t.Y, t.Text);
+  }
+  for (const TextAt& t : texts) {
+    const int right = t.X + ScreenFont::TextWidth(t.Text);
+    int differing = 0;
+    for (int y = t.Y; y < t.Y + ScreenFont::LineHeight; ++y)
+      for (int x = t.X; x < right; ++x) differing += screen.At(x, y) != expected.At(x, y);
+    EXPECT_EQ(differing, 0) << "\"" << t.Text << "\" at (" << t.X << ", " << t.Y << ")";
+  }
+}
 
 }  // namespace
 
@@ -119,6 +149,21 @@ TEST(OverdueScreen, ChartGeometryAndColours) {
     const Rect label{16 * n + 45, 363, 16 * n + 53, 392};
     EXPECT_TRUE(HasInk(s.Surface(), label, Yellow)) << n;
   }
+}
+
+TEST(OverdueScreen, NumberAndRatingLabelsStandExactlyAtTheirPlaces) {
+  const auto rows = HotGroup();
+  Session s(&rows);
+  s.OpenMain(OpenOverdue);
+  std::vector<TextAt> texts;
+  for (int n = 1; n <= 35; ++n) {
+    const std::string label = n < 10 ? " " + std::to_string(n) : std::to_string(n);
+    texts.push_back({16 * n + 45, 363, Palette::Yellow, label.substr(0, 1)});
+    texts.push_back({16 * n + 45, 376, Palette::Yellow, label.substr(1, 1)});
+  }
+  for (int i = 0; i <= 10; ++i)
+    texts.push_back({18, 347 - 33 * i, Palette::DarkBlue, i < 10 ? " " + std::to_string(i) : "10"});
+  ExpectTextsAt(s.Surface(), texts);
 }
 
 TEST(OverdueScreen, RepaintingDrawsTheSamePicture) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/device_context.h"
+#include "platform/raster/font.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
@@ -85,6 +88,33 @@ void ExpectPixels(Session& s, std::initializer_list<PixelCase> cases) {
     EXPECT_EQ(s.At(c.X, c.Y), c.Colour) << c.What << " at (" << c.X << ", " << c.Y << ")";
 }
 
+struct TextAt {
+  int X, Y;
+  Rgb Colour;
+  std::string Text;
+};
+
+// Draws `texts` in this order on light grey, as opaque text over one another, and
+// compares every pixel of their cells with the screen: a text one pixel off its
+// place, in another colour or with another blank shows up.
+void ExpectTextsAt(const Framebuffer& screen, const std::vector<TextAt>& texts) {
+  Framebuffer expected(screen.Width(), screen.Height());
+  expected.Fill(Palette::LightGrey);
+  DeviceContext dc(expected);
+  dc.SetBkColor(Palette::LightGrey);
+  for (const TextAt& t : texts) {
+    dc.SetTextColor(t.Colour);
+    dc.TextOut(t.X, t.Y, t.Text);
+  }
+  for (const TextAt& t : texts) {
+    const int right = t.X + ScreenFont::TextWidth(t.Text);
+    int differing = 0;
+    for (int y = t.Y; y < t.Y + ScreenFont::LineHeight; ++y)
+      for (int x = t.X; x < right; ++x) differing += screen.At(x, y) != expected.At(x, y);
+    EXPECT_EQ(differing, 0) << "\"" << t.Text << "\" at (" << t.X << ", " << t.Y << ")";
+  }
+}
+
 }  // namespace
 
 TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
@@ -126,6 +156,7 @@ TEST(RegressionScreen, PaintsTheFrameTicksAndFlatLinesOfANumberNeverDrawn) {
                       {"tick of row 1", 9, 369, DarkBlue},
                       {"tick of row 208", 630, 369, DarkBlue},
                       {"above the ticks", 9, 366, LightGrey},
+                      {"below the ticks", 9, 371, LightGrey},
                       {"no hit line", 9, 120, LightGrey},
                       {"no hit line", 630, 120, LightGrey},
                       // Each span's line starts at the column of its first draw and is
@@ -172,6 +203,42 @@ TEST(RegressionScreen, TextsStandInTheirColours) {
   EXPECT_FALSE(HasInk(s.Surface(), Rect{10, 18, 630, 33}, Magenta));
 }
 
+TEST(RegressionScreen, TextsStandExactlyAtTheirPlaces) {
+  // Never drawn: every row shows the dashes and the flat lines stay clear of the texts.
+  const auto rows = Fixture({{12, {}}});
+  Session s(&rows);
+  TestedNumber = 12;
+  s.OpenMain(OpenRegression);
+  using namespace Palette;
+  std::vector<TextAt> texts = {
+      {230, 375, DarkRed, "Frequency and Regression Chart"},
+      {10, 3, DarkBlue, "Tested Draws"},
+      {7, 375, DarkBlue, "<-208 Draws Back"},
+      {569, 375, DarkBlue, "Present->"},
+      {500, 3, DarkBlue, "Tested Number:"},
+      {610, 3, Yellow, "12"},
+  };
+  const struct {
+    Rgb Colour;
+    const char* Label;
+  } spans[] = {{Blue, "Past 208 Draws"},
+               {DarkGreen, "Past 104 Draws"},
+               {Grey, "Past 52 Draws"},
+               {Red, "Past 24 Draws"},
+               {Magenta, "Past 12 Draws"}};
+  for (int i = 0; i < 5; ++i) {
+    const int y = 15 * (i + 1) + 3;
+    const Rgb c = spans[i].Colour;
+    const std::vector<TextAt> row = {
+        {10, y, c, spans[i].Label}, {280, y, c, "Cor="},        {310, y, c, "  --.---"},
+        {370, y, c, "{--.---%}"},   {130, y, c, "Reg.Factor="}, {205, y, c, "   0.00"},
+        {470, y, c, "Freq="},       {510, y, c, " 0.00%"},      {570, y, c, "{14.29%}"},
+    };
+    texts.insert(texts.end(), row.begin(), row.end());
+  }
+  ExpectTextsAt(s.Surface(), texts);
+}
+
 TEST(RegressionScreen, HitLinesStandOverTheDrawsThatHoldTheNumber) {
   const auto rows = Fixture({{1, {2, 105, 208}}, {35, {3}}});
   Session s(&rows);
@@ -182,6 +249,7 @@ TEST(RegressionScreen, HitLinesStandOverTheDrawsThatHoldTheNumber) {
                       {"row 2 bottom", 12, 364, Purple},
                       {"row 2 top", 12, 96, Purple},
                       {"above row 2's line", 12, 92, LightGrey},
+                      {"just above row 2's line", 12, 94, LightGrey},
                       {"row 105", 321, 120, Purple},
                       {"row 208", 630, 120, Purple},
                       {"row 3 (number 35)", 15, 120, LightGrey},
