@@ -29,7 +29,9 @@ std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indica
   for (const DrawRow& draw : draws) {
     ++column;
     for (const std::uint8_t n : draw) {
-      if (n == 0) continue;  // a blank row has nothing to mark
+      // A blank row has nothing to mark, and a number outside the game would land on
+      // the ticks or beyond the window.
+      if (n < 1 || n > 35) continue;
       const int top = MarkTop0 + BandHeight * n;
       marks.push_back(
           PatternMark{ColumnX0 + ColumnStep * column, top, top + MarkHeight, n == indicated});

@@ -13,12 +13,13 @@ GapTable ComputeGapTable(std::span<const DrawRow> history, int tested, int spanD
   };
   int afterPrevious = 0;  // the draw after the previous drawing of `tested`
   for (int i = 0; i <= last; ++i) {
-    for (const std::uint8_t n : history[static_cast<std::size_t>(i)]) {
-      if (n != tested) continue;
-      const int gap = i - afterPrevious;
-      afterPrevious = i + 1;
-      if (i > last - spanDraws) count(gap);
-    }
+    const DrawRow& draw = history[static_cast<std::size_t>(i)];
+    // One drawing per draw: a number repeated within a malformed row would otherwise
+    // end a second gap of -1 draws, outside the table.
+    if (std::find(draw.begin(), draw.end(), tested) == draw.end()) continue;
+    const int gap = i - afterPrevious;
+    afterPrevious = i + 1;
+    if (i > last - spanDraws) count(gap);
   }
   if (afterPrevious <= last) count(last + 1 - afterPrevious);
   return table;

@@ -65,4 +65,15 @@ TEST(PatternMarksTest, LatestOfTheFullSpanIsInColumn629AndBlankRowsHaveNoMarks) 
   EXPECT_EQ(marks.back().X, 629);
 }
 
+TEST(PatternMarksTest, NumbersOutsideTheGameHaveNoMark) {
+  // A 36 would land on the ticks below the picture, a 255 far outside the window.
+  const std::vector<DrawRow> draws = {{1, 36, 255, 4, 35}};
+  const auto marks = PatternMarks(draws, 1);
+  ASSERT_EQ(marks.size(), 3u);
+  for (const auto& m : marks) {
+    EXPECT_GE(m.Top, 41);
+    EXPECT_LE(m.Bottom, 353);
+  }
+}
+
 }  // namespace

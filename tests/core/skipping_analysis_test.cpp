@@ -77,6 +77,16 @@ TEST(GapTableTest, OtherNumbersOfTheDrawDoNotCount) {
   EXPECT_EQ(ComputeGapTable(rows, 3, 208), TableOf({{0, 10}}));
 }
 
+// Rows that a valid history never holds: the table must stay within its cells.
+TEST(GapTableTest, MalformedRowsStayWithinTheTable) {
+  // Number 1 twice in draw 2: one drawing there, not a second one with a gap of -1.
+  const std::vector<DrawRow> twice = {
+      {2, 3, 4, 5, 6}, {2, 3, 4, 5, 6}, {1, 1, 4, 5, 6}, {2, 3, 4, 5, 6}};
+  EXPECT_EQ(CellsOf(ComputeGapTable(twice, 1, 208)), (Cells{{2, 1}, {1, 1}}));
+  const std::vector<DrawRow> blank(5, DrawRow{0, 0, 0, 0, 0});
+  EXPECT_EQ(CellsOf(ComputeGapTable(blank, 1, 208)), (Cells{{5, 1}}));
+}
+
 TEST(GapTableTest, EmptyHistoryCountsNothing) {
   EXPECT_EQ(ComputeGapTable({}, 1, 208), GapTable{});
 }

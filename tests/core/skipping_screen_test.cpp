@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "draw/palette.h"
 #include "model/delivered_history.h"
@@ -34,6 +35,20 @@ bool AllOf(const Framebuffer& fb, const Rect& area, Rgb colour) {
     for (int x = area.Left; x < area.Right; ++x)
       if (!(fb.At(x, y) == colour)) return false;
   return true;
+}
+
+// Some ink of `colour` in `area`, and nothing there but it and the background.
+bool InkOnlyOf(const Framebuffer& fb, const Rect& area, Rgb colour) {
+  bool inked = false;
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (fb.At(x, y) == colour) {
+        inked = true;
+      } else if (!(fb.At(x, y) == Palette::LightGrey)) {
+        return false;
+      }
+    }
+  return inked;
 }
 
 // The first pixel where the two differ, or an empty string.
@@ -128,6 +143,33 @@ TEST_F(SkippingScreen, StaticLinesAndFrame) {
   };
   for (const Probe& p : probes)
     EXPECT_EQ(fb.At(p.X, p.Y), p.Colour) << "(" << p.X << ", " << p.Y << ")";
+}
+
+TEST_F(SkippingScreen, TextsInTheirPlacesAndColours) {
+  TestedNumber = 7;
+  TMainWindow& w = Open();
+  const Framebuffer& fb = HostOf(w).Surface();
+  struct Text {
+    const char* What;
+    Rect Area;  // the text's line, clear of every line of the table
+    Rgb Colour;
+  };
+  std::vector<Text> texts = {
+      {"caption", {500, 7, 600, 23}, Palette::DarkBlue},
+      {"tested number", {610, 7, 634, 23}, Palette::Yellow},
+      {"span heading", {240, 7, 480, 23}, Palette::Blue},
+  };
+  for (int i = 0; i <= 9; ++i)
+    texts.push_back({"column heading", {40 * i + 156, 40, 40 * i + 170, 56}, Palette::Black});
+  for (int i = 1; i <= 9; ++i)
+    texts.push_back({"row heading", {111, 30 * i + 70, 134, 30 * i + 86}, Palette::Black});
+  for (const Text& t : texts) {
+    EXPECT_TRUE(InkOnlyOf(fb, t.Area, t.Colour))
+        << t.What << " at (" << t.Area.Left << ", " << t.Area.Top << ")";
+  }
+  // Row 0 has no heading; left of the year span's heading nothing is written.
+  EXPECT_TRUE(AllOf(fb, Rect{102, 66, 134, 91}, Palette::LightGrey));
+  EXPECT_TRUE(AllOf(fb, Rect{4, 4, 240, 28}, Palette::LightGrey));
 }
 
 TEST_F(SkippingScreen, CellsShowTheGapTableOfTheTestedNumber) {
