@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "draw/palette.h"
+#include "draw/primitives.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/font.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
@@ -17,6 +19,14 @@ namespace {
 int BarX(int n) {
   return 16 * n + 49;
 }
+
+// One text as the screen should show it: its opaque cell with the top-left corner at
+// (X, Y), glyphs in Colour on light grey.
+struct PlacedText {
+  int X, Y;
+  std::string Text;
+  Rgb Colour;
+};
 
 // The frequency screen open over a small history of its own: rows 1..196 draw 6..10,
 // the latest 12 rows draw 1..5.
@@ -48,6 +58,20 @@ class FrequencyScreen : public ::testing::Test {
     for (int y = r.Top; y < r.Bottom; ++y)
       for (int x = r.Left; x < r.Right; ++x) n += At(x, y) == colour;
     return n;
+  }
+
+  static Rect CellOf(const PlacedText& t) {
+    return Rect{t.X, t.Y, t.X + ScreenFont::TextWidth(t.Text), t.Y + ScreenFont::LineHeight};
+  }
+  // Pixels of `t`'s cell that differ from the text drawn alone at its place.
+  int TextMismatches(const PlacedText& t) {
+    const Rect cell = CellOf(t);
+    Framebuffer alone(ClientWidth, ClientHeight);
+    ScreenFont::DrawText(alone, alone.Bounds(), t.X, t.Y, t.Text, t.Colour, Palette::LightGrey);
+    int wrong = 0;
+    for (int y = cell.Top; y < cell.Bottom; ++y)
+      for (int x = cell.Left; x < cell.Right; ++x) wrong += At(x, y) != alone.At(x, y);
+    return wrong;
   }
 
   HeadlessWindowSystem system;
@@ -157,6 +181,54 @@ TEST_F(FrequencyScreen, TensStandAboveUnitsAndOneDigitNumbersHaveABlankAbove) {
   // The heading in dark red at its place, the scale labels in dark blue at theirs.
   EXPECT_GT(CountIn(Rect{450, 5, 637, 21}, Palette::DarkRed), 0);
   EXPECT_GT(CountIn(Rect{8, 350, 35, 366}, Palette::DarkBlue), 0);
+}
+
+// Every text of the chart at its own cell, in its own colour, for each span of the
+// fixture (the least count is 0 in all of them); and no scale label anywhere else.
+TEST_F(FrequencyScreen, EveryTextStandsInItsCell) {
+  struct Case {
+    int Control;
+    const char* Heading;
+    int Scale, Step;
+  };
+  const Case cases[] = {
+      {717, "Past Year - 208 Draws", 1, 17},     // counts 0..196
+      {718, "Past 6 Months - 104 Draws", 3, 6},  // 0..92
+      {719, "Past 3 Months - 52 Draws", 8, 3},   // 0..40
+      {720, "Past 6 Weeks - 24 Draws", 27, 1},   // 0..12
+      {721, "Past 3 Weeks - 12 Draws", 27, 1},   // 0..12
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Heading);
+    ChooseSpan(c.Control);
+    std::vector<PlacedText> texts = {{450, 5, c.Heading, Palette::DarkRed},
+                                     {8, 350, "  0", Palette::DarkBlue}};
+    for (int k = 1; k * c.Scale < 335; ++k)
+      if (k % c.Step == 0)
+        texts.push_back({8, 347 - k * c.Scale, FormatNumber(k, 3), Palette::DarkBlue});
+    for (int n = 1; n <= 35; ++n) {
+      const std::string two = FormatNumber(n, 2);
+      texts.push_back({16 * n + 45, 363, two.substr(0, 1), Palette::Yellow});
+      texts.push_back({16 * n + 45, 376, two.substr(1, 1), Palette::Yellow});
+    }
+    int labelInk = 0;
+    for (const PlacedText& t : texts) {
+      EXPECT_EQ(TextMismatches(t), 0) << '"' << t.Text << "\" at " << t.X << ", " << t.Y;
+      if (t.Colour == Palette::DarkBlue) labelInk += CountIn(CellOf(t), Palette::DarkBlue);
+    }
+    EXPECT_EQ(CountIn(Rect{0, 0, ClientWidth, ClientHeight}, Palette::DarkBlue), labelInk);
+  }
+}
+
+// Drawn from 35 down to 1, each bar covers the guides of the higher numbers where
+// they cross it: at the fixture's 12-draw span the guide of 5 crosses bars 1..4.
+TEST_F(FrequencyScreen, BarsStandOverTheGuidesOfHigherNumbers) {
+  ChooseSpan(721);
+  const int top = 355 - 12 * 27;
+  // The bar's left column is left out: its own guide, drawn after it, ends there.
+  for (int n = 1; n <= 4; ++n)
+    for (int x = BarX(n); x <= BarX(n) + 1; ++x)
+      EXPECT_EQ(At(x, top), Palette::Purple) << "bar " << n << " at x " << x;
 }
 
 TEST_F(FrequencyScreen, SpanButtonsRepaintTheWholeChart) {
