@@ -137,6 +137,18 @@ TEST_F(QtHostTest, LeftClicksReachTheWindowInClientCoordinates) {
   EXPECT_EQ(probe_.clicks[0], (Point{123, 321}));
 }
 
+// On a scaled screen a press lands inside a logical pixel: it belongs to that pixel,
+// not to the nearest one, or hit tests are off by one at their right and lower edges.
+TEST_F(QtHostTest, APressInsideAPixelBelongsToThatPixel) {
+  QtWindowHost& host = Create(probe_);
+  const QPointF inside(59.75, 391.5);
+  QMouseEvent press(QEvent::MouseButtonPress, inside, host.Client()->mapToGlobal(inside),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(host.Client(), &press);
+  ASSERT_EQ(probe_.clicks.size(), 1u);
+  EXPECT_EQ(probe_.clicks[0], (Point{59, 391}));
+}
+
 TEST_F(QtHostTest, MenuItemsDeliverTheirIdsAndGrayById) {
   QtWindowHost& host = Create(probe_);
   QAction* about = host.MenuBar()->findChild<QAction*>("action-12");

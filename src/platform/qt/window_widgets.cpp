@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/qt_window_host.h"
@@ -49,6 +50,8 @@ void ClientView::paintEvent(QPaintEvent* event) {
 
 void ClientView::mousePressEvent(QMouseEvent* event) {
   if (window_ == nullptr || event->button() != Qt::LeftButton) return;
-  const QPoint p = event->position().toPoint();
-  window_->LButtonDown(p.x(), p.y());
+  // On a scaled screen a press lands inside a logical pixel; rounding to the nearest
+  // would hand the right half of pixel 59 to pixel 60, across a hit-test edge.
+  const QPointF p = event->position();
+  window_->LButtonDown(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
