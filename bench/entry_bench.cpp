@@ -3,6 +3,7 @@
 #include "draw/palette.h"
 #include "entry/data_entry_screen.h"
 #include "model/delivered_history.h"
+#include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "shell/application.h"
 #include "shell/commands.h"
@@ -53,12 +54,16 @@ void PaintEntry(benchmark::State& state) {
 }
 BENCHMARK(PaintEntry);
 
-// A click on number 1 toggles it: deselect and select alternate.
+// Clicks on a number of the opened draw: deselect and select alternate, so every
+// refresh changes the selection and wipes or draws a frame.
 void ClickAndRefresh(benchmark::State& state) {
   EntryOpen open;
   TMainWindow& screen = open.Screen();
+  const int n = RecentWindow[RecentSpan][0];
+  const int x = 41 * ((n - 1) / 7) + 92;
+  const int y = 39 * ((n - 1) % 7) + 158;
   for (auto _ : state) {
-    screen.LButtonDown(90, 160);
+    screen.LButtonDown(x, y);
     benchmark::ClobberMemory();
   }
 }

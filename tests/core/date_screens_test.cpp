@@ -95,6 +95,83 @@ TEST_F(DateScreensTest, ButtonsOfTheEntryDateScreen) {
   EXPECT_EQ(entry.Buttons.front().Text, "Enter/Change Data");
 }
 
+// Every button of the date screens and of the screens opened from them, in creation
+// order: a swapped text or a shifted button would put a navigation command under the
+// wrong label.
+TEST_F(DateScreensTest, ButtonTables) {
+  using B = ButtonSpec;
+  const std::vector<B> archive = {
+      {1020, "", 318, 310, 310, 60},
+      {1013, "Exit", 318, 370, 310, 60},
+      {1021, "1 Draw Back", 10, 310, 150, 40},
+      {1023, "8 Draws Back", 10, 350, 150, 40},
+      {1025, "First Entered Draw", 10, 390, 150, 40},
+      {1022, "1 Draw Ahead", 160, 310, 150, 40},
+      {1024, "8 Draws Ahead", 160, 350, 150, 40},
+      {1026, "Last Entered Draw", 160, 390, 150, 40},
+  };
+  auto withView = [&](const char* text) {
+    std::vector<B> buttons = archive;
+    buttons[0].Text = text;
+    return buttons;
+  };
+  struct Case {
+    int Button;
+    bool Second;
+    std::vector<B> Want;
+  };
+  const std::vector<Case> cases = {
+      {ChartDate, false, withView("View Chart")},
+      {TrendDate, false, withView("View Graph")},
+      {EntryDate,
+       false,
+       {{1020, "Enter/Change Data", 318, 310, 310, 60},
+        {1013, "Exit", 318, 370, 310, 60},
+        {1021, "1 Draw Back", 10, 310, 150, 40},
+        {1023, "8 Draws Back", 10, 350, 150, 40},
+        {1022, "1 Draw Ahead", 160, 310, 150, 40},
+        {1024, "8 Draws Ahead", 160, 350, 150, 40},
+        {1026, "Last Entered Draw", 10, 390, 300, 40}}},
+      {ChartDate, true, {{1017, "Exit", 403, 396, 230, 40}}},
+      {TrendDate,
+       true,
+       {{1015, "Number DN", 7, 395, 208, 40},
+        {1016, "Number UP", 215, 395, 208, 40},
+        {1017, "Exit", 423, 395, 209, 40}}},
+      {EntryDate,
+       true,
+       {{1000, "Save New Data and Exit", 353, 140, 279, 80},
+        {1017, "Exit without Saving", 353, 356, 279, 80}}},
+  };
+  for (const Case& c : cases) {
+    Open(c.Button);
+    if (c.Second) Top().Command(Cmd::OpenSecondLevel);
+    const std::vector<B>& got = Top().Buttons;
+    const std::string where = "state " + std::to_string(ScreenState);
+    ASSERT_EQ(got.size(), c.Want.size()) << where;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].Id, c.Want[i].Id) << where << " button " << i;
+      EXPECT_EQ(got[i].Text, c.Want[i].Text) << where << " button " << i;
+      EXPECT_EQ((Rect{got[i].X, got[i].Y, got[i].Width, got[i].Height}),
+                (Rect{c.Want[i].X, c.Want[i].Y, c.Want[i].Width, c.Want[i].Height}))
+          << where << " button " << i << " " << got[i].Text;
+    }
+    if (c.Second) Top().Command(Cmd::ExitSecondLevel);
+    Top().Command(Cmd::ExitScreen);
+    ASSERT_EQ(ScreenState, 0);
+  }
+}
+
+TEST_F(DateScreensTest, HeadingAndWeekdayHeader) {
+  Open(ChartDate);
+  EXPECT_TRUE(ShowsText(Pixels(), 345, 60, "Veltora 'Pentivo' Numbers Drawn on:", Palette::DarkBlue,
+                        Palette::LightGrey));
+  for (int i = 0; i <= 6; ++i)
+    EXPECT_TRUE(ShowsText(Pixels(), 40 * i + 27, 60, WeekdayNames[std::size_t(i)].substr(0, 3),
+                          Palette::Yellow, Palette::LightGrey))
+        << WeekdayNames[std::size_t(i)];
+}
+
 TEST_F(DateScreensTest, CalendarGridAndBoxes) {
   Open(TrendDate);
   const Framebuffer& fb = Pixels();
