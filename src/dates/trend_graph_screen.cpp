@@ -33,6 +33,7 @@ constexpr int LabelAbove = 8;  // labels stand 8 above their grid line
 constexpr int PlusLabelX = 613;
 constexpr int MinusLabelX = 616;
 constexpr int TrendPenWidth = 4;
+constexpr Rect TrendArea{3, 3, 637, 394};  // what RepaintScreen redraws
 
 const ButtonSpec TrendButtons[] = {
     {1015, "Number DN", 7, 395, 208, 40},
@@ -82,11 +83,15 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
     dc.TextOut(MinusLabelX, below - LabelAbove, "-" + FormatNumber(k, 2));
   }
 
-  // One polyline with a pen of its own; nothing clips it to the grid, so a very hot
-  // or cold number may run past the outer lines.
+  // One polyline with a pen of its own; a very hot or cold number may run past the
+  // outer grid lines. It stays inside the area a number change repaints, or a line
+  // that once ran below it would leave red pieces behind after the next change.
+  const Rect keep = dc.Clip();
+  dc.SetClip(keep.Intersected(TrendArea));
   PenGuard pen(dc, Pen{PenStyle::Solid, TrendPenWidth, Palette::Red});
   dc.MoveTo(TrendStart.X, TrendStart.Y);
   for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
+  dc.SetClip(keep);
 }
 
 std::unique_ptr<TMainWindow> MakeTrendGraphScreen(TMainWindow* parent) {

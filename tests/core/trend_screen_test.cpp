@@ -115,6 +115,20 @@ TEST_F(TrendScreenTest, NumberButtonsAndMenuRepaintTheScreenArea) {
   EXPECT_EQ(SelectedDraw, 0) << "the span stays";
 }
 
+// Number 8 is never drawn here: its line falls to y 880. It stays inside the area a
+// number change repaints, so the next number leaves no red pieces below it.
+TEST_F(TrendScreenTest, AColdLineStaysInsideTheRepaintedArea) {
+  HeadlessHost& host = OpenGraph(0, 8);
+  constexpr Rect Below{4, 394, 634, 436};  // inside the red frame
+  EXPECT_FALSE(AnyPixel(host.Surface(), Below, Palette::Red)) << "first paint";
+  EXPECT_TRUE(AnyPixel(host.Surface(), Rect{4, 380, 634, 394}, Palette::Red))
+      << "the line runs down to the edge of the area";
+  Top().Command(603);  // number 3, drawn in every draw: the line climbs
+  system.PaintAll();
+  EXPECT_FALSE(AnyPixel(host.Surface(), Below, Palette::Red)) << "after the change";
+  EXPECT_FALSE(AnyPixel(host.Surface(), Rect{4, 300, 634, 394}, Palette::Red));
+}
+
 // With the delivered history.
 TEST_F(TrendScreenTest, DeliveredExamples) {
   Main().Command(1007);
