@@ -176,6 +176,27 @@ TEST(RegressionScreen, PaintsTheFrameTicksAndFlatLinesOfANumberNeverDrawn) {
                   });
 }
 
+// A number drawn only in the last twenty draws: every line climbs steeply and its
+// left end lies far below the chart. Nothing of it may land outside the area a number
+// change repaints, where it would outlive the next number.
+TEST(RegressionScreen, SteepLinesStayInsideTheRepaintedArea) {
+  std::set<int> late;
+  for (int r = 189; r <= 208; ++r) late.insert(r);
+  const auto rows = Fixture({{1, late}});
+  Session s(&rows);
+  TestedNumber = 1;
+  s.OpenMain(OpenRegression);
+  constexpr Rect Below{4, 394, 634, 436};  // inside the red frame, under the texts
+  using namespace Palette;
+  for (const Rgb c : {Blue, DarkGreen, Grey, Red, Magenta})
+    EXPECT_FALSE(HasInk(s.Surface(), Below, c)) << "first paint";
+  EXPECT_TRUE(HasInk(s.Surface(), Rect{4, 380, 634, 394}, Blue)) << "the line runs to the edge";
+  s.Send(602);  // a number never drawn: flat lines
+  for (const Rgb c : {Blue, DarkGreen, Grey, Red, Magenta})
+    EXPECT_FALSE(HasInk(s.Surface(), Below, c)) << "after the change";
+  EXPECT_FALSE(HasInk(s.Surface(), Rect{4, 310, 634, 365}, Blue)) << "no stale piece above";
+}
+
 TEST(RegressionScreen, TextsStandInTheirColours) {
   const auto rows = Fixture({});
   Session s(&rows);
