@@ -1,0 +1,60 @@
+// After a draw is stored every analysis counts it at once: nothing is cached between
+// paints, so each screen opened afterwards shows a different picture.
+
+#include <gtest/gtest.h>
+
+#include "model/delivered_history.h"
+#include "platform/headless/headless_system.h"
+#include "shell/application.h"
+#include "shell/commands.h"
+#include "shell/draw_saving.h"
+#include "shell/screen_state.h"
+#include "shell/selectors.h"
+
+namespace {
+
+struct Road {
+  const char* Screen;
+  std::vector<int> Commands;  // from the main window
+};
+
+std::vector<std::uint32_t> Picture(HeadlessWindowSystem& system, const Road& road) {
+  for (int id : road.Commands) TAnalyzerApp::TopWindow()->Command(id);
+  system.PaintAll();
+  const Framebuffer& f = system.HostOf(*TAnalyzerApp::TopWindow())->Surface();
+  std::vector<std::uint32_t> pixels(f.Data(), f.Data() + f.Width() * f.Height());
+  while (ScreenState != 0)
+    TAnalyzerApp::TopWindow()->Command(ScreenState >= 11 ? Cmd::ExitSecondLevel : Cmd::ExitScreen);
+  return pixels;
+}
+
+TEST(StoredDraw, EveryAnalysisCountsItAtOnce) {
+  const std::vector<Road> roads = {
+      {"frequency, 12 draws", {1000, 721}},
+      {"regression", {1001}},
+      {"conjunction, 12 draws", {1002, 721}},
+      {"overdue", {1003}},
+      {"patterns", {1005}},
+      {"skipping, whole history", {1008, 106}},
+      {"frequency chart up to the last draw", {1004, Cmd::OpenSecondLevel}},
+      {"entry date screen", {1006}},
+  };
+  HeadlessWindowSystem system;
+  SetPlatform(&system);
+  LoadDeliveredHistory();
+  ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  TestedNumber = 1;
+  std::vector<std::vector<std::uint32_t>> before;
+  for (const Road& road : roads) before.push_back(Picture(system, road));
+
+  const SaveResult saved = SaveDraw(NextDrawRow, DrawRow{1, 6, 18, 29, 33});
+  ASSERT_TRUE(saved.Stored);
+  for (std::size_t i = 0; i < roads.size(); ++i)
+    EXPECT_NE(Picture(system, roads[i]), before[i]) << roads[i].Screen << " did not change";
+
+  TAnalyzerApp::Shutdown();
+  SetPlatform(nullptr);
+  LoadDeliveredHistory();
+}
+
+}  // namespace
