@@ -19,7 +19,7 @@ OverdueChart AnalyzeOverdue(std::span<const DrawRow> rows) {
   const int available = std::min<int>(static_cast<int>(rows.size()), RecentSpan);
   for (int k = 1; k <= OverduePeriods; ++k) {
     const int first = SpanTable[static_cast<std::size_t>(k)].FirstRow;
-    const int end = std::min(SpanTable[static_cast<std::size_t>(k + 1)].FirstRow, available + 1);
+    const int end = std::min(SpanTable[static_cast<std::size_t>(k) + 1].FirstRow, available + 1);
     auto& count = c.PeriodCount[static_cast<std::size_t>(k)];
     for (int row = first; row < end; ++row)
       for (std::uint8_t v : rows[static_cast<std::size_t>(row - 1)])

@@ -77,7 +77,8 @@ void DrawTable(DeviceContext& dc) {
       const int dx = CellStepX * c, dy = CellStepY * r;
       DrawBox(dc, CellClearLeft + dx, CellClearTop + dy, CellClearRight + dx, CellClearBottom + dy,
               1, Palette::LightGrey);
-      const std::string text = GapCellText(table[static_cast<std::size_t>(10 * r + c)]);
+      const std::string text =
+          GapCellText(table[static_cast<std::size_t>(r) * 10 + static_cast<std::size_t>(c)]);
       if (!text.empty()) dc.TextOut(CellTextX + dx, CellTextY + dy, text);
     }
   }

@@ -20,8 +20,7 @@ SaveResult SaveDraw(int row, const DrawRow& numbers) {
   if (Persister) {
     const std::string reason = Persister(index, numbers);
     if (!reason.empty())
-      result.Problem = "The draw could not be saved: " + reason +
-                       ". It is kept for this run only.";
+      result.Problem = "The draw could not be saved: " + reason + ". It is kept for this run only.";
   }
   return result;
 }

@@ -9,7 +9,9 @@
 #include "store/csv_history.h"
 
 namespace {
-std::string FixedDate(int index) { return "1991-10-" + std::to_string(index); }
+std::string FixedDate(int index) {
+  return "1991-10-" + std::to_string(index);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
