@@ -94,8 +94,8 @@ TEST(CsvHistory, TooManyDrawsStopsAtTheFirstLineBeyondCapacity) {
 }
 
 TEST(CsvHistory, RealPublishedHistoryImportsUnchanged) {
-  std::ifstream in(std::string(PENTIVO_SOURCE_DIR) + "/../shared/data/real-5of35.csv");
-  if (!in) GTEST_SKIP() << "the shared data folder is not beside the project";
+  std::ifstream in(std::string(PENTIVO_SOURCE_DIR) + "/tests/data/real-5of35.csv");
+  ASSERT_TRUE(in) << "tests/data/real-5of35.csv is missing";
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const CsvParseResult parsed = ParseHistoryCsv(text, FakeDate);
   ASSERT_TRUE(parsed.Ok()) << parsed.Error;

@@ -46,12 +46,22 @@ check "export delivered" 0 "$data_tool" export "$work/delivered.csv"
 [ "$(wc -l <"$work/delivered.csv")" -eq 821 ] || { echo "FAIL: delivered line count"; failures=$((failures + 1)); }
 
 # The real history imports unchanged and exports back row for row.
-real="$(dirname "$0")/../../../shared/data/real-5of35.csv"
+real="$(dirname "$0")/../data/real-5of35.csv"
 if [ -f "$real" ]; then
   check "import real" 0 "$data_tool" import "$real"
   check "export real" 0 "$data_tool" export "$work/real.csv"
   if ! diff <(tail -n +2 "$work/real.csv" | cut -d, -f3-) <(tr -d '\r' <"$real" | grep -v '^$') >/dev/null; then
     echo "FAIL: the real history did not come back unchanged"
+    failures=$((failures + 1))
+  fi
+  # The renderer reads the same store: every screen draws from the imported history.
+  for screen in main frequency regression conjunction overdue chart-date patterns entry-date \
+    trend-date skipping random chart trend entry; do
+    check "render $screen of the real history" 0 "$bin/pentivo-render" "$screen" --out "$work/$screen.png"
+  done
+  XDG_DATA_HOME="$work/empty" "$bin/pentivo-render" frequency --out "$work/delivered-frequency.png"
+  if cmp -s "$work/frequency.png" "$work/delivered-frequency.png"; then
+    echo "FAIL: the renderer did not read the imported history"
     failures=$((failures + 1))
   fi
 fi
