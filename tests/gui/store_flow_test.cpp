@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "entry/entry_selection.h"
 #include "gui_fixture.h"
@@ -109,6 +110,29 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
     for (int l : leaving) expected -= l == n;
     EXPECT_EQ(countsAfter[static_cast<std::size_t>(n)], expected) << n;
   }
+}
+
+// A damaged file at start-up: the program says which file and what is wrong, runs on
+// the delivered history, and a later save says why it cannot write over that file.
+TEST_F(StoreFlowTest, ADamagedFileIsReportedKeptAndNeverOverwritten) {
+  const auto file = UserStoreFile();
+  std::filesystem::create_directories(file.parent_path());
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << std::string(3000, 'x');
+  }
+  LoadStartupHistory();
+  const std::string problem = TakeStartupProblem();
+  EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
+  EXPECT_NE(problem.find("not an SQLite database"), std::string::npos) << problem;
+  EXPECT_EQ(TakeStartupProblem(), "") << "reported once";
+  EXPECT_EQ(DrawCount, 820);
+  EXPECT_EQ(DrawHistory, DeliveredHistory());
+
+  const SaveResult saved = SaveDraw(NextDrawRow, DrawRow{1, 2, 3, 4, 5});
+  EXPECT_TRUE(saved.Stored);
+  EXPECT_NE(saved.Problem.find("kept for this run only"), std::string::npos) << saved.Problem;
+  EXPECT_EQ(std::filesystem::file_size(file), 3000u);
 }
 
 }  // namespace
