@@ -1,0 +1,151 @@
+// The date screens and the entry of draws on the real window system: the states and
+// menu items on the way in and out, what is ignored while a second-level screen is
+// open, and the whole road of a new draw and of a correction by real clicks.
+
+#include "dates/date_selection.h"
+#include "gui_fixture.h"
+#include "screens/frequency_analysis.h"
+#include "screens/regression_analysis.h"
+#include "screens/skipping_analysis.h"
+#include "shell/selectors.h"
+
+namespace {
+
+class DateScreensFlow : public ProgramTest {
+ protected:
+  TMainWindow* Top() { return TAnalyzerApp::TopWindow(); }
+  void ClickTop(int id) { Click(Top(), id); }
+  bool Enabled(const TWindow* w, int id) {
+    QAction* a = Action(w, id);
+    return a != nullptr && a->isEnabled();
+  }
+  // The grid runs down its five columns of seven: 1..7 in the first.
+  void ClickNumber(int n) {
+    const QPoint at(41 * ((n - 1) / 7) + 92, 39 * ((n - 1) % 7) + 158);
+    QTest::mouseClick(HostOf(Top())->Client(), Qt::LeftButton, {}, at);
+    SettleEvents();
+  }
+};
+
+// Each date screen, its second-level screen, and back: the states and the menu items
+// grayed on the way in and enabled again on the way out.
+TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
+  struct Road {
+    int Button, DateState, SecondState, Help;
+    bool Navigation;  // the opener has "Go Back" and "Go Forward" menus
+  } const roads[] = {
+      {1004, 5, 11, 1131, true}, {1006, 7, 13, 1151, false}, {1007, 8, 12, 1161, true}};
+  for (const Road& r : roads) {
+    Click(TAnalyzerApp::MainWindow(), r.Button);
+    ASSERT_EQ(ScreenState, r.DateState);
+    TMainWindow* dates = Top();
+    EXPECT_FALSE(Enabled(TAnalyzerApp::MainWindow(), 12));
+    EXPECT_TRUE(Enabled(dates, r.Help));
+    ClickTop(1020);
+    ASSERT_EQ(ScreenState, r.SecondState);
+    EXPECT_FALSE(Enabled(dates, r.Help)) << r.DateState;
+    if (r.Navigation) {
+      for (int id : {301, 304, 401, 404}) EXPECT_FALSE(Enabled(dates, id)) << id;
+    }
+
+    // Beneath the second-level screen the date screen takes no commands.
+    const int chosen = SelectedDraw;
+    for (int id : {1021, 1022, 1023, 1024, 1026, 1013, 1020}) {
+      dates->Command(id);
+      SettleEvents();
+    }
+    EXPECT_EQ(SelectedDraw, chosen);
+    EXPECT_EQ(ScreenState, r.SecondState);
+
+    ClickTop(1017);  // "Exit" or "Exit without Saving"
+    ASSERT_EQ(ScreenState, r.DateState);
+    EXPECT_EQ(Top(), dates);
+    EXPECT_TRUE(Enabled(dates, r.Help));
+    if (r.Navigation) {
+      for (int id : {301, 304, 401, 404}) EXPECT_TRUE(Enabled(dates, id)) << id;
+    }
+    ClickTop(1013);
+    ASSERT_EQ(ScreenState, 0);
+    EXPECT_TRUE(Enabled(TAnalyzerApp::MainWindow(), 12));
+  }
+}
+
+TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
+  const auto frequencyBefore = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const DrawRow leaving = DrawHistory[static_cast<std::size_t>(DrawCount - 12)];
+  const DrawRow entered{3, 8, 19, 26, 35};
+  // Over the whole history (span 6) a drawing in the new draw ends the number's
+  // current gap (the table keeps its counts); every other number's current gap grows.
+  std::vector<GapTable> gapsBefore;
+  for (int n = 1; n <= 35; ++n) gapsBefore.push_back(ComputeGapTable(DrawHistory, n, DrawCount));
+
+  Click(TAnalyzerApp::MainWindow(), 1006);  // "Enter New or Change Old Data"
+  ClickTop(1022);                           // "1 Draw Ahead": the next draw
+  ClickTop(1020);                           // "Enter/Change Data"
+  ASSERT_EQ(ScreenState, 13);
+  for (int n : entered) ClickNumber(n);
+  ClickTop(1000);  // "Save New Data and Exit"
+  ASSERT_EQ(ScreenState, 7);
+  EXPECT_EQ(DrawCount, 821);
+  EXPECT_EQ(EntryDrawCount, 821);
+  EXPECT_EQ(EntryRow, 208) << "the choice stays on the stored draw";
+  ClickTop(1013);
+
+  Click(TAnalyzerApp::MainWindow(), 1000);  // Frequency Analyzer, 12 draws
+  ClickTop(721);
+  const auto frequencyAfter = AnalyzeFrequency(RecentWindow, 5).Counts;
+  for (int n = 1; n <= 35; ++n) {
+    int expected = frequencyBefore[static_cast<std::size_t>(n)];
+    for (int e : entered) expected += e == n;
+    for (int l : leaving) expected -= l == n;
+    EXPECT_EQ(frequencyAfter[static_cast<std::size_t>(n)], expected) << n;
+  }
+  ClickTop(1013);
+
+  Click(TAnalyzerApp::MainWindow(), 1001);  // Regression analyzer
+  for (int n : entered)
+    EXPECT_TRUE(
+        AnalyzeRegression(std::span<const DrawRow>(RecentWindow).subspan(1, 208), n).Hit[208])
+        << n;
+  ClickTop(1013);
+
+  Click(TAnalyzerApp::MainWindow(), 1008);  // Skipping habit table
+  for (int n = 1; n <= 35; ++n) {
+    const GapTable after = ComputeGapTable(DrawHistory, n, DrawCount);
+    const GapTable& was = gapsBefore[static_cast<std::size_t>(n - 1)];
+    if (std::find(entered.begin(), entered.end(), n) != entered.end()) {
+      EXPECT_EQ(after, was) << n << ": its current gap became an ended one";
+    } else {
+      EXPECT_NE(after, was) << n << ": its current gap grew by one draw";
+    }
+  }
+  ClickTop(1013);
+}
+
+TEST_F(DateScreensFlow, ACorrectionChangesOnlyItsOwnDraw) {
+  const auto before = DrawHistory;
+  Click(TAnalyzerApp::MainWindow(), 1006);
+  ClickTop(1021);  // "1 Draw Back": row 207
+  ASSERT_EQ(EntryRow, 207);
+  const int index = SelectedDraw;
+  ClickTop(1020);
+  ASSERT_EQ(ScreenState, 13);
+  const DrawRow old = before[static_cast<std::size_t>(index)];
+  ClickNumber(old[0]);  // deselect one old number
+  int fresh = 1;
+  while (std::find(old.begin(), old.end(), fresh) != old.end()) ++fresh;
+  ClickNumber(fresh);
+  ClickTop(1000);
+  ASSERT_EQ(ScreenState, 7);
+  EXPECT_EQ(DrawCount, 820);
+  for (int i = 0; i < 820; ++i) {
+    if (i == index) continue;
+    EXPECT_EQ(DrawHistory[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << i;
+  }
+  const DrawRow& changed = DrawHistory[static_cast<std::size_t>(index)];
+  EXPECT_NE(std::find(changed.begin(), changed.end(), fresh), changed.end());
+  EXPECT_EQ(std::find(changed.begin(), changed.end(), old[0]), changed.end());
+  ClickTop(1013);
+}
+
+}  // namespace
