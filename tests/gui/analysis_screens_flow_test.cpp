@@ -110,4 +110,40 @@ TEST_F(AnalysisScreensFlow, RandomKeepsItsPickUntilANewOneIsAskedFor) {
   Exit();
 }
 
+// Presses just outside the click areas change nothing, neither at once nor at the
+// next paint.
+TEST_F(AnalysisScreensFlow, PressesJustOutsideTheAreasChangeNothing) {
+  struct Case {
+    int Button, State;
+    std::vector<QPoint> Outside;
+  } const cases[] = {
+      {1002, 3, {QPoint(59, 200), QPoint(620, 200), QPoint(300, 30), QPoint(300, 393)}},
+      {1005, 6, {QPoint(300, 37), QPoint(300, 353)}},
+  };
+  for (const Case& c : cases) {
+    TestedNumber = 7;
+    Open(c.Button, c.State);
+    const auto before = Pixels();
+    for (const QPoint& p : c.Outside) {
+      Press(p);
+      EXPECT_EQ(TestedNumber, 7) << c.State << " at " << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(Pixels(), before) << c.State;
+    TAnalyzerApp::TopWindow()->RepaintScreen();
+    SettleEvents();
+    EXPECT_EQ(Pixels(), before) << c.State << " after a paint";
+    Exit();
+  }
+}
+
+TEST_F(AnalysisScreensFlow, ANumberChosenOnPatternsIsTestedOnTheSkippingScreen) {
+  Open(1005, 6);
+  Press(QPoint(300, 38 + 9 * 20 + 4));  // row 21
+  ASSERT_EQ(TestedNumber, 21);
+  Exit();
+  Open(1008, 9);
+  EXPECT_EQ(TestedNumber, 21);
+  Exit();
+}
+
 }  // namespace
