@@ -1,22 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include "draw/palette.h"
+#include "bench_support.h"
 #include "model/calendar.h"
-#include "platform/raster/framebuffer.h"
-#include "platform/window/window.h"
 
 // The calendar's date walk and texts, which every date panel and chart heading runs,
 // beside the cost of clearing one framebuffer. Late indices walk the most months.
 namespace {
 
-void ClearFramebuffer(benchmark::State& state) {
-  Framebuffer fb(ClientWidth, ClientHeight);
-  for (auto _ : state) {
-    fb.Fill(Palette::LightGrey);
-    benchmark::DoNotOptimize(fb.Data());
-    benchmark::ClobberMemory();
-  }
-}
+using bench::ClearFramebuffer;
 BENCHMARK(ClearFramebuffer);
 
 void DrawDateOfIndex(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_support.h"
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "platform/raster/device_context.h"
@@ -14,14 +15,8 @@ namespace {
 constexpr int Width = 640;
 constexpr int Height = 440;
 
-void BM_ClearFramebuffer(benchmark::State& state) {
-  Framebuffer fb(Width, Height);
-  for (auto _ : state) {
-    fb.Fill(Palette::LightGrey);
-    benchmark::DoNotOptimize(fb.Data());
-  }
-}
-BENCHMARK(BM_ClearFramebuffer);
+// The yardstick of the screen benches, under the name this file has always reported.
+BENCHMARK(bench::BM_FramebufferFill)->Name("BM_ClearFramebuffer");
 
 // Every line of the client area full of text, as a dense table would be.
 void BM_FullScreenText(benchmark::State& state) {

@@ -5,22 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <random>
 
+#include "bench_support.h"
 #include "store/history_store.h"
 
 namespace {
 
-std::vector<DrawRow> Synthetic(int count) {
-  std::mt19937 engine(42);
-  std::vector<DrawRow> rows;
-  while (static_cast<int>(rows.size()) < count) {
-    DrawRow row{};
-    for (std::size_t j = 0; j < 5; ++j) row[j] = static_cast<std::uint8_t>(engine() % 35 + 1);
-    if (IsValidDraw(row)) rows.push_back(row);
-  }
-  return rows;
-}
+using bench::SeededDraws;
 
 std::filesystem::path FreshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pentivo-bench-XXXXXX").string();
@@ -31,7 +22,7 @@ std::filesystem::path FreshFolder() {
 void BM_LoadStoreOf19000Draws(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  HistoryStore(file).ReplaceAll(Synthetic(19000));
+  HistoryStore(file).ReplaceAll(SeededDraws(19000));
   for (auto _ : state) {
     LoadResult loaded = ReadStore(file);
     benchmark::DoNotOptimize(loaded.Rows.data());
@@ -43,7 +34,7 @@ BENCHMARK(BM_LoadStoreOf19000Draws)->Unit(benchmark::kMillisecond);
 void BM_CommitOneChangedDraw(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  auto rows = Synthetic(1000);
+  auto rows = SeededDraws(1000);
   HistoryStore(file).ReplaceAll(rows);
   HistoryStore store(file);
   store.Load();
