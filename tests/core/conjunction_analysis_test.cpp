@@ -5,50 +5,10 @@
 #include <map>
 #include <vector>
 
+#include "conjunction_fixtures.h"
 #include "model/delivered_history.h"
 
 namespace {
-
-constexpr DrawRow Filler{31, 32, 33, 34, 35};
-
-// 208 rows: the given ones where stated, the filler draw elsewhere.
-std::vector<DrawRow> Rows(const std::map<int, DrawRow>& planted) {
-  std::vector<DrawRow> rows(RecentSpan, Filler);
-  for (const auto& [row, draw] : planted) rows[static_cast<std::size_t>(row - 1)] = draw;
-  return rows;
-}
-
-// Number 5 drawn three times: with 1 each time, with 2 twice, and with 3, 4, 6..10 once.
-std::vector<DrawRow> SmallFixture() {
-  return Rows({{100, {5, 1, 8, 9, 10}}, {207, {5, 1, 2, 6, 7}}, {208, {5, 1, 2, 3, 4}}});
-}
-
-// Number 1 drawn in rows 1..40, always with 2, its other three partners rotating
-// through 3..35: counts 3 or 4 besides the 40 of number 2.
-std::vector<DrawRow> WideRangeFixture() {
-  std::map<int, DrawRow> planted;
-  int slot = 0;
-  for (int r = 1; r <= 40; ++r) {
-    DrawRow row{1, 2, 0, 0, 0};
-    for (int j = 2; j < 5; ++j)
-      row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(3 + slot++ % 33);
-    planted[r] = row;
-  }
-  return Rows(planted);
-}
-
-// Number 1 drawn in 17 rows whose partners cover 2..35 exactly twice each.
-std::vector<DrawRow> ZeroRangeFixture() {
-  std::map<int, DrawRow> planted;
-  int slot = 0;
-  for (int r = 192; r <= 208; ++r) {
-    DrawRow row{1, 0, 0, 0, 0};
-    for (int j = 1; j < 5; ++j)
-      row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(2 + slot++ % 34);
-    planted[r] = row;
-  }
-  return Rows(planted);
-}
 
 std::span<const DrawRow> LatestRows() {
   return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);

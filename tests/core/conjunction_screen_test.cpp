@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "conjunction_fixtures.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "screen_session.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
@@ -20,85 +22,6 @@ constexpr int OpenConjunction = 1002;
 constexpr int OpenRegression = 1001;
 constexpr Rect ScreenArea{3, 3, 637, 394};
 
-std::vector<DrawRow> Rows(const std::map<int, DrawRow>& planted) {
-  std::vector<DrawRow> rows(RecentSpan, DrawRow{31, 32, 33, 34, 35});
-  for (const auto& [row, draw] : planted) rows[static_cast<std::size_t>(row - 1)] = draw;
-  return rows;
-}
-
-// Number 5 drawn in rows 100, 207 and 208; number 1 with it each time (count 3, the
-// maximum), number 8 only in row 100.
-std::vector<DrawRow> SmallFixture() {
-  return Rows({{100, {5, 1, 8, 9, 10}}, {207, {5, 1, 2, 6, 7}}, {208, {5, 1, 2, 3, 4}}});
-}
-
-// Number 1 with 2 in rows 1..40 and three rotating partners: min 3, max 40, scale 8,
-// step 3.
-std::vector<DrawRow> WideRangeFixture() {
-  std::map<int, DrawRow> planted;
-  int slot = 0;
-  for (int r = 1; r <= 40; ++r) {
-    DrawRow row{1, 2, 0, 0, 0};
-    for (int j = 2; j < 5; ++j)
-      row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(3 + slot++ % 33);
-    planted[r] = row;
-  }
-  return Rows(planted);
-}
-
-// Number 1 with every other number exactly twice.
-std::vector<DrawRow> ZeroRangeFixture() {
-  std::map<int, DrawRow> planted;
-  int slot = 0;
-  for (int r = 192; r <= 208; ++r) {
-    DrawRow row{1, 0, 0, 0, 0};
-    for (int j = 1; j < 5; ++j)
-      row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(2 + slot++ % 34);
-    planted[r] = row;
-  }
-  return Rows(planted);
-}
-
-struct Session {
-  HeadlessWindowSystem system;
-  explicit Session(const std::vector<DrawRow>* rows = nullptr, int tested = 1) {
-    SetPlatform(&system);
-    if (rows != nullptr)
-      LoadHistory(*rows);
-    else
-      LoadDeliveredHistory();
-    EXPECT_EQ(TAnalyzerApp::Start(), 0);
-    TestedNumber = static_cast<std::int16_t>(tested);
-  }
-  ~Session() {
-    TAnalyzerApp::Shutdown();
-    SetPlatform(nullptr);
-  }
-  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
-  HeadlessHost& Host() { return *system.HostOf(Top()); }
-  const Framebuffer& Surface() { return Host().Surface(); }
-  Rgb At(int x, int y) { return Surface().At(x, y); }
-  void Send(int id) {
-    Top().Command(id);
-    system.PaintAll();
-  }
-  void Click(int x, int y) {
-    Top().LButtonDown(x, y);
-    system.PaintAll();
-  }
-  void OpenMain(int id) {
-    TAnalyzerApp::MainWindow()->Command(id);
-    system.PaintAll();
-  }
-};
-
-bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
-  for (int y = area.Top; y < area.Bottom; ++y)
-    for (int x = area.Left; x < area.Right; ++x)
-      if (fb.At(x, y) == colour) return true;
-  return false;
-}
-
 // Number n's label column: its two characters one above the other.
 Rect LabelArea(int n) {
   return Rect{16 * n + 45, 363, 16 * n + 45 + 8, 392};
@@ -107,49 +30,11 @@ int BarX(int n) {
   return 16 * n + 49;
 }
 
-struct PixelCase {
-  const char* What;
-  int X, Y;
-  Rgb Colour;
-};
-
-void ExpectPixels(Session& s, std::initializer_list<PixelCase> cases) {
-  for (const PixelCase& c : cases)
-    EXPECT_EQ(s.At(c.X, c.Y), c.Colour) << c.What << " at (" << c.X << ", " << c.Y << ")";
-}
-
-struct TextAt {
-  int X, Y;
-  Rgb Colour;
-  std::string Text;
-};
-
-// Draws `texts` in this order on light grey, as opaque text over one another, and
-// compares every pixel of their cells with the screen: a text one pixel off its
-// place, in another colour or with another blank shows up.
-void ExpectTextsAt(const Framebuffer& screen, const std::vector<TextAt>& texts) {
-  Framebuffer expected(screen.Width(), screen.Height());
-  expected.Fill(Palette::LightGrey);
-  DeviceContext dc(expected);
-  dc.SetBkColor(Palette::LightGrey);
-  for (const TextAt& t : texts) {
-    dc.SetTextColor(t.Colour);
-    dc.TextOut(t.X, t.Y, t.Text);
-  }
-  for (const TextAt& t : texts) {
-    const int right = t.X + ScreenFont::TextWidth(t.Text);
-    int differing = 0;
-    for (int y = t.Y; y < t.Y + ScreenFont::LineHeight; ++y)
-      for (int x = t.X; x < right; ++x) differing += screen.At(x, y) != expected.At(x, y);
-    EXPECT_EQ(differing, 0) << "\"" << t.Text << "\" at (" << t.X << ", " << t.Y << ")";
-  }
-}
-
 }  // namespace
 
 TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
   const auto rows = SmallFixture();
-  Session s(&rows);
+  ScreenSession s(&rows);
   TestSpan = 3;
   s.OpenMain(OpenConjunction);
   ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
@@ -178,7 +63,7 @@ TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
 
 TEST(ConjunctionScreen, ChartGeometryAndColours) {
   const auto rows = SmallFixture();
-  Session s(&rows, 5);
+  ScreenSession s(&rows, 5);
   s.OpenMain(OpenConjunction);
   using namespace Palette;
   // Number 1: count 3 of a range 0..3, scale 105, so its bar rises 315 to y 40.
@@ -261,7 +146,7 @@ TEST(ConjunctionScreen, TextsStandExactlyAtTheirPlaces) {
   const auto rows = SmallFixture();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    Session s(&rows, c.Chosen);
+    ScreenSession s(&rows, c.Chosen);
     s.OpenMain(OpenConjunction);
     s.Send(c.SpanButton);
     std::vector<TextAt> texts;
@@ -278,7 +163,7 @@ TEST(ConjunctionScreen, TextsStandExactlyAtTheirPlaces) {
 
 TEST(ConjunctionScreen, OnlyLabelledTicksAreDrawn) {
   const auto rows = WideRangeFixture();
-  Session s(&rows, 1);
+  ScreenSession s(&rows, 1);
   s.OpenMain(OpenConjunction);
   // Scale 8 and step 3 from a minimum of 3: counts 6, 9, ... at heights 24, 48, ...
   for (int k = 1; k <= 44; ++k) {
@@ -289,7 +174,7 @@ TEST(ConjunctionScreen, OnlyLabelledTicksAreDrawn) {
 
 TEST(ConjunctionScreen, EqualCountsLeaveEveryBarAtTheBaseline) {
   const auto rows = ZeroRangeFixture();
-  Session s(&rows, 1);
+  ScreenSession s(&rows, 1);
   s.OpenMain(OpenConjunction);
   for (int n = 2; n <= 35; ++n) {
     EXPECT_EQ(s.At(BarX(n), 355), Palette::DarkBlue) << n;
@@ -299,7 +184,7 @@ TEST(ConjunctionScreen, EqualCountsLeaveEveryBarAtTheBaseline) {
 
 TEST(ConjunctionScreen, SpanButtonsSetTheSpanAndRepaint) {
   const auto rows = SmallFixture();
-  Session s(&rows, 5);
+  ScreenSession s(&rows, 5);
   s.OpenMain(OpenConjunction);
   // Over 12 draws number 5 was drawn twice, and number 8 never with it.
   for (int id : {721, 720, 719, 718, 717}) {
@@ -314,7 +199,7 @@ TEST(ConjunctionScreen, SpanButtonsSetTheSpanAndRepaint) {
 
 TEST(ConjunctionScreen, ClicksInsideTheAreaChooseANumberAndOthersChangeNothing) {
   const auto rows = SmallFixture();
-  Session s(&rows, 5);
+  ScreenSession s(&rows, 5);
   s.OpenMain(OpenConjunction);
   struct Case {
     int X, Y, Number;
@@ -342,7 +227,7 @@ TEST(ConjunctionScreen, ClicksInsideTheAreaChooseANumberAndOthersChangeNothing) 
 
 TEST(ConjunctionScreen, TheNumberClickedIsTestedOnTheRegressionScreen) {
   const auto rows = SmallFixture();
-  Session s(&rows, 1);
+  ScreenSession s(&rows, 1);
   s.OpenMain(OpenConjunction);
   s.Click(16 * 8 + 50, 200);  // number 8, drawn only in row 100
   ASSERT_EQ(TestedNumber, 8);
@@ -358,7 +243,7 @@ TEST(ConjunctionScreen, TheNumberClickedIsTestedOnTheRegressionScreen) {
 
 TEST(ConjunctionScreen, OpensOnTheNumberChosenOnTheRegressionScreen) {
   const auto rows = SmallFixture();
-  Session s(&rows, 1);
+  ScreenSession s(&rows, 1);
   s.OpenMain(OpenRegression);
   s.Send(620);
   s.Send(1013);
@@ -369,7 +254,7 @@ TEST(ConjunctionScreen, OpensOnTheNumberChosenOnTheRegressionScreen) {
 }
 
 TEST(DeliveredExamples, ConjunctionScreenTicksOfNumber1) {
-  Session s;
+  ScreenSession s;
   s.OpenMain(OpenConjunction);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(s.At(37, 355 - 45 * k), Palette::Purple) << k;
   EXPECT_EQ(s.At(BarX(29), 355), Palette::DarkBlue);

@@ -13,6 +13,7 @@
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -30,22 +31,17 @@ struct PlacedText {
 
 // The frequency screen open over a small history of its own: rows 1..196 draw 6..10,
 // the latest 12 rows draw 1..5.
-class FrequencyScreen : public ::testing::Test {
+class FrequencyScreen : public ShellTest {
  protected:
   void SetUp() override {
-    SetPlatform(&system);
-    LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ShellTest::SetUp();
+    if (HasFatalFailure()) return;
     for (int r = 1; r <= 196; ++r) RecentWindow[static_cast<std::size_t>(r)] = {6, 7, 8, 9, 10};
     for (int r = 197; r <= 208; ++r) RecentWindow[static_cast<std::size_t>(r)] = {1, 2, 3, 4, 5};
     TestSpan = 4;
     TAnalyzerApp::MainWindow()->Command(1000);
     ASSERT_EQ(ScreenState, 1);
     screen = TAnalyzerApp::TopWindow();
-  }
-  void TearDown() override {
-    TAnalyzerApp::Shutdown();
-    SetPlatform(nullptr);
   }
   const Framebuffer& Pixels() { return system.HostOf(*screen)->Surface(); }
   Rgb At(int x, int y) { return Pixels().At(x, y); }
@@ -74,7 +70,6 @@ class FrequencyScreen : public ::testing::Test {
     return wrong;
   }
 
-  HeadlessWindowSystem system;
   TMainWindow* screen = nullptr;
 };
 

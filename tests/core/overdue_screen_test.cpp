@@ -9,6 +9,7 @@
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "screen_session.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
@@ -16,37 +17,6 @@
 namespace {
 
 constexpr int OpenOverdue = 1003;
-
-struct Session {
-  HeadlessWindowSystem system;
-  explicit Session(const std::vector<DrawRow>* rows = nullptr) {
-    SetPlatform(&system);
-    if (rows != nullptr)
-      LoadHistory(*rows);
-    else
-      LoadDeliveredHistory();
-    EXPECT_EQ(TAnalyzerApp::Start(), 0);
-  }
-  ~Session() {
-    TAnalyzerApp::Shutdown();
-    SetPlatform(nullptr);
-  }
-  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
-  HeadlessHost& Host() { return *system.HostOf(Top()); }
-  const Framebuffer& Surface() { return Host().Surface(); }
-  Rgb At(int x, int y) { return Surface().At(x, y); }
-  void OpenMain(int id) {
-    TAnalyzerApp::MainWindow()->Command(id);
-    system.PaintAll();
-  }
-};
-
-bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
-  for (int y = area.Top; y < area.Bottom; ++y)
-    for (int x = area.Left; x < area.Right; ++x)
-      if (fb.At(x, y) == colour) return true;
-  return false;
-}
 
 int BarX(int n) {
   return 16 * n + 49;
@@ -57,44 +27,11 @@ std::vector<DrawRow> HotGroup() {
   return std::vector<DrawRow>(RecentSpan, DrawRow{1, 2, 3, 4, 5});
 }
 
-struct PixelCase {
-  const char* What;
-  int X, Y;
-  Rgb Colour;
-};
-
-struct TextAt {
-  int X, Y;
-  Rgb Colour;
-  std::string Text;
-};
-
-// Draws `texts` in this order on light grey, as opaque text over one another, and
-// compares every pixel of their cells with the screen: a text one pixel off its
-// place, in another colour or with another blank shows up.
-void ExpectTextsAt(const Framebuffer& screen, const std::vector<TextAt>& texts) {
-  Framebuffer expected(screen.Width(), screen.Height());
-  expected.Fill(Palette::LightGrey);
-  DeviceContext dc(expected);
-  dc.SetBkColor(Palette::LightGrey);
-  for (const TextAt& t : texts) {
-    dc.SetTextColor(t.Colour);
-    dc.TextOut(t.X, t.Y, t.Text);
-  }
-  for (const TextAt& t : texts) {
-    const int right = t.X + ScreenFont::TextWidth(t.Text);
-    int differing = 0;
-    for (int y = t.Y; y < t.Y + ScreenFont::LineHeight; ++y)
-      for (int x = t.X; x < right; ++x) differing += screen.At(x, y) != expected.At(x, y);
-    EXPECT_EQ(differing, 0) << "\"" << t.Text << "\" at (" << t.X << ", " << t.Y << ")";
-  }
-}
-
 }  // namespace
 
 TEST(OverdueScreen, OpensWithItsExitButtonMenuAndStates) {
   const auto rows = HotGroup();
-  Session s(&rows);
+  ScreenSession s(&rows);
   TestSpan = 5;
   s.OpenMain(OpenOverdue);
   ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
@@ -116,7 +53,7 @@ TEST(OverdueScreen, OpensWithItsExitButtonMenuAndStates) {
 
 TEST(OverdueScreen, ChartGeometryAndColours) {
   const auto rows = HotGroup();
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
   using namespace Palette;
   const PixelCase cases[] = {
@@ -153,7 +90,7 @@ TEST(OverdueScreen, ChartGeometryAndColours) {
 
 TEST(OverdueScreen, NumberAndRatingLabelsStandExactlyAtTheirPlaces) {
   const auto rows = HotGroup();
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
   std::vector<TextAt> texts;
   for (int n = 1; n <= 35; ++n) {
@@ -168,7 +105,7 @@ TEST(OverdueScreen, NumberAndRatingLabelsStandExactlyAtTheirPlaces) {
 
 TEST(OverdueScreen, RepaintingDrawsTheSamePicture) {
   const auto rows = HotGroup();
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
   const Framebuffer first = s.Surface();
   s.Top().RepaintScreen();
@@ -181,7 +118,7 @@ TEST(OverdueScreen, RepaintingDrawsTheSamePicture) {
 
 TEST(OverdueScreen, ExitReturnsToTheMainWindow) {
   const auto rows = HotGroup();
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
   s.Top().Command(1013);
   EXPECT_EQ(ScreenState, 0);
@@ -190,7 +127,7 @@ TEST(OverdueScreen, ExitReturnsToTheMainWindow) {
 }
 
 TEST(DeliveredExamples, OverdueScreenBarsOfNumbers11And33And9) {
-  Session s;
+  ScreenSession s;
   s.OpenMain(OpenOverdue);
   using namespace Palette;
   EXPECT_EQ(s.At(BarX(11), 355), DarkRed);

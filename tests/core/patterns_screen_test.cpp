@@ -8,28 +8,15 @@
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "screen_session.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell_fixture.h"
 
 namespace {
 
 constexpr int OpenPatterns = 1005;
-
-bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
-  for (int y = area.Top; y < area.Bottom; ++y)
-    for (int x = area.Left; x < area.Right; ++x)
-      if (fb.At(x, y) == colour) return true;
-  return false;
-}
-
-std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (!(a.At(x, y) == b.At(x, y)))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  return "";
-}
 
 bool Drawn(int row, int number) {
   for (std::uint8_t n : RecentWindow[static_cast<std::size_t>(row)])
@@ -61,24 +48,9 @@ std::vector<DrawRow> HistoryWithout35(int length) {
   return rows;
 }
 
-class PatternsScreen : public ::testing::Test {
+class PatternsScreen : public ShellTest {
  protected:
-  void SetUp() override {
-    SetPlatform(&system);
-    LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
-  }
-  void TearDown() override {
-    TAnalyzerApp::Shutdown();
-    SetPlatform(nullptr);
-  }
-
-  TMainWindow& Open() {
-    TAnalyzerApp::TopWindow()->Command(OpenPatterns);
-    system.PaintAll();
-    return *TAnalyzerApp::TopWindow();
-  }
-  HeadlessHost& HostOf(const TMainWindow& w) { return *system.HostOf(w); }
+  TMainWindow& Open() { return CommandAndPaint(OpenPatterns); }
 
   void ExpectPicture(const Framebuffer& fb, int indicated) {
     int wrong = 0;
@@ -89,8 +61,6 @@ class PatternsScreen : public ::testing::Test {
           ADD_FAILURE() << "pixel (" << x << ", " << y << ") for number " << indicated;
         }
   }
-
-  HeadlessWindowSystem system;
 };
 
 TEST_F(PatternsScreen, OpensOnTheCurrentNumberWithTheYearSpan) {

@@ -13,6 +13,7 @@
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -55,24 +56,9 @@ std::string PickText(const Pick& p) {
   return s;
 }
 
-class RandomScreen : public ::testing::Test {
+class RandomScreen : public ShellTest {
  protected:
-  void SetUp() override {
-    SetPlatform(&system);
-    LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
-  }
-  void TearDown() override {
-    TAnalyzerApp::Shutdown();
-    SetPlatform(nullptr);
-  }
-
-  TMainWindow& Open() {
-    TAnalyzerApp::TopWindow()->Command(OpenRandom);
-    system.PaintAll();
-    return *TAnalyzerApp::TopWindow();
-  }
-  HeadlessHost& HostOf(const TMainWindow& w) { return *system.HostOf(w); }
+  TMainWindow& Open() { return CommandAndPaint(OpenRandom); }
 
   void Show(TMainWindow& w, const Pick& pick) {
     RandomSet = pick;
@@ -107,8 +93,6 @@ class RandomScreen : public ::testing::Test {
       }
     }
   }
-
-  HeadlessWindowSystem system;
 };
 
 TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "screen_session.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
@@ -41,85 +42,11 @@ std::vector<DrawRow> Fixture(const std::vector<std::pair<int, std::set<int>>>& h
   return rows;
 }
 
-// The program started headless, on a fixture or on the delivered history.
-struct Session {
-  HeadlessWindowSystem system;
-  explicit Session(const std::vector<DrawRow>* rows = nullptr) {
-    SetPlatform(&system);
-    if (rows != nullptr)
-      LoadHistory(*rows);
-    else
-      LoadDeliveredHistory();
-    EXPECT_EQ(TAnalyzerApp::Start(), 0);
-  }
-  ~Session() {
-    TAnalyzerApp::Shutdown();
-    SetPlatform(nullptr);
-  }
-  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
-  HeadlessHost& Host() { return *system.HostOf(Top()); }
-  const Framebuffer& Surface() { return Host().Surface(); }
-  Rgb At(int x, int y) { return Surface().At(x, y); }
-  void Send(int id) {
-    Top().Command(id);
-    system.PaintAll();
-  }
-  void OpenMain(int id) {
-    TAnalyzerApp::MainWindow()->Command(id);
-    system.PaintAll();
-  }
-};
-
-bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
-  for (int y = area.Top; y < area.Bottom; ++y)
-    for (int x = area.Left; x < area.Right; ++x)
-      if (fb.At(x, y) == colour) return true;
-  return false;
-}
-
-struct PixelCase {
-  const char* What;
-  int X, Y;
-  Rgb Colour;
-};
-
-void ExpectPixels(Session& s, std::initializer_list<PixelCase> cases) {
-  for (const PixelCase& c : cases)
-    EXPECT_EQ(s.At(c.X, c.Y), c.Colour) << c.What << " at (" << c.X << ", " << c.Y << ")";
-}
-
-struct TextAt {
-  int X, Y;
-  Rgb Colour;
-  std::string Text;
-};
-
-// Draws `texts` in this order on light grey, as opaque text over one another, and
-// compares every pixel of their cells with the screen: a text one pixel off its
-// place, in another colour or with another blank shows up.
-void ExpectTextsAt(const Framebuffer& screen, const std::vector<TextAt>& texts) {
-  Framebuffer expected(screen.Width(), screen.Height());
-  expected.Fill(Palette::LightGrey);
-  DeviceContext dc(expected);
-  dc.SetBkColor(Palette::LightGrey);
-  for (const TextAt& t : texts) {
-    dc.SetTextColor(t.Colour);
-    dc.TextOut(t.X, t.Y, t.Text);
-  }
-  for (const TextAt& t : texts) {
-    const int right = t.X + ScreenFont::TextWidth(t.Text);
-    int differing = 0;
-    for (int y = t.Y; y < t.Y + ScreenFont::LineHeight; ++y)
-      for (int x = t.X; x < right; ++x) differing += screen.At(x, y) != expected.At(x, y);
-    EXPECT_EQ(differing, 0) << "\"" << t.Text << "\" at (" << t.X << ", " << t.Y << ")";
-  }
-}
-
 }  // namespace
 
 TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
   const auto rows = Fixture({});
-  Session s(&rows);
+  ScreenSession s(&rows);
   TestSpan = 4;
   s.OpenMain(OpenRegression);
   ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
@@ -146,7 +73,7 @@ TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
 
 TEST(RegressionScreen, PaintsTheFrameTicksAndFlatLinesOfANumberNeverDrawn) {
   const auto rows = Fixture({{1, {}}});
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
   using namespace Palette;
   ExpectPixels(s, {
@@ -183,7 +110,7 @@ TEST(RegressionScreen, SteepLinesStayInsideTheRepaintedArea) {
   std::set<int> late;
   for (int r = 189; r <= 208; ++r) late.insert(r);
   const auto rows = Fixture({{1, late}});
-  Session s(&rows);
+  ScreenSession s(&rows);
   TestedNumber = 1;
   s.OpenMain(OpenRegression);
   constexpr Rect Below{4, 394, 634, 436};  // inside the red frame, under the texts
@@ -199,7 +126,7 @@ TEST(RegressionScreen, SteepLinesStayInsideTheRepaintedArea) {
 
 TEST(RegressionScreen, TextsStandInTheirColours) {
   const auto rows = Fixture({});
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
   struct TextCase {
     const char* What;
@@ -227,7 +154,7 @@ TEST(RegressionScreen, TextsStandInTheirColours) {
 TEST(RegressionScreen, TextsStandExactlyAtTheirPlaces) {
   // Never drawn: every row shows the dashes and the flat lines stay clear of the texts.
   const auto rows = Fixture({{12, {}}});
-  Session s(&rows);
+  ScreenSession s(&rows);
   TestedNumber = 12;
   s.OpenMain(OpenRegression);
   using namespace Palette;
@@ -262,7 +189,7 @@ TEST(RegressionScreen, TextsStandExactlyAtTheirPlaces) {
 
 TEST(RegressionScreen, HitLinesStandOverTheDrawsThatHoldTheNumber) {
   const auto rows = Fixture({{1, {2, 105, 208}}, {35, {3}}});
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
   using namespace Palette;
   ExpectPixels(s, {
@@ -284,7 +211,7 @@ TEST(RegressionScreen, HitLinesStandOverTheDrawsThatHoldTheNumber) {
 
 TEST(RegressionScreen, SelectorsStepWrapAndRepaintTheScreenArea) {
   const auto rows = Fixture({});
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
   struct Step {
     int Command;
@@ -306,7 +233,7 @@ TEST(RegressionScreen, SelectorsStepWrapAndRepaintTheScreenArea) {
 
 TEST(RegressionScreen, AStoredDrawShowsAtTheNextPaint) {
   const auto rows = Fixture({{1, {}}});
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
   ASSERT_EQ(s.At(630, 120), Palette::LightGrey);
   ASSERT_EQ(StoreDraw(208, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
@@ -317,7 +244,7 @@ TEST(RegressionScreen, AStoredDrawShowsAtTheNextPaint) {
 
 TEST(RegressionScreen, ExitReturnsToTheMainWindowKeepingTheNumber) {
   const auto rows = Fixture({});
-  Session s(&rows);
+  ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
   s.Send(620);
   s.Send(1013);
@@ -328,7 +255,7 @@ TEST(RegressionScreen, ExitReturnsToTheMainWindowKeepingTheNumber) {
 }
 
 TEST(DeliveredExamples, RegressionScreenLinesOfNumbers1And9) {
-  Session s;
+  ScreenSession s;
   s.OpenMain(OpenRegression);
   EXPECT_EQ(s.At(9, 289), Palette::Blue);
   EXPECT_EQ(s.At(628, 297), Palette::Blue);

@@ -37,6 +37,13 @@ class ShellTest : public ::testing::Test {
   TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
   std::size_t OpenWindows() const { return TAnalyzerApp::Windows().size(); }
   HeadlessHost& HostOf(const TWindow& w) { return *system.HostOf(w); }
+  // Sends `command` to the top window, runs the paints the window system would run
+  // after it, and returns the window then on top: the screen a button opened.
+  TMainWindow& CommandAndPaint(int command) {
+    Top().Command(command);
+    system.PaintAll();
+    return Top();
+  }
 
   ShellTestSystem system;
 };

@@ -8,11 +8,13 @@
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "screen_session.h"
 #include "screens/skipping_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell_fixture.h"
 
 namespace {
 
@@ -21,13 +23,6 @@ constexpr int OpenSkipping = 1008;
 // The cell of gap 10 r + c, where its count is cleared and written.
 Rect CellArea(int r, int c) {
   return Rect{40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83};
-}
-
-bool HasInk(const Framebuffer& fb, const Rect& area, Rgb colour) {
-  for (int y = area.Top; y < area.Bottom; ++y)
-    for (int x = area.Left; x < area.Right; ++x)
-      if (fb.At(x, y) == colour) return true;
-  return false;
 }
 
 bool AllOf(const Framebuffer& fb, const Rect& area, Rgb colour) {
@@ -51,33 +46,9 @@ bool InkOnlyOf(const Framebuffer& fb, const Rect& area, Rgb colour) {
   return inked;
 }
 
-// The first pixel where the two differ, or an empty string.
-std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (!(a.At(x, y) == b.At(x, y)))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  return "";
-}
-
-class SkippingScreen : public ::testing::Test {
+class SkippingScreen : public ShellTest {
  protected:
-  void SetUp() override {
-    SetPlatform(&system);
-    LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
-  }
-  void TearDown() override {
-    TAnalyzerApp::Shutdown();
-    SetPlatform(nullptr);
-  }
-
-  TMainWindow& Open() {
-    TAnalyzerApp::TopWindow()->Command(OpenSkipping);
-    system.PaintAll();
-    return *TAnalyzerApp::TopWindow();
-  }
-  HeadlessHost& HostOf(const TMainWindow& w) { return *system.HostOf(w); }
+  TMainWindow& Open() { return CommandAndPaint(OpenSkipping); }
 
   void ExpectCellsShow(const Framebuffer& fb, int tested, int spanCode) {
     const GapTable table =
@@ -93,8 +64,6 @@ class SkippingScreen : public ::testing::Test {
       }
     }
   }
-
-  HeadlessWindowSystem system;
 };
 
 TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
