@@ -79,14 +79,15 @@ TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndNeverTakeTheFocus) {
       HostOf(main)->Client()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_EQ(created.size(), 11);
   for (std::size_t i = 0; i < main->Buttons.size(); ++i) {
-    const ButtonSpec& spec = main->Buttons[i];
+    const ButtonSpec& wanted = main->Buttons[i];
     QPushButton* button = created[static_cast<qsizetype>(i)];  // in creation order
-    EXPECT_EQ(button->objectName(), QStringLiteral("button-%1").arg(spec.Id));
-    EXPECT_EQ(button->text().toStdString(), spec.Text);
-    EXPECT_EQ(button->geometry(), QRect(spec.X, spec.Y, spec.Width, spec.Height)) << spec.Id;
-    EXPECT_FALSE(button->isDefault()) << spec.Id;
-    EXPECT_FALSE(button->autoDefault()) << spec.Id;
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << spec.Id;
+    EXPECT_EQ(button->objectName(), QStringLiteral("button-%1").arg(wanted.Id));
+    EXPECT_EQ(button->text().toStdString(), wanted.Text);
+    EXPECT_EQ(button->geometry(), QRect(wanted.X, wanted.Y, wanted.Width, wanted.Height))
+        << wanted.Id;
+    EXPECT_FALSE(button->isDefault()) << wanted.Id;
+    EXPECT_FALSE(button->autoDefault()) << wanted.Id;
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << wanted.Id;
   }
 }
 

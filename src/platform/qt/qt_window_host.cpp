@@ -59,17 +59,17 @@ QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parent
   client_->setGeometry(0, menuHeight, ClientWidth, ClientHeight);
 
   TWindow* window = &w;
-  for (const ButtonSpec& spec : w.Buttons) {
-    QString text = Utf8(spec.Text);
+  for (const ButtonSpec& wanted : w.Buttons) {
+    QString text = Utf8(wanted.Text);
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     auto* button = new QPushButton(text, client_);
-    button->setObjectName(QStringLiteral("button-%1").arg(spec.Id));
-    button->setGeometry(spec.X, spec.Y, spec.Width, spec.Height);
+    button->setObjectName(QStringLiteral("button-%1").arg(wanted.Id));
+    button->setGeometry(wanted.X, wanted.Y, wanted.Width, wanted.Height);
     button->setDefault(false);
     button->setAutoDefault(false);
     // A click must not move the keyboard focus onto the button.
     button->setFocusPolicy(Qt::NoFocus);
-    const int id = spec.Id;
+    const int id = wanted.Id;
     QObject::connect(button, &QPushButton::clicked, button, [window, id] { window->Command(id); });
   }
 
