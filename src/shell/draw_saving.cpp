@@ -2,7 +2,15 @@
 
 namespace {
 DrawPersister Persister;
+
+// "19,055": the way a user reads a count of draws.
+std::string WithThousands(int value) {
+  std::string digits = std::to_string(value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<std::size_t>(i), 1, ',');
+  return digits;
 }
+}  // namespace
 
 void SetDrawPersister(DrawPersister persister) {
   Persister = std::move(persister);
@@ -12,7 +20,7 @@ SaveResult SaveDraw(int row, const DrawRow& numbers) {
   const int index = RowToIndex(row);
   SaveResult result;
   if (StoreDraw(row, numbers) == StoreOutcome::HistoryFull) {
-    result.Problem = "The history is full: it holds " + std::to_string(HistoryCapacity) +
+    result.Problem = "The history is full: it holds " + WithThousands(HistoryCapacity) +
                      " draws, the most this program can keep. The new draw was not stored.";
     return result;
   }

@@ -217,6 +217,7 @@ TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
   EXPECT_EQ(DrawCount, HistoryCapacity);
   ASSERT_EQ(system.Messages.size(), 1u);
   EXPECT_NE(system.Messages[0].find("full"), std::string::npos) << system.Messages[0];
+  EXPECT_NE(system.Messages[0].find("19,055 draws"), std::string::npos) << system.Messages[0];
   EXPECT_EQ(&Top(), &entry) << "the entry stays open";
   EXPECT_EQ(entry.Slots(), (EntrySlots{6, 7, 8, 9, 10}));
 
