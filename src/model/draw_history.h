@@ -46,6 +46,10 @@ inline int HistoryNumber(int index, int position) {
 inline int RecentNumber(int row, int position) {
   return RecentWindow[static_cast<std::size_t>(row)][static_cast<std::size_t>(position - 1)];
 }
+// Rows 1..208 of RecentWindow, the latest draws oldest first, without the blank row.
+inline std::span<const DrawRow> LatestDraws() {
+  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
+}
 inline int RowToIndex(int row) {
   return DrawCount - NextDrawRow + row;
 }

@@ -49,10 +49,6 @@ constexpr Point BaselineLabelAt{8, 348};
 constexpr int BarWidth = 3;
 constexpr int GuideLeft = 44;
 
-std::span<const DrawRow> LatestRows() {
-  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
-}
-
 }  // namespace
 
 TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
@@ -98,7 +94,7 @@ void TConjunctionScreen::Paint(DeviceContext& dc) {
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(HeadingAt.X, HeadingAt.Y, ConjunctionHeading(TestSpan));
 
-  const ConjunctionChart chart = AnalyzeConjunction(LatestRows(), chosen, TestSpan);
+  const ConjunctionChart chart = AnalyzeConjunction(LatestDraws(), chosen, TestSpan);
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberAt.X, NumberAt.Y, FormatNumber(chosen, 2));
   dc.TextOut(DrawnAt.X, DrawnAt.Y, FormatNumber(chart.Drawn, 3));

@@ -39,10 +39,6 @@ constexpr int TickRight = 39;
 constexpr int BarWidth = 3;
 constexpr int GuideLeft = 45;
 
-std::span<const DrawRow> LatestRows() {
-  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
-}
-
 }  // namespace
 
 TOverdueScreen::TOverdueScreen(TMainWindow* parent) : TMainWindow(parent) {
@@ -70,7 +66,7 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
   DrawLine(dc, AxisTop.X, AxisTop.Y, AxisBottom.X, AxisBottom.Y, PenStyle::Solid, AxisWidth,
            Palette::DarkGreen);
 
-  const OverdueChart chart = AnalyzeOverdue(LatestRows());
+  const OverdueChart chart = AnalyzeOverdue(LatestDraws());
 
   dc.SetTextColor(Palette::DarkBlue);
   for (int i = 0; i <= RatingSteps; ++i) {

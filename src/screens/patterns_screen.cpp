@@ -1,7 +1,5 @@
 #include "screens/patterns_screen.h"
 
-#include <span>
-
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
@@ -83,8 +81,7 @@ void TPatternsScreen::RefreshPatterns() {
   }
   dc->SetTextColor(Palette::Yellow);
   dc->TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
-  const std::span<const DrawRow> latest(RecentWindow.data() + 1, RecentSpan);
-  for (const PatternMark& m : PatternMarks(latest, TestedNumber))
+  for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber))
     DrawBox(*dc, m.X, m.Top, m.X + 1, m.Bottom, 1, m.Indicated ? Palette::Yellow : Palette::Purple);
 }
 

@@ -63,10 +63,6 @@ constexpr SpanStyle SpanStyles[RegressionSpans + 1] = {
     {Palette::Magenta, "Past 12 Draws"},
 };
 
-std::span<const DrawRow> LatestRows() {
-  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
-}
-
 }  // namespace
 
 TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) {
@@ -102,7 +98,7 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(TestedNumber, 2));
 
-  const RegressionChart chart = AnalyzeRegression(LatestRows(), TestedNumber);
+  const RegressionChart chart = AnalyzeRegression(LatestDraws(), TestedNumber);
   for (int k = 1; k <= RecentSpan; ++k) {
     if (chart.Hit[static_cast<std::size_t>(k)])
       DrawLine(dc, RowX(k), HitBottom, RowX(k), HitTop, PenStyle::Solid, HitWidth, Palette::Purple);
