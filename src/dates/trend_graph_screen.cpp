@@ -33,7 +33,6 @@ constexpr int LabelAbove = 8;  // labels stand 8 above their grid line
 constexpr int PlusLabelX = 613;
 constexpr int MinusLabelX = 616;
 constexpr int TrendPenWidth = 4;
-constexpr Rect TrendArea{3, 3, 637, 394};  // what RepaintScreen redraws
 
 const ButtonSpec TrendButtons[] = {
     {1015, "Number DN", 7, 395, 208, 40},
@@ -87,7 +86,7 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   // outer grid lines. It stays inside the area a number change repaints, or a line
   // that once ran below it would leave red pieces behind after the next change.
   const Rect keep = dc.Clip();
-  dc.SetClip(keep.Intersected(TrendArea));
+  dc.SetClip(keep.Intersected(RepaintArea));
   PenGuard pen(dc, Pen{PenStyle::Solid, TrendPenWidth, Palette::Red});
   dc.MoveTo(TrendStart.X, TrendStart.Y);
   for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);

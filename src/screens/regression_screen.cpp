@@ -34,7 +34,6 @@ constexpr int HitBottom = 365;
 constexpr int HitTop = 95;
 constexpr int HitWidth = 2;
 constexpr int RegressionLineWidth = 3;
-constexpr Rect RepaintedArea{3, 3, 637, 394};
 
 // The text row of span s is at y = 15s + 3.
 constexpr int SpanRowY(int s) {
@@ -121,7 +120,7 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
     // A steep line may run far off the chart; it stays inside the area a number
     // change repaints, or its pieces outside would outlive the next number.
     const Rect keep = dc.Clip();
-    dc.SetClip(keep.Intersected(RepaintedArea));
+    dc.SetClip(keep.Intersected(RepaintArea));
     DrawLine(dc, r.LineStart.X, r.LineStart.Y, r.LineEnd.X, r.LineEnd.Y, PenStyle::Solid,
              RegressionLineWidth, style.Colour);
     dc.SetClip(keep);

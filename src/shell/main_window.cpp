@@ -195,7 +195,7 @@ void TMainWindow::Paint(DeviceContext& dc) {
 }
 
 void TMainWindow::RepaintScreen() {
-  InvalidateRect(Rect{3, 3, 637, 394});
+  InvalidateRect(RepaintArea);
 }
 
 void TMainWindow::GrayMainMenu() {

@@ -5,6 +5,9 @@
 // The main window and the base of every screen: all of them share one command table
 // (Command below), and a screen overrides only its painting, and where it needs them
 // a mouse handler, its own save button and its in-place refresh operation.
+// What RepaintScreen invalidates: everything above the buttons, inside the frame.
+constexpr Rect RepaintArea{3, 3, 637, 394};
+
 class TMainWindow : public TWindow {
  public:
   explicit TMainWindow(TWindow* parent);
@@ -13,7 +16,7 @@ class TMainWindow : public TWindow {
   void Command(int id) override;           // the shared command table
   void CloseRequested() override;          // the window manager's close: as this window's Exit
 
-  // Invalidates (3, 3)-(637, 394) without erasing; the paint then redraws it all.
+  // Invalidates RepaintArea without erasing; the paint then redraws it all.
   void RepaintScreen();
   // Grays (or enables again) item 12 and items 109..118 of the main window's menu.
   void GrayMainMenu();
