@@ -4,6 +4,7 @@
 #include <array>
 
 #include "draw/primitives.h"
+#include "shell/selectors.h"
 
 GapTable ComputeGapTable(std::span<const DrawRow> history, int tested, int spanDraws) {
   GapTable table{};
@@ -26,9 +27,8 @@ GapTable ComputeGapTable(std::span<const DrawRow> history, int tested, int spanD
 }
 
 int SkippingSpanDraws(int spanCode, int drawCount) {
-  static constexpr std::array<int, 6> Draws = {208, 104, 52, 24, 12, 0};
   if (spanCode < 1 || spanCode > 5) return drawCount;
-  return Draws[static_cast<std::size_t>(spanCode - 1)];
+  return SpanTable[static_cast<std::size_t>(spanCode)].Draws;
 }
 
 std::string_view SkippingSpanHeading(int spanCode) {
