@@ -1,5 +1,7 @@
 #include "screens/patterns_analysis.h"
 
+#include "draw/primitives.h"
+
 namespace {
 constexpr int FirstClickRow = 38;  // the top of number 1's band
 constexpr int LastClickRow = 352;  // the bottom of number 35's band
@@ -16,10 +18,7 @@ std::optional<int> PatternsNumberAt(int y) {
 }
 
 std::string PatternsNumberText(int number) {
-  std::string text = std::to_string(number);
-  if (text.size() == 1) text.insert(0, 1, ' ');
-  text.push_back(' ');
-  return text;
+  return FormatNumber(number, 2) + " ";
 }
 
 std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indicated) {
