@@ -76,7 +76,6 @@ TDataEntryScreen::TDataEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "Enter New Data";
   ObjectName = "screen-entry";
   Buttons.assign(std::begin(EntryButtons), std::end(EntryButtons));
-  lastPress_ = Point{0, 0};
   if (EntryRow >= 1 && EntryRow <= NextDrawRow)
     slots_ = RecentWindow[static_cast<std::size_t>(EntryRow)];
   MenuName = "menu_3";

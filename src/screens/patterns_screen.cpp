@@ -40,7 +40,6 @@ constexpr int ClickBelow = 353;
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "Patterns";
   ObjectName = "screen-patterns";
-  pendingClickRow_ = -1;
   SetState(6);
   ScreenState = 6;
   Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
