@@ -1,5 +1,6 @@
 #include "entry/entry_selection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw/primitives.h"
@@ -55,9 +56,7 @@ ClickOutcome ApplyEntryClick(EntrySlots& slots, int number) {
   }
   // Sorting only here keeps an old draw's stored order on view until the user first
   // clicks the grid.
-  for (std::size_t i = 0; i + 1 < slots.size(); ++i)
-    for (std::size_t j = i + 1; j < slots.size(); ++j)
-      if (slots[i] > slots[j]) std::swap(slots[i], slots[j]);
+  std::sort(slots.begin(), slots.end());
   return outcome;
 }
 
