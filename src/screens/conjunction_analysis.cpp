@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screens/frequency_analysis.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -18,15 +19,6 @@ constexpr int ClickTop = 31;
 constexpr int ClickBottom = 392;
 constexpr int ColumnWidth = 16;
 
-constexpr std::string_view Headings[] = {
-    "",
-    "Past Year - 208 Draws",
-    "Past 6 Months - 104 Draws",
-    "Past 3 Months - 52 Draws",
-    "Past 6 Weeks - 24 Draws",
-    "Past 3 Weeks - 12 Draws",
-};
-
 bool InSpanRange(int span) {
   return span >= 1 && span <= 5;
 }
@@ -34,7 +26,7 @@ bool InSpanRange(int span) {
 }  // namespace
 
 std::string_view ConjunctionHeading(int span) {
-  return InSpanRange(span) ? Headings[span] : std::string_view{};
+  return FrequencyHeading(span);
 }
 
 std::string_view TimesWord(int drawn) {
