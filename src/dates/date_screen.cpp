@@ -59,7 +59,6 @@ constexpr int DayFrameWidth = 3;
 
 TDateScreen::TDateScreen(TMainWindow* parent, int state) : TMainWindow(parent) {
   SetState(state);
-  ScreenState = static_cast<std::int16_t>(state);
 }
 
 void TDateScreen::PaintCalendar(DeviceContext& dc) {

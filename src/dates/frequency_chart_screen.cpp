@@ -49,7 +49,6 @@ const ButtonSpec ChartButtons[] = {{1017, "Exit", 403, 396, 230, 40}};
 
 TFrequencyChartScreen::TFrequencyChartScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(11);
-  ScreenState = 11;
   Caption = "Frequency Chart";
   ObjectName = "screen-chart";
   Buttons.assign(std::begin(ChartButtons), std::end(ChartButtons));

@@ -44,7 +44,6 @@ const ButtonSpec TrendButtons[] = {
 
 TTrendGraphScreen::TTrendGraphScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(12);
-  ScreenState = 12;
   Caption = "Trend Graph";
   ObjectName = "screen-trend";
   Buttons.assign(std::begin(TrendButtons), std::end(TrendButtons));

@@ -72,7 +72,6 @@ void DrawHighlight(DeviceContext& dc, int number, Rgb colour) {
 
 TDataEntryScreen::TDataEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(13);
-  ScreenState = 13;
   Caption = "Enter New Data";
   ObjectName = "screen-entry";
   Buttons.assign(std::begin(EntryButtons), std::end(EntryButtons));

@@ -54,7 +54,6 @@ constexpr int GuideLeft = 44;
 TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "Conjunction Analyzer";
   SetState(3);
-  ScreenState = 3;
   ObjectName = "screen-conjunction";
   Buttons = {
       {717, "208 Draws", 7, ButtonTop, 104, ButtonHeight},

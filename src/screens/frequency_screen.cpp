@@ -87,7 +87,6 @@ void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
 TFrequencyScreen::TFrequencyScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "Frequency Analyzer";
   SetState(1);
-  ScreenState = 1;
   ObjectName = "screen-frequency";
   Buttons = {
       {717, "208 Draws", 7, ButtonTop, 104, ButtonHeight},

@@ -44,7 +44,6 @@ constexpr int GuideLeft = 45;
 TOverdueScreen::TOverdueScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "'OVERDUE' Chart";
   SetState(4);
-  ScreenState = 4;
   ObjectName = "screen-overdue";
   Buttons = {{1013, "Exit", 7, 395, 625, 40}};
   TestSpan = 1;

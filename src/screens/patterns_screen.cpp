@@ -41,7 +41,6 @@ TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "Patterns";
   ObjectName = "screen-patterns";
   SetState(6);
-  ScreenState = 6;
   Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
   TestSpan = 1;
   MenuName = "menu6";

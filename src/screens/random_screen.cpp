@@ -64,7 +64,6 @@ void FillCell(DeviceContext& dc, int x0, int yCentre) {
 
 TRandomScreen::TRandomScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(10);
-  ScreenState = 10;
   Caption = "Random Numbers Generator";
   ObjectName = "screen-random";
   Buttons = {{1019, "Generate New Random Numbers", 7, ButtonY, 410, ButtonHeight},

@@ -67,7 +67,6 @@ constexpr SpanStyle SpanStyles[RegressionSpans + 1] = {
 TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "Regression Analyzer";
   SetState(2);
-  ScreenState = 2;
   ObjectName = "screen-regression";
   Buttons = {
       {1015, "Number DOWN", 7, ButtonTop, 208, ButtonHeight},

@@ -96,7 +96,6 @@ void DrawTable(DeviceContext& dc) {
 
 TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
   SetState(9);
-  ScreenState = 9;
   Caption = "Skipping Habit Table";
   ObjectName = "screen-skipping";
   Buttons = {{1015, "Number DN", 7, ButtonY, 208, ButtonHeight},

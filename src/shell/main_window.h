@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window/window.h"
+#include "shell/screen_state.h"
 
 // The main window and the base of every screen: all of them share one command table
 // (Command below), and a screen overrides only its painting, and where it needs them
@@ -34,7 +35,12 @@ class TMainWindow : public TWindow {
   int State() const { return state_; }
 
  protected:
-  void SetState(int state) { state_ = state; }
+  // A screen's constructor enters its state: the window keeps its number, and
+  // ScreenState names it as the open screen.
+  void SetState(int state) {
+    state_ = state;
+    ScreenState = static_cast<std::int16_t>(state);
+  }
 
  private:
   int state_ = 0;
