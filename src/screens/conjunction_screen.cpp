@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int ButtonTop = 395;
-constexpr int ButtonHeight = 40;
-
 constexpr Rect Frame{1, 1, 637, 439};
 constexpr int FrameWidth = 3;
 
@@ -55,14 +52,7 @@ TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent
   Caption = "Conjunction Analyzer";
   SetState(3);
   ObjectName = "screen-conjunction";
-  Buttons = {
-      {717, "208 Draws", 7, ButtonTop, 104, ButtonHeight},
-      {718, "104 Draws", 111, ButtonTop, 104, ButtonHeight},
-      {719, "52 Draws", 215, ButtonTop, 104, ButtonHeight},
-      {720, "24 Draws", 319, ButtonTop, 104, ButtonHeight},
-      {721, "12 Draws", 423, ButtonTop, 104, ButtonHeight},
-      {1013, "Exit", 527, ButtonTop, 105, ButtonHeight},
-  };
+  Buttons = SpanButtonRow();
   TestSpan = 1;
   MenuName = "menu3";
 }

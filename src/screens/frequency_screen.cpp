@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int ButtonTop = 395;
-constexpr int ButtonHeight = 40;
-
 constexpr Rect Border{1, 1, 637, 439};
 constexpr int BorderWidth = 3;
 
@@ -88,14 +85,7 @@ TFrequencyScreen::TFrequencyScreen(TMainWindow* parent) : TMainWindow(parent) {
   Caption = "Frequency Analyzer";
   SetState(1);
   ObjectName = "screen-frequency";
-  Buttons = {
-      {717, "208 Draws", 7, ButtonTop, 104, ButtonHeight},
-      {718, "104 Draws", 111, ButtonTop, 104, ButtonHeight},
-      {719, "52 Draws", 215, ButtonTop, 104, ButtonHeight},
-      {720, "24 Draws", 319, ButtonTop, 104, ButtonHeight},
-      {721, "12 Draws", 423, ButtonTop, 104, ButtonHeight},
-      {1013, "Exit", 527, ButtonTop, 105, ButtonHeight},
-  };
+  Buttons = SpanButtonRow();
   // Every visit starts on the 208-draw span, whatever another screen left behind.
   TestSpan = 1;
   MenuName = "menu1";

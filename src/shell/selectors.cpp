@@ -18,6 +18,16 @@ const std::array<SpanEntry, 7> SpanTable = {{
     {0, 209, 0},
 }};
 
+std::vector<ButtonSpec> SpanButtonRow() {
+  constexpr int Top = 395;
+  constexpr int Height = 40;
+  return {
+      {717, "208 Draws", 7, Top, 104, Height},  {718, "104 Draws", 111, Top, 104, Height},
+      {719, "52 Draws", 215, Top, 104, Height}, {720, "24 Draws", 319, Top, 104, Height},
+      {721, "12 Draws", 423, Top, 104, Height}, {1013, "Exit", 527, Top, 105, Height},
+  };
+}
+
 void StepTestedNumberDown() {
   TestedNumber = TestedNumber <= 1 ? 35 : static_cast<std::int16_t>(TestedNumber - 1);
 }

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "platform/window/window.h"
 
 class TMainWindow;
 
@@ -25,3 +28,7 @@ void StepTestedNumberUp();
 // The redraw after a selector changed: in ScreenState 9 the skipping table in place
 // (command 11117), elsewhere RepaintScreen of `w`.
 void RedrawAfterSelection(TMainWindow& w);
+
+// The row of span buttons ("208 Draws" .. "12 Draws", controls 717..721) and "Exit"
+// along the bottom of the screens that count over a span button's draws.
+std::vector<ButtonSpec> SpanButtonRow();
