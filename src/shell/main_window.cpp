@@ -61,6 +61,14 @@ int StateOfButton(int id) {
   }
 }
 
+// The About item and the help items of the main menu gray and come back together.
+void EnableMainMenuItems(bool enabled) {
+  TMainWindow* main = TAnalyzerApp::MainWindow();
+  if (main == nullptr) return;
+  main->EnableMenuItem(Cmd::About, enabled);
+  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) main->EnableMenuItem(id, enabled);
+}
+
 void OpenFirstLevel(TMainWindow& w, int id) {
   if (ScreenState != 0) return;
   w.GrayMainMenu();
@@ -137,11 +145,6 @@ void LeaveSecondLevel(TMainWindow& w) {
   // leave ScreenState naming a screen that is gone, and every button dead.
   if (w.State() < 11) return;
   auto* parent = dynamic_cast<TMainWindow*>(w.Parent());
-  if (parent != nullptr) {
-    for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) parent->EnableMenuItem(id, true);
-    for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id)
-      parent->EnableMenuItem(id, true);
-  }
   int help = 0;
   switch (ScreenState) {
     case 11:
@@ -169,7 +172,11 @@ void LeaveSecondLevel(TMainWindow& w) {
     case 10:
       break;
   }
-  if (parent != nullptr && help != 0) parent->EnableMenuItem(help, true);
+  // What was grayed on the way in comes back; items the opener's menu lacks are ignored.
+  if (parent != nullptr) {
+    for (int id : ItemsGrayedBeneath(help, true))
+      if (id != 0) parent->EnableMenuItem(id, true);
+  }
   TAnalyzerApp::CloseScreen(w);
 }
 
@@ -199,17 +206,11 @@ void TMainWindow::RepaintScreen() {
 }
 
 void TMainWindow::GrayMainMenu() {
-  TMainWindow* main = TAnalyzerApp::MainWindow();
-  if (main == nullptr) return;
-  main->EnableMenuItem(Cmd::About, false);
-  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) main->EnableMenuItem(id, false);
+  EnableMainMenuItems(false);
 }
 
 void TMainWindow::EnableMainMenu() {
-  TMainWindow* main = TAnalyzerApp::MainWindow();
-  if (main == nullptr) return;
-  main->EnableMenuItem(Cmd::About, true);
-  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) main->EnableMenuItem(id, true);
+  EnableMainMenuItems(true);
 }
 
 void TMainWindow::CloseRequested() {
@@ -233,7 +234,7 @@ void TMainWindow::Command(int id) {
     }
   }
   if (id >= Cmd::SpanButtonFirst && id <= Cmd::SpanButtonLast) {
-    TestSpan = static_cast<std::int16_t>(id - 716);
+    TestSpan = static_cast<std::int16_t>(id - Cmd::SpanButtonFirst + 1);
     RepaintScreen();
   } else if (id >= Cmd::OpenScreenFirst && id <= Cmd::OpenScreenLast) {
     OpenFirstLevel(*this, id);
@@ -262,10 +263,10 @@ void TMainWindow::Command(int id) {
              id == Cmd::HelpEntry || id == Cmd::HelpTrendDate || id == Cmd::HelpTrend) {
     ShowHelpDialog(*this, id);
   } else if (id >= Cmd::DrawsToTestFirst && id <= Cmd::DrawsToTestLast) {
-    TestSpan = static_cast<std::int16_t>(id - 100);
+    TestSpan = static_cast<std::int16_t>(id - Cmd::DrawsToTestFirst + 1);
     RedrawAfterSelection(*this);
   } else if (id >= Cmd::NumberToTestFirst && id <= Cmd::NumberToTestLast) {
-    TestedNumber = static_cast<std::int16_t>(id - 600);
+    TestedNumber = static_cast<std::int16_t>(id - Cmd::NumberToTestFirst + 1);
     RedrawAfterSelection(*this);
   } else if (id == Cmd::RefreshDatePanel) {
     DrawDatePanel();
