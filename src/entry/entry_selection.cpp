@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/primitives.h"
+#include "dates/date_panel.h"
 
 namespace {
 constexpr int GridLeft = 74;
@@ -66,6 +66,7 @@ bool IsValidEntry(const EntrySlots& slots) {
   return true;
 }
 
+// The slots show a draw's numbers as the date panel beneath shows them.
 std::string SlotText(int value) {
-  return " " + FormatNumber(value, 2) + " ";
+  return NumberBoxText(value);
 }

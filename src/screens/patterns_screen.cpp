@@ -35,6 +35,15 @@ constexpr Point NumberAt{604, 15};
 constexpr int ClickAbove = 37;
 constexpr int ClickBelow = 353;
 
+// The indicated number and the marks of every draw, the indicated number's in yellow.
+void DrawIndicated(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  dc.SetTextColor(Palette::Yellow);
+  dc.TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
+  for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber))
+    DrawBox(dc, m.X, m.Top, m.X + 1, m.Bottom, 1, m.Indicated ? Palette::Yellow : Palette::Purple);
+}
+
 }  // namespace
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
@@ -59,7 +68,9 @@ void TPatternsScreen::Paint(DeviceContext& dc) {
   dc.TextOut(SpanLabel.X, SpanLabel.Y, "Past Year - 208 Draws");
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(CaptionAt.X, CaptionAt.Y, "Indicated Number:");
-  RefreshPatterns();
+  // The marks as the refresh draws them, but through the paint's own context: inside
+  // its clip and shown once with the rest of the paint.
+  DrawIndicated(dc);
 }
 
 void TPatternsScreen::LButtonDown(int /*x*/, int y) {
@@ -70,17 +81,13 @@ void TPatternsScreen::LButtonDown(int /*x*/, int y) {
 
 void TPatternsScreen::RefreshPatterns() {
   if (Host() == nullptr) return;
-  ClientDC dc(*Host());
-  dc->SetBkColor(Palette::LightGrey);
   if (pendingClickRow_ > ClickAbove) {
     if (const auto number = PatternsNumberAt(pendingClickRow_))
       TestedNumber = static_cast<std::int16_t>(*number);
     pendingClickRow_ = -1;
   }
-  dc->SetTextColor(Palette::Yellow);
-  dc->TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
-  for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber))
-    DrawBox(*dc, m.X, m.Top, m.X + 1, m.Bottom, 1, m.Indicated ? Palette::Yellow : Palette::Purple);
+  ClientDC dc(*Host());
+  DrawIndicated(*dc);
 }
 
 std::unique_ptr<TMainWindow> MakePatternsScreen(TMainWindow* parent) {

@@ -121,7 +121,9 @@ void TSkippingScreen::Paint(DeviceContext& dc) {
     DrawLine(dc, s.X1, s.Y1, s.X2, s.Y2, PenStyle::Solid, HeavyWidth, Palette::Red);
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(CaptionX, HeadlineY, "Tested Number:");
-  RefreshSkippingTable();
+  // The table as the refresh draws it, but through the paint's own context: inside
+  // its clip and shown once with the rest of the paint.
+  DrawTable(dc);
 }
 
 void TSkippingScreen::RefreshSkippingTable() {
