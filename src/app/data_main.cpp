@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
+#include "app/store_location.h"
 #include "model/delivered_history.h"
 #include "platform/qt/instance_lock.h"
-#include "platform/qt/store_location.h"
 #include "store/csv_history.h"
 #include "store/history_store.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_application.h"
+#include "app/qt_application.h"
 
 int main(int argc, char** argv) {
   return RunQtApplication(argc, argv);

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/render_setup.h"
+#include "app/startup_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/qt_dialog.h"
-#include "platform/qt/startup_history.h"
 #include "shell/application.h"
-#include "shell/render_setup.h"
 
 // pentivo-render: draws one screen (or dialog) to a PNG file without a display.
 namespace {

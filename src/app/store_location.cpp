@@ -1,4 +1,4 @@
-#include "platform/qt/store_location.h"
+#include "app/store_location.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

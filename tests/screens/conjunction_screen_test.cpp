@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "conjunction_fixtures.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
-#include "screen_session.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "support/conjunction_fixtures.h"
+#include "support/screen_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/render_setup.h"
+#include "app/render_setup.h"
 
 #include <charconv>
 

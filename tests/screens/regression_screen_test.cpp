@@ -10,10 +10,10 @@
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
-#include "screen_session.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "support/screen_session.h"
 
 namespace {
 

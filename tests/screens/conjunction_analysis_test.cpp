@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "conjunction_fixtures.h"
 #include "model/delivered_history.h"
+#include "support/conjunction_fixtures.h"
 
 namespace {
 

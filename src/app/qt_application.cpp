@@ -1,4 +1,4 @@
-#include "platform/qt/qt_application.h"
+#include "app/qt_application.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/menu_style.h"
 #include "platform/qt/qt_window_system.h"
-#include "platform/qt/startup_history.h"
 #include "platform/window/bitmap_resource.h"
 #include "shell/application.h"
 

@@ -1,9 +1,9 @@
-#include "platform/qt/startup_history.h"
+#include "app/startup_history.h"
 
 #include <memory>
 
+#include "app/store_location.h"
 #include "model/delivered_history.h"
-#include "platform/qt/store_location.h"
 #include "shell/draw_saving.h"
 #include "store/history_store.h"
 

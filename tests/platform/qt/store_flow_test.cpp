@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/startup_history.h"
+#include "app/store_location.h"
 #include "entry/entry_selection.h"
 #include "gui_fixture.h"
-#include "platform/qt/startup_history.h"
-#include "platform/qt/store_location.h"
 #include "screens/frequency_analysis.h"
 #include "shell/draw_saving.h"
 

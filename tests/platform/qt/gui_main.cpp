@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
+#include "app/qt_application.h"
 #include "platform/qt/instance_lock.h"
-#include "platform/qt/qt_application.h"
 
 // The GUI tests need one application object for the whole run, set up as the
 // program sets up its own, on the offscreen platform so no display is needed.

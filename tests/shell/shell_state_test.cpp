@@ -4,7 +4,7 @@
 
 #include "shell/commands.h"
 #include "shell/main_window.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

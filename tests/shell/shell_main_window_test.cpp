@@ -3,7 +3,7 @@
 #include "draw/palette.h"
 #include "platform/window/bitmap_resource.h"
 #include "shell/main_window.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

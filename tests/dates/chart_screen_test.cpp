@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "date_test_support.h"
 #include "dates/date_selection.h"
 #include "dates/frequency_chart.h"
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
 #include "shell/commands.h"
-#include "shell_fixture.h"
+#include "support/date_test_support.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

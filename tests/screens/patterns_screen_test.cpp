@@ -8,11 +8,11 @@
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
-#include "screen_session.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
-#include "shell_fixture.h"
+#include "support/screen_session.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

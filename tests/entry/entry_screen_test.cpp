@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "date_test_support.h"
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
 #include "draw/palette.h"
@@ -8,7 +7,8 @@
 #include "model/delivered_history.h"
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
-#include "shell_fixture.h"
+#include "support/date_test_support.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "shell/application.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 
 namespace {
 

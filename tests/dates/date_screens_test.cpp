@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "date_test_support.h"
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
 #include "draw/palette.h"
 #include "model/calendar.h"
 #include "shell/commands.h"
-#include "shell_fixture.h"
+#include "support/date_test_support.h"
+#include "support/shell_fixture.h"
 
 namespace {
 
