@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -79,7 +80,7 @@ class Program {
     } else {
       LoadDeliveredHistory();
     }
-    TAnalyzerApp::Start();
+    TAnalyzerApp::Start(ProgramScreens());
   }
   explicit Program(SeededHistory history) {
     SetPlatform(&system_);
@@ -89,7 +90,7 @@ class Program {
       const auto rows = SeededDraws(history.Draws);
       LoadHistory(rows);
     }
-    TAnalyzerApp::Start();
+    TAnalyzerApp::Start(ProgramScreens());
   }
   ~Program() {
     TAnalyzerApp::Shutdown();

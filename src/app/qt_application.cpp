@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/program_screens.h"
 #include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
@@ -82,7 +83,7 @@ int RunQtApplication(int argc, char** argv) {
   LoadStartupHistory();
   QtWindowSystem system;
   SetPlatform(&system);
-  int code = TAnalyzerApp::Start();
+  int code = TAnalyzerApp::Start(ProgramScreens());
   if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (code != 0 && !system.QuitRequested()) {

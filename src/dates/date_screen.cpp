@@ -5,7 +5,6 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
-#include "shell/screen_state.h"
 
 namespace {
 
@@ -57,10 +56,6 @@ constexpr int DayFrameWidth = 3;
 
 }  // namespace
 
-TDateScreen::TDateScreen(TMainWindow* parent, int state) : TMainWindow(parent) {
-  SetState(state);
-}
-
 void TDateScreen::PaintCalendar(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawFrame(dc, OuterFrame.Left, OuterFrame.Top, OuterFrame.Right, OuterFrame.Bottom, FrameWidth,
@@ -72,7 +67,7 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
 
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(Heading.X, Heading.Y, HeadingText);
-  if (const auto instruction = InstructionFor(ScreenState))
+  if (const auto instruction = InstructionFor(State()))
     dc.TextOut(instruction->X, InstructionY, instruction->Text);
 
   for (int i = -1; i <= 7; ++i) {
@@ -132,7 +127,7 @@ void TDateScreen::PaintDatePanel(DeviceContext& dc) {
   }
 
   dc.SetTextColor(Palette::Blue);
-  const DrawRow numbers = PanelNumbers(ScreenState);
+  const DrawRow numbers = PanelNumbers(State());
   for (int j = 1; j <= 5; ++j)
     dc.TextOut(BoxStep * j + BoxTextX, BoxTextY,
                NumberBoxText(numbers[static_cast<std::size_t>(j - 1)]));

@@ -13,7 +13,7 @@ class TDateScreen : public TMainWindow {
   void DrawDatePanel() override;
 
  protected:
-  TDateScreen(TMainWindow* parent, int state);
+  explicit TDateScreen(TMainWindow* parent) : TMainWindow(parent) {}
 
  private:
   void PaintDatePanel(DeviceContext& dc);
