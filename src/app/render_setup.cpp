@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/program_screens.h"
+#include "base/concat.h"
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
 #include "model/random_pick.h"
@@ -62,7 +63,7 @@ std::optional<std::string> ParseWhole(std::string_view option, std::string_view 
 }
 
 std::string Quoted(std::string_view name) {
-  return "'" + std::string(name) + "'";
+  return Concat({"'", name, "'"});
 }
 
 std::optional<std::string> NotTaken(std::string_view option, const ScreenSetup& s) {
@@ -156,8 +157,8 @@ std::string RenderUsage() {
       "file, from the history the program starts from. No display is needed.\n"
       "\n"
       "screens:";
-  text += " " + std::string(MainName);
-  for (const ScreenRow& row : ProgramScreens()) text += " " + std::string(row.Render.Name);
+  text += Concat({" ", MainName});
+  for (const ScreenRow& row : ProgramScreens()) text += Concat({" ", row.Render.Name});
   text +=
       "\n"
       "\n"

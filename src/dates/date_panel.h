@@ -33,3 +33,7 @@ PanelSource PanelSourceFor(Screen screen);
 
 // The five numbers the panel shows for the current choice, in stored order.
 DrawRow PanelNumbers(Screen screen);
+
+// What the panel shows, as lines of text for a screen reader: the date of draw `index`
+// and its five numbers (0 for numbers not yet entered).
+std::string DatePanelText(int index, const DrawRow& numbers);

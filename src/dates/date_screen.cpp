@@ -5,6 +5,7 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "shell/commands.h"
 
 namespace {
 
@@ -94,6 +95,45 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
   // The paint's own context covers the panel already; the in-place path below is for
   // navigation, which has no paint to ride on.
   PaintDatePanel(dc);
+}
+
+bool TDateScreen::KeyDown(Key key) {
+  int id = 0;
+  switch (key) {
+    case Key::Left:
+      id = Cmd::DrawBack;
+      break;
+    case Key::Right:
+      id = Cmd::DrawAhead;
+      break;
+    case Key::Up:
+      id = Cmd::EightDrawsBack;
+      break;
+    case Key::Down:
+      id = Cmd::EightDrawsAhead;
+      break;
+    case Key::Home:
+      id = Cmd::FirstEnteredDraw;
+      break;
+    case Key::End:
+      id = Cmd::LastEnteredDraw;
+      break;
+    case Key::Space:
+    case Key::Enter:
+      return false;
+  }
+  // A key stands for a button only where the screen has that button (the entry date
+  // screen has no "First Entered Draw").
+  for (const ButtonSpec& b : Buttons) {
+    if (b.Id != id) continue;
+    Command(id);
+    return true;
+  }
+  return false;
+}
+
+std::string TDateScreen::ScreenText() const {
+  return DatePanelText(SelectedDraw, PanelNumbers(State()));
 }
 
 void TDateScreen::DrawDatePanel() {

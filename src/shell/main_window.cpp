@@ -219,6 +219,18 @@ void TMainWindow::CloseRequested() {
   }
 }
 
+void TMainWindow::EscapePressed() {
+  // Esc on the main window would end the program at a slip of the finger; "Exit
+  // Program" stays a deliberate press.
+  if (Kind == WindowKind::Screen) CloseRequested();
+}
+
+int TMainWindow::HelpCommand() const {
+  // The main window's "Help" holds every screen's help: none of them is its own.
+  const ScreenRow* own = FindScreen(State());
+  return own == nullptr ? 0 : own->Help.Command;
+}
+
 // The screen an id opens, then the open screen's own commands, then the shared ones;
 // a command that fits none of them in the current state is ignored.
 void TMainWindow::Command(int id) {

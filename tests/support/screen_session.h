@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program_screens.h"
+#include "base/concat.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -73,7 +74,7 @@ inline std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x)
       if (!(a.At(x, y) == b.At(x, y)))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return Concat({"(", std::to_string(x), ", ", std::to_string(y), ")"});
   return "";
 }
 
