@@ -5,6 +5,7 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "shell/commands.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ constexpr int TickRight = 39;
 constexpr int GuideLeft = 41;
 constexpr int LabelWidth = 4;
 
-const ButtonSpec ChartButtons[] = {{1017, "Exit", 403, 396, 230, 40}};
+const ButtonSpec ChartButtons[] = {{Cmd::ExitSecondLevel, "Exit", 403, 396, 230, 40}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -34,9 +35,9 @@ constexpr int MinusLabelX = 616;
 constexpr int TrendPenWidth = 4;
 
 const ButtonSpec TrendButtons[] = {
-    {1015, "Number DN", 7, 395, 208, 40},
-    {1016, "Number UP", 215, 395, 208, 40},
-    {1017, "Exit", 423, 395, 209, 40},
+    {Cmd::NumberDown, "Number DN", 7, 395, 208, 40},
+    {Cmd::NumberUp, "Number UP", 215, 395, 208, 40},
+    {Cmd::ExitSecondLevel, "Exit", 423, 395, 209, 40},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/overdue_analysis.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -40,7 +41,7 @@ constexpr int GuideLeft = 45;
 }  // namespace
 
 TOverdueScreen::TOverdueScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1013, "Exit", 7, 395, 625, 40}};
+  Buttons = {{Cmd::ExitScreen, "Exit", 7, 395, 625, 40}};
   TestSpan = 1;
 }
 

@@ -50,7 +50,7 @@ void DrawIndicated(DeviceContext& dc) {
 }  // namespace
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
+  Buttons = {{Cmd::ExitScreen, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
   TestSpan = 1;
 }
 

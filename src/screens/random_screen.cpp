@@ -6,6 +6,7 @@
 #include "draw/primitives.h"
 #include "model/random_pick.h"
 #include "screens/random_digits.h"
+#include "shell/commands.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ void FillCell(DeviceContext& dc, int x0, int yCentre) {
 }  // namespace
 
 TRandomScreen::TRandomScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1019, "Generate New Random Numbers", 7, ButtonY, 410, ButtonHeight},
-             {1013, "Exit", 417, ButtonY, 215, ButtonHeight}};
+  Buttons = {{Cmd::NewRandomNumbers, "Generate New Random Numbers", 7, ButtonY, 410, ButtonHeight},
+             {Cmd::ExitScreen, "Exit", 417, ButtonY, 215, ButtonHeight}};
 }
 
 void TRandomScreen::Paint(DeviceContext& dc) {

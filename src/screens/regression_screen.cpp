@@ -4,6 +4,7 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/regression_analysis.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -64,9 +65,9 @@ constexpr SpanStyle SpanStyles[RegressionSpans + 1] = {
 
 TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {
-      {1015, "Number DOWN", 7, ButtonTop, 208, ButtonHeight},
-      {1016, "Number UP", 215, ButtonTop, 208, ButtonHeight},
-      {1013, "Exit", 423, ButtonTop, 209, ButtonHeight},
+      {Cmd::NumberDown, "Number DOWN", 7, ButtonTop, 208, ButtonHeight},
+      {Cmd::NumberUp, "Number UP", 215, ButtonTop, 208, ButtonHeight},
+      {Cmd::ExitScreen, "Exit", 423, ButtonTop, 209, ButtonHeight},
   };
   TestSpan = 1;
 }

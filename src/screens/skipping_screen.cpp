@@ -7,6 +7,7 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/skipping_analysis.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -93,9 +94,9 @@ void DrawTable(DeviceContext& dc) {
 }  // namespace
 
 TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1015, "Number DN", 7, ButtonY, 208, ButtonHeight},
-             {1016, "Number UP", 215, ButtonY, 208, ButtonHeight},
-             {1013, "Exit", 423, ButtonY, 209, ButtonHeight}};
+  Buttons = {{Cmd::NumberDown, "Number DN", 7, ButtonY, 208, ButtonHeight},
+             {Cmd::NumberUp, "Number UP", 215, ButtonY, 208, ButtonHeight},
+             {Cmd::ExitScreen, "Exit", 423, ButtonY, 209, ButtonHeight}};
   TestSpan = 1;
 }
 
