@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/store_location.h"
+#include "model/calendar.h"
 #include "model/delivered_history.h"
 #include "platform/qt/instance_lock.h"
 #include "store/csv_history.h"

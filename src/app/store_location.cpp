@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <cstdio>
 
-#include "model/calendar.h"
 #include "shell/application.h"
 
 std::filesystem::path UserStoreFile() {
@@ -12,11 +10,4 @@ std::filesystem::path UserStoreFile() {
     QCoreApplication::setApplicationName(QLatin1String(TAnalyzerApp::Name));
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return std::filesystem::path(folder.toStdString()) / "draws.sqlite";
-}
-
-std::string IsoDateOfDraw(int index) {
-  const DrawDate d = DrawDateOf(index);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
-  return text;
 }

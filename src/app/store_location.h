@@ -7,6 +7,3 @@
 // (XDG_DATA_HOME moves it). The program, the renderer and the data tool all use the
 // same application name, so all three read the same file.
 std::filesystem::path UserStoreFile();
-
-// The calendar date of a draw index as YYYY-MM-DD, the form the export writes.
-std::string IsoDateOfDraw(int index);

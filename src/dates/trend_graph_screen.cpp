@@ -3,9 +3,9 @@
 #include "base/concat.h"
 #include "dates/date_selection.h"
 #include "dates/trend_graph.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 

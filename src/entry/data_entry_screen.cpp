@@ -4,10 +4,10 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "platform/window/window_system.h"
 #include "shell/application.h"
 #include "shell/commands.h"

@@ -1,8 +1,8 @@
 #include "screens/conjunction_screen.h"
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/conjunction_analysis.h"
 #include "shell/selectors.h"
 

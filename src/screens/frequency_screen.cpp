@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/frequency_analysis.h"
 #include "shell/selectors.h"
 

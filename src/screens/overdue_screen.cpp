@@ -1,8 +1,8 @@
 #include "screens/overdue_screen.h"
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/overdue_analysis.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"

@@ -1,8 +1,8 @@
 #include "screens/patterns_screen.h"
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/patterns_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"

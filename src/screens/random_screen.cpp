@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/random_pick.h"
+#include "platform/raster/palette.h"
 #include "screens/random_digits.h"
 #include "shell/commands.h"
 

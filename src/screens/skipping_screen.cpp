@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <span>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/skipping_analysis.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"

@@ -4,8 +4,8 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/screen_table.h"
 #include "support/date_test_support.h"

@@ -2,9 +2,9 @@
 
 #include "dates/date_selection.h"
 #include "dates/trend_graph.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 #include "support/date_test_support.h"

@@ -2,9 +2,9 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "entry/data_entry_screen.h"
 #include "model/delivered_history.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
 #include "support/date_test_support.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "base/concat.h"
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"

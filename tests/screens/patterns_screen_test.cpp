@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/program_screens.h"
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/random_pick.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/palette.h"
 #include "screens/random_digits.h"
 #include "shell/application.h"
 #include "shell/commands.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/palette.h"
 #include "screens/skipping_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"

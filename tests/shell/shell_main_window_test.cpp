@@ -1,6 +1,6 @@
 #include <string>
 
-#include "draw/palette.h"
+#include "platform/raster/palette.h"
 #include "platform/window/bitmap_resource.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "draw/palette.h"
 #include "platform/qt/bitmap_image.h"
+#include "platform/raster/palette.h"
 #include "platform/window/bitmap_resource.h"
 #include "platform/window/dialog_layout.h"
 

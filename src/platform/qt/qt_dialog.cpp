@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <optional>
 
-#include "draw/palette.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "platform/window/dialog_layout.h"
 #include "platform/window/dialog_resource.h"
 #include "platform/window/window_system.h"
