@@ -44,40 +44,55 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
   const int right = static_cast<int>(std::min<long>(end, c.Right));
   if (left >= right) return;
 
-  // The cells' paper as one rectangle: a text drawn over an older one at the same
-  // place leaves nothing of it inside its cells. Then only the rows with ink.
-  target.FillRect(Rect{left, top, right, bottom}, background);
   const std::uint32_t ink = Framebuffer::Pack(foreground);
   const std::uint32_t paper = Framebuffer::Pack(background);
-  // Four bits of a glyph row as the four pixels they stand for.
+  // Four bits of a glyph row as the four pixels, paper and ink, that they stand for.
   std::array<std::array<std::uint32_t, ExpandBits>, 1 << ExpandBits> expand{};
   for (std::size_t bits = 0; bits < expand.size(); ++bits)
     for (std::size_t k = 0; k < ExpandBits; ++k) expand[bits][k] = (bits >> k) & 1u ? ink : paper;
 
-  std::uint32_t* pixels = target.Data();
   const auto stride = static_cast<std::size_t>(target.Width());
+  std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(top) * stride;
+  const int rows = bottom - top;
   for (char ch : text) {
     if (x >= right) break;
     const Glyph& g = GlyphOf(ch);
     const int cellRight = x + g.Advance;
-    if (cellRight > left) {
-      // Ink beyond the cell would be overwritten by the next cell, but not past the
-      // end of the run; the font keeps none there anyway.
+    const std::uint16_t* glyphRows = g.Rows + (top - y);
+    // Every pixel of the cell is written, paper and ink together: a text drawn over
+    // an older one at the same place leaves nothing of it inside its cells.
+    const int groups = (g.Advance + ExpandBits - 1) / ExpandBits;
+    if (x >= left && x + ExpandBits * groups <= right) {
+      // Whole groups of four pixels; the part of the last group that runs into the
+      // next cell is overwritten by that cell. One loop per number of groups keeps
+      // the rows free of branches.
+      std::uint32_t* out = firstRow + x;
+      const auto put = [&](int row, int group) {
+        const unsigned bits = (glyphRows[row] >> (ExpandBits * group)) & ExpandMask;
+        std::memcpy(out + static_cast<std::size_t>(row) * stride + ExpandBits * group,
+                    expand[bits].data(), sizeof(expand[0]));
+      };
+      // Bits beyond the advance stay paper, as the font keeps no ink there.
+      switch (groups) {
+        case 3:
+          for (int row = 0; row < rows; ++row) put(row, 0), put(row, 1), put(row, 2);
+          break;
+        case 2:
+          for (int row = 0; row < rows; ++row) put(row, 0), put(row, 1);
+          break;
+        default:
+          for (int row = 0; row < rows; ++row)
+            for (int group = 0; group < groups; ++group) put(row, group);
+          break;
+      }
+    } else if (cellRight > left) {
+      // A cell cut by the clip or at the end of the run: pixel by pixel.
+      const int from = std::max(x, left), to = std::min(cellRight, right);
       const unsigned cellMask = (1u << g.Advance) - 1u;
-      const int from = std::max(x, left);
-      for (int row = top; row < bottom; ++row) {
-        const unsigned mask = g.Rows[row - y] & cellMask;
-        if (mask == 0) continue;
-        std::uint32_t* out = pixels + static_cast<std::size_t>(row) * stride;
-        int col = x;
-        // Whole groups of four pixels while they start inside the run and end before
-        // its right edge; a group that runs into the next cell is overwritten by it.
-        if (col >= left)
-          for (; col + ExpandBits <= right && col < cellRight; col += ExpandBits)
-            std::memcpy(out + col, expand[(mask >> (col - x)) & ExpandMask].data(),
-                        sizeof(expand[0]));
-        for (col = std::max(col, from); col < std::min(cellRight, right); ++col)
-          out[col] = (mask >> (col - x)) & 1u ? ink : paper;
+      for (int row = 0; row < rows; ++row) {
+        const unsigned mask = glyphRows[row] & cellMask;
+        std::uint32_t* out = firstRow + static_cast<std::size_t>(row) * stride;
+        for (int col = from; col < to; ++col) out[col] = (mask >> (col - x)) & 1u ? ink : paper;
       }
     }
     x = cellRight;

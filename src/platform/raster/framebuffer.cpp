@@ -8,6 +8,7 @@ namespace {
 // Below this many pixels a row is written directly: a library call costs more than
 // the stores it saves.
 constexpr int DirectRowLimit = 16;
+constexpr int PrefetchRows = 8;
 
 }  // namespace
 
@@ -57,8 +58,13 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     return;
   }
   if (width < static_cast<std::size_t>(DirectRowLimit)) {
-    for (int y = c.Top; y < c.Bottom; ++y, row += stride)
+    // A narrow column touches a new cache line on every row, and a framebuffer does
+    // not fit in the nearer caches: asking for the lines a few rows ahead keeps the
+    // stores from waiting on each line in turn.
+    for (int y = c.Top; y < c.Bottom; ++y, row += stride) {
+      if (y + PrefetchRows < c.Bottom) __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
       for (std::size_t x = 0; x < width; ++x) row[x] = v;
+    }
     return;
   }
   for (int y = c.Top; y < c.Bottom; ++y, row += stride) FillPixels(row, width, v);
