@@ -86,3 +86,9 @@ DrawRow PanelNumbers(int state) {
   }
   return DrawRow{0, 0, 0, 0, 0};
 }
+
+std::string DatePanelText(int index, const DrawRow& numbers) {
+  std::string text = "Veltora 'Pentivo' Numbers Drawn on: " + DateText(index) + "\nNumbers:";
+  for (std::uint8_t n : numbers) text += " " + std::to_string(n);
+  return text;
+}
