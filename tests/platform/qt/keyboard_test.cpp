@@ -369,11 +369,11 @@ TEST_F(EntryKeys, TheCursorShowsOnlyOnceAKeyIsUsed) {
   const std::vector<std::uint32_t> untouched = Pixels();
   for (int n = 1; n <= 35; ++n) EXPECT_EQ(CellFrameOf(n), Palette::DarkBlue) << n;
   KeyTop(Qt::Key_Down);  // the first key shows the cursor on 1
-  EXPECT_EQ(CellFrameOf(1), Palette::DarkGreen);
+  EXPECT_EQ(CellFrameOf(1), Palette::Yellow);
   KeyTop(Qt::Key_Down);
   KeyTop(Qt::Key_Right);
   EXPECT_EQ(CellFrameOf(1), Palette::DarkBlue);
-  EXPECT_EQ(CellFrameOf(9), Palette::DarkGreen);
+  EXPECT_EQ(CellFrameOf(9), Palette::Yellow);
   EXPECT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 0}));
   // Only the two cell frames changed.
   const std::vector<std::uint32_t> now = Pixels();
