@@ -8,6 +8,7 @@
 #include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
+#include "app/version.h"
 #include "platform/headless/headless_system.h"
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/qt_dialog.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     std::fputs(RenderUsage().c_str(), stdout);
     return 0;
   }
+  if (request.Version) return PrintVersion("pentivo-render");
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
   HeadlessWindowSystem system;

@@ -106,6 +106,10 @@ std::optional<std::string> ParseRenderArgs(std::span<const std::string_view> arg
       request.Help = true;
       return std::nullopt;
     }
+    if (arg == "--version") {
+      request.Version = true;
+      return std::nullopt;
+    }
     if (!arg.starts_with("--")) {
       positional.push_back(arg);
       continue;
@@ -171,6 +175,7 @@ std::string RenderUsage() {
       "  --seed S      seed of the random pick (random)\n"
       "  --out FILE    the PNG file to write\n"
       "  --help        this text\n"
+      "  --version     the program's version\n"
       "\n"
       "dialog NAME draws a dialog resource (\"About\", \"DIALOG_1\" ...).\n";
   return text;

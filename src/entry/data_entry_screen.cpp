@@ -52,7 +52,7 @@ constexpr int CellFrameWidth = 3;
 constexpr int HighlightWidth = 4;
 // The cell frame under the keyboard's cursor: outside the red selection frame, so
 // both show at once.
-constexpr Rgb CursorColour = Palette::DarkGreen;
+constexpr Rgb CursorColour = Palette::Yellow;
 
 constexpr Point ValidAt{54, 114};
 constexpr Point InvalidAt{57, 114};

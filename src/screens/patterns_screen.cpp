@@ -1,5 +1,7 @@
 #include "screens/patterns_screen.h"
 
+#include <vector>
+
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
@@ -43,8 +45,13 @@ void DrawIndicated(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
+  // Marks never overlap, so drawing them by colour rather than by column leaves the
+  // same picture, with one pen and brush per colour.
+  std::vector<Rect> plain, indicated;
   for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber))
-    DrawBox(dc, m.X, m.Top, m.X + 1, m.Bottom, 1, m.Indicated ? Palette::Yellow : Palette::Purple);
+    (m.Indicated ? indicated : plain).push_back(Rect{m.X, m.Top, m.X + 1, m.Bottom});
+  DrawBoxes(dc, plain, 1, Palette::Purple);
+  DrawBoxes(dc, indicated, 1, Palette::Yellow);
 }
 
 }  // namespace

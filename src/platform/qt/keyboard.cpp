@@ -58,7 +58,12 @@ bool StartTabWalk(WindowFrame& frame, bool backwards) {
   const QList<QPushButton*> buttons = ButtonsOf(frame);
   if (buttons.isEmpty()) return false;
   QPushButton* start = backwards ? buttons.back() : buttons.front();
+  // Qt marks a focus change as the keyboard's (and draws the focus frame) only for its
+  // own Tab handling; this is one too.
+  frame.setAttribute(Qt::WA_KeyboardFocusChange);
   start->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  // Qt may have given it the focus unseen already; then no focus event repaints it.
+  start->update();
   return true;
 }
 
