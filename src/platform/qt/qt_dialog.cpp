@@ -93,9 +93,9 @@ int RunResourceDialog(QWidget* parent, std::string_view name) {
   return 0;
 }
 
-std::string RenderDialogToFile(std::string_view name, const std::string& path) {
+Status RenderDialogToFile(std::string_view name, const std::string& path) {
   const DialogResource* d = FindDialog(name);
-  if (d == nullptr) return "there is no dialog named " + std::string(name);
+  if (d == nullptr) return Fail("there is no dialog named " + std::string(name));
   std::optional<QApplication> ownApp;
   if (QApplication::instance() == nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -109,6 +109,6 @@ std::string RenderDialogToFile(std::string_view name, const std::string& path) {
   dialog->ensurePolished();
   const QImage image = WithCaption(dialog->grab().toImage(), d->Caption);
   dialog.reset();
-  if (!image.save(QString::fromStdString(path), "PNG")) return "cannot write " + path;
+  if (!image.save(QString::fromStdString(path), "PNG")) return Fail("cannot write " + path);
   return {};
 }
