@@ -4,15 +4,13 @@
 #include "dates/date_selection.h"
 #include "dates/trend_graph.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/calendar.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
-
-constexpr Rect Frame{1, 1, 637, 439};
-constexpr int FrameWidth = 3;
 
 constexpr Point TestedLabel{500, 5};
 constexpr Point FromLabel{94, 5};
@@ -50,7 +48,7 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
 
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawScreenBox(dc, Palette::Red);
 
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(TestedLabel.X, TestedLabel.Y, "Tested Number:");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/random_pick.h"
 #include "platform/raster/palette.h"
 #include "screens/random_digits.h"
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int ButtonY = 386;
 constexpr int ButtonHeight = 50;
-
-constexpr Rect Frame{1, 1, 636, 438};
-constexpr int FrameWidth = 3;
 
 // Box k spans (120 k + 18, d + 10) to (120 k + 140, d + 180); odd positions sit lower.
 constexpr int BoxStep = 120;
@@ -66,7 +64,7 @@ TRandomScreen::TRandomScreen(TMainWindow* parent) : TMainWindow(parent) {
 }
 
 void TRandomScreen::Paint(DeviceContext& dc) {
-  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Magenta);
+  DrawScreenFrame(dc, Palette::Magenta);
   SortPickAscending(RandomSet);
   for (int k = 0; k < 5; ++k) {
     const int d = k % 2 == 0 ? 0 : LowerOffset;

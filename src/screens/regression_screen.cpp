@@ -1,6 +1,7 @@
 #include "screens/regression_screen.h"
 
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "screens/regression_analysis.h"
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
-
-constexpr Rect Frame{1, 1, 637, 439};
-constexpr int FrameWidth = 3;
 
 constexpr Point ChartTitleAt{230, 375};
 constexpr Point TestedDrawsAt{10, 3};
@@ -74,7 +72,7 @@ TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) 
 
 void TRegressionScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawScreenBox(dc, Palette::Red);
 
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(ChartTitleAt.X, ChartTitleAt.Y, "Frequency and Regression Chart");

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "screens/skipping_analysis.h"
@@ -16,8 +17,6 @@ constexpr int ButtonY = 395;
 constexpr int ButtonHeight = 40;
 
 // The frame and the table.
-constexpr Rect Frame{1, 1, 636, 438};
-constexpr int FrameWidth = 3;
 constexpr int ColumnHeadingX0 = 156;  // + 40 i: the units digit i
 constexpr int ColumnHeadingY = 40;
 constexpr int RowHeadingX = 111;
@@ -102,7 +101,7 @@ TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
 
 void TSkippingScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawScreenFrame(dc, Palette::Red);
   for (int i = 0; i <= 9; ++i) {
     dc.TextOut(ColumnHeadingX0 + CellStepX * i, ColumnHeadingY, FormatNumber(i, 1));
     if (i == 0) continue;

@@ -9,6 +9,7 @@
 
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/dialog_widgets.h"
+#include "platform/qt/qt_text.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
 #include "platform/window/dialog_layout.h"
@@ -16,10 +17,6 @@
 #include "platform/window/window_system.h"
 
 namespace {
-
-QString Utf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void AddControl(QDialog& dialog, const DialogControl& c) {
   using K = DialogControl::Kind;
@@ -74,7 +71,7 @@ std::unique_ptr<QDialog> MakeResourceDialog(QWidget* parent, const DialogResourc
   dialog->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   dialog->setFixedSize(DialogLayout::ToPixels(d.Width), DialogLayout::ToPixels(d.Height));
   QPalette palette = dialog->palette();
-  palette.setColor(QPalette::Window, QColor(192, 192, 192));
+  palette.setColor(QPalette::Window, ToQColor(WindowBackground));
   dialog->setPalette(palette);
   dialog->setAutoFillBackground(true);
   for (const DialogControl& c : d.Controls) AddControl(*dialog, c);
