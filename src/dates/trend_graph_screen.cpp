@@ -78,10 +78,8 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   // One polyline with a pen of its own; a very hot or cold number may run past the
   // outer grid lines. It stays inside the area a number change repaints, or a line
   // that once ran below it would leave red pieces behind after the next change.
-  const Rect keep = dc.Clip();
-  dc.SetClip(keep.Intersected(RepaintArea));
+  const ClipGuard clip(dc, RepaintArea);
   PenGuard pen(dc, Pen{PenStyle::Solid, TrendPenWidth, Palette::Red});
   dc.MoveTo(TrendStart.X, TrendStart.Y);
   for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
-  dc.SetClip(keep);
 }

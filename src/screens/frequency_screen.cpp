@@ -59,7 +59,7 @@ void TFrequencyScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawNumberChart(dc, Palette::Yellow);
 
-  const FrequencyResult r = AnalyzeFrequency(RecentWindow, TestSpan);
+  const FrequencyResult r = AnalyzeFrequency(LatestDraws(), TestSpan);
   if (!r.Heading.empty()) {
     dc.SetTextColor(Palette::DarkRed);
     dc.TextOut(HeadingAt.X, HeadingAt.Y, r.Heading);

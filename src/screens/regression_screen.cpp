@@ -111,10 +111,8 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
     dc.TextOut(ExpectedX, y, "{14.29%}");
     // A steep line may run far off the chart; it stays inside the area a number
     // change repaints, or its pieces outside would outlive the next number.
-    const Rect keep = dc.Clip();
-    dc.SetClip(keep.Intersected(RepaintArea));
+    const ClipGuard clip(dc, RepaintArea);
     DrawLine(dc, r.LineStart.X, r.LineStart.Y, r.LineEnd.X, r.LineEnd.Y, PenStyle::Solid,
              RegressionLineWidth, style.Colour);
-    dc.SetClip(keep);
   }
 }

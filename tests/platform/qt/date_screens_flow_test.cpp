@@ -78,7 +78,7 @@ TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
 }
 
 TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
-  const auto frequencyBefore = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const auto frequencyBefore = AnalyzeFrequency(LatestDraws(), 5).Counts;
   const DrawRow leaving = DrawHistory[static_cast<std::size_t>(DrawCount - 12)];
   const DrawRow entered{3, 8, 19, 26, 35};
   // Over the whole history (span 6) a drawing in the new draw ends the number's
@@ -100,7 +100,7 @@ TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
 
   Click(TAnalyzerApp::MainWindow(), Cmd::OpenFrequency);  // Frequency Analyzer, 12 draws
   ClickTop(Cmd::SpanButtonFirst + 4);
-  const auto frequencyAfter = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const auto frequencyAfter = AnalyzeFrequency(LatestDraws(), 5).Counts;
   for (int n = 1; n <= 35; ++n) {
     int expected = frequencyBefore[static_cast<std::size_t>(n)];
     for (int e : entered) expected += e == n;
