@@ -22,10 +22,11 @@ std::filesystem::path FreshFolder() {
 void BM_LoadStoreOf19000Draws(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  HistoryStore(file).ReplaceAll(SeededDraws(19000));
+  static_cast<void>(HistoryStore(file).ReplaceAll(SeededDraws(19000)));
   for (auto _ : state) {
-    LoadResult loaded = ReadStore(file);
-    benchmark::DoNotOptimize(loaded.Rows.data());
+    HistoryStore store(file);
+    auto loaded = store.Load();
+    benchmark::DoNotOptimize(loaded->Rows.data());
   }
   std::filesystem::remove_all(folder);
 }
@@ -35,13 +36,13 @@ void BM_CommitOneChangedDraw(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
   auto rows = SeededDraws(1000);
-  HistoryStore(file).ReplaceAll(rows);
+  static_cast<void>(HistoryStore(file).ReplaceAll(rows));
   HistoryStore store(file);
-  store.Load();
+  static_cast<void>(store.Load());
   int i = 0;
   for (auto _ : state) {
     const int index = 900 + (i++ % 100);
-    if (!store.Save(index, rows[static_cast<std::size_t>(index)], rows).empty())
+    if (!store.Save(index, rows[static_cast<std::size_t>(index)], rows).Ok())
       state.SkipWithError("save failed");
   }
   std::filesystem::remove_all(folder);

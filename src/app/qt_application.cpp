@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/quit_signals.h"
 #include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
@@ -70,6 +71,20 @@ int RunQtApplication(int argc, char** argv) {
                    (lockDirectory.Path.empty() ? lockDirectory.Error : lock.Error()).c_str());
       return 1;
   }
+  // The instance lock lives in the runtime folder, which a session without one does not
+  // share; the lock beside the draws excludes every other writer of them.
+  const StartupLockAnswer storeLock = LockStartupStore("pentivo", 10);
+  if (storeLock.Outcome == StoreLock::Outcome::HeldByOther &&
+      storeLock.Holder.starts_with("pentivo "))
+    return 0;  // another copy of the program works on these draws
+  if (storeLock.Outcome != StoreLock::Outcome::Acquired) {
+    std::fprintf(stderr, "pentivo: cannot use the draws: %s\n",
+                 (storeLock.Outcome == StoreLock::Outcome::HeldByOther
+                      ? "they are in use by " + storeLock.Holder + "; try again when it is done"
+                      : storeLock.Error)
+                     .c_str());
+    return 1;
+  }
   UsePrivateRuntimeDirectory(lockDirectory.Path);
 
   PrepareQtScaling();
@@ -82,6 +97,10 @@ int RunQtApplication(int argc, char** argv) {
   LoadStartupHistory();
   QtWindowSystem system;
   SetPlatform(&system);
+  const QuitSignals quitOnSignal([&system](int) {
+    system.Quit(0);
+    QCoreApplication::exit(0);  // also ends a message box that is open
+  });
   int code = TAnalyzerApp::Start();
   if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
@@ -92,5 +111,6 @@ int RunQtApplication(int argc, char** argv) {
   code = system.RunMessageLoop();
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
+  CloseStartupHistory();
   return code;
 }

@@ -28,7 +28,7 @@ class StoreFlowTest : public ::testing::Test {
     TAnalyzerApp::Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
-    SetDrawPersister(nullptr);
+    CloseStartupHistory();
     qputenv("XDG_DATA_HOME", previous_);
     std::filesystem::remove_all(dir_);
     LoadDeliveredHistory();
@@ -45,6 +45,7 @@ class StoreFlowTest : public ::testing::Test {
     TAnalyzerApp::Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
+    CloseStartupHistory();
   }
 
   void ClickButton(int id) {
