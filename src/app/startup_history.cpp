@@ -34,9 +34,9 @@ void LoadStartupHistory(const std::string& holder) {
   const StartupLockAnswer lock = LockStartupStore(holder, 0);
   if (lock.Outcome != StoreLock::Outcome::Acquired) {
     // Someone else may be writing: read what is committed, and save nothing.
-    const std::string why = lock.Outcome == StoreLock::Outcome::HeldByOther
-                                ? "the draws are in use by " + lock.Holder
-                                : lock.Error;
+    std::string why = lock.Outcome == StoreLock::Outcome::HeldByOther
+                          ? "the draws are in use by " + lock.Holder
+                          : lock.Error;
     Result<StoredHistory> read = ReadStore(Store->File());
     if (read && read->Exists) {
       LoadHistory(read->Rows);
@@ -44,7 +44,7 @@ void LoadStartupHistory(const std::string& holder) {
     } else {
       LoadDeliveredHistory();
     }
-    SetDrawPersister([why](int, const DrawRow&) { return why; });
+    SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
     return;
   }
   Result<StoredHistory> loaded = Store->Load();

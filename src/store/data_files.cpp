@@ -138,10 +138,11 @@ Status CheckOutputTarget(const std::filesystem::path& target,
                       st.st_ino == targetStat.st_ino;
     std::error_code fileEc;
     const bool sameName = !ec && std::filesystem::weakly_canonical(file, fileEc) == targetName;
-    if (same || sameName)
+    if (same || sameName) {
       return Fail(target.string() + " is " +
                   (file == storeFile ? "the file of your draws" : "a file the draws depend on") +
                   " (" + file.string() + "); writing there would destroy them");
+    }
   }
   return {};
 }

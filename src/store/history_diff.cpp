@@ -6,11 +6,12 @@
 HistoryDiff DiffHistories(std::span<const DrawRow> before, std::span<const DrawRow> after) {
   HistoryDiff diff;
   const std::size_t both = std::min(before.size(), after.size());
-  for (std::size_t i = 0; i < both; ++i)
+  for (std::size_t i = 0; i < both; ++i) {
     if (before[i] != after[i]) {
       diff.Changes.push_back({static_cast<int>(i), before[i], after[i]});
       ++diff.Changed;
     }
+  }
   for (std::size_t i = both; i < before.size(); ++i) {
     diff.Changes.push_back({static_cast<int>(i), before[i], std::nullopt});
     ++diff.Removed;

@@ -12,8 +12,12 @@ namespace {
 void ConfigureForWriting(Database& db) {
   // The one journal mode of the file's life: switching modes is itself a change that
   // can be cut off, and WAL keeps each save to one synced append.
-  if (Statement mode = db.Prepare("PRAGMA journal_mode"); mode.Step() && mode.Text(0) != "wal")
-    db.Exec("PRAGMA journal_mode = WAL");
+  std::string mode;
+  {
+    Statement query = db.Prepare("PRAGMA journal_mode");
+    if (query.Step()) mode = query.Text(0);
+  }
+  if (mode != "wal") db.Exec("PRAGMA journal_mode = WAL");
   db.Exec("PRAGMA synchronous = FULL");
 }
 
@@ -273,13 +277,13 @@ Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
   }
   std::vector<DrawRow> before = rows_;
   before.resize(rows_.size() - added + removed, DrawRow{});
-  for (const LogEntry& e : *log)
-    if (e.Change == target && e.Old) {
-      if (static_cast<std::size_t>(e.Index) >= before.size())
-        return Fail("the change log of " + file_.string() + " is damaged at draw " +
-                    std::to_string(e.Index) + "; nothing was undone");
-      before[static_cast<std::size_t>(e.Index)] = *e.Old;
-    }
+  for (const LogEntry& e : *log) {
+    if (e.Change != target || !e.Old) continue;
+    if (static_cast<std::size_t>(e.Index) >= before.size())
+      return Fail("the change log of " + file_.string() + " is damaged at draw " +
+                  std::to_string(e.Index) + "; nothing was undone");
+    before[static_cast<std::size_t>(e.Index)] = *e.Old;
+  }
   for (const DrawRow& row : before)
     if (!IsValidDraw(row))
       return Fail("the change log of " + file_.string() + " leaves a gap; nothing was undone");

@@ -29,12 +29,16 @@ std::string FreeName(const std::filesystem::path& folder) {
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    const std::string name = std::string("draws-") + stamp +
-                             (n == 1 ? std::string() : "-" + std::to_string(n)) + ".sqlite";
-    if (!std::filesystem::exists(folder / name, ec)) return name;
+  // After the highest number of this second, never a gap that pruning left: a reused
+  // name would sort before the copies made earlier.
+  int highest = 0;
+  for (const std::string& name : ListBackups(folder)) {
+    const auto [otherStamp, n] = SortKey(name);
+    if (otherStamp == stamp) highest = std::max(highest, n);
   }
+  const int n = highest + 1;
+  return std::string("draws-") + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) +
+         ".sqlite";
 }
 
 void KeepNewest(const std::filesystem::path& folder, int keep) {

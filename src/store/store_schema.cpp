@@ -229,10 +229,11 @@ Status CreateStoreFile(const std::filesystem::path& path, std::span<const DrawRo
     std::filesystem::remove(path, ec);
     return Fail(PlainReason(e) + " (" + path.string() + ")");
   }
-  for (const auto& side : SideFilesOf(path))
+  for (const auto& side : SideFilesOf(path)) {
     if (std::filesystem::exists(side, ec)) {
       std::filesystem::remove(path, ec);
       return Fail("SQLite left " + side.string() + " behind; nothing was changed");
     }
+  }
   return SyncPath(path);
 }
