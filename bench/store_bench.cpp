@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "bench_support.h"
 #include "store/history_store.h"
 
 namespace {
 
-using bench::SeededDraws;
+using bench::SyntheticHistory;
 
 std::filesystem::path FreshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pentivo-bench-XXXXXX").string();
@@ -19,10 +20,10 @@ std::filesystem::path FreshFolder() {
   return pattern;
 }
 
-void BM_LoadStoreOf19000Draws(benchmark::State& state) {
+void LoadStore(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  static_cast<void>(HistoryStore(file).ReplaceAll(SeededDraws(19000)));
+  static_cast<void>(HistoryStore(file).ReplaceAll(SyntheticHistory()));
   for (auto _ : state) {
     HistoryStore store(file);
     auto loaded = store.Load();
@@ -30,12 +31,12 @@ void BM_LoadStoreOf19000Draws(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LoadStoreOf19000Draws)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadStore)->Name("LoadStore/synthetic19000")->Unit(benchmark::kMillisecond);
 
-void BM_CommitOneChangedDraw(benchmark::State& state) {
+void CommitOneChangedDraw(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  auto rows = SeededDraws(1000);
+  std::vector<DrawRow> rows(SyntheticHistory().begin(), SyntheticHistory().begin() + 1000);
   static_cast<void>(HistoryStore(file).ReplaceAll(rows));
   HistoryStore store(file);
   static_cast<void>(store.Load());
@@ -47,6 +48,6 @@ void BM_CommitOneChangedDraw(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_CommitOneChangedDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitOneChangedDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/data_commands.h"
+#include "app/version.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     std::cout << DataUsage();
     return 0;
   }
+  if (args.size() == 1 && args[0] == "--version") return PrintVersion("pentivo-data");
   return RunDataCommand(args, std::cout, std::cerr);
 }

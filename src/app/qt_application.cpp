@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "app/program_screens.h"
 #include "app/quit_signals.h"
 #include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
@@ -15,6 +17,8 @@
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/menu_style.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/raise_server.h"
+#include "platform/qt/scale_factor.h"
 #include "platform/window/bitmap_resource.h"
 #include "shell/application.h"
 
@@ -26,8 +30,25 @@ void UsePrivateRuntimeDirectory(const std::string& directory) {
 }
 
 void PrepareQtScaling() {
+  // The factors a user gives are rounded here, the screen's own by Qt's policy: the
+  // product is then whole too.
+  RoundScaleFactorsInEnvironment();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
+
+namespace {
+
+// The copy that runs is asked to come to the front; whatever it answers, this start
+// ends with 0 and changes nothing else.
+int RaiseRunningCopy(const std::string& directory, int argc, char** argv) {
+  int qtArgc = argc > 0 ? 1 : 0;
+  char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  QCoreApplication app(qtArgc, noArguments);
+  AskRunningCopyToRaise(directory);
+  return 0;
+}
+
+}  // namespace
 
 void ConfigureQtApplication() {
   QApplication::setApplicationName(QString::fromLatin1(TAnalyzerApp::Name));
@@ -47,14 +68,9 @@ void ConfigureQtApplication() {
 }
 
 int RunQtApplication(int argc, char** argv) {
-  if (!HasDisplay()) {
-    std::fprintf(stderr, "%s\n", NoDisplayMessage);
-    return 1;
-  }
-  if (const char* display = std::getenv("DISPLAY");
-      WouldUseXServer(display, std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")) &&
-      !XServerReachable(display)) {
-    std::fprintf(stderr, "%s%s\n", UnreachableDisplayMessage, display);
+  // Before the runtime directory changes: a Wayland display is found in it.
+  if (const std::string problem = PrepareDisplayPlatform(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   const LockDirectoryChoice lockDirectory = ChooseLockDirectory();
@@ -64,7 +80,7 @@ int RunQtApplication(int argc, char** argv) {
     case InstanceLock::Status::Acquired:
       break;
     case InstanceLock::Status::HeldByOther:
-      return 0;
+      return RaiseRunningCopy(lockDirectory.Path, argc, argv);
     case InstanceLock::Status::Failed:
       // Two copies could overwrite each other's draws; better not to start.
       std::fprintf(stderr, "pentivo: cannot make sure only one copy runs: %s\n",
@@ -91,7 +107,9 @@ int RunQtApplication(int argc, char** argv) {
   // Qt would read options such as -style or -platform from the command line.
   int qtArgc = argc > 0 ? 1 : 0;
   char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  std::optional<PlatformStartGuard> platformStart(std::in_place);
   QApplication app(qtArgc, noArguments);
+  platformStart.reset();
   ConfigureQtApplication();
 
   LoadStartupHistory();
@@ -101,7 +119,9 @@ int RunQtApplication(int argc, char** argv) {
     system.Quit(0);
     QCoreApplication::exit(0);  // also ends a message box that is open
   });
-  int code = TAnalyzerApp::Start();
+  RaiseServer raiseServer;
+  raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
+  int code = TAnalyzerApp::Start(ProgramScreens());
   if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (code != 0 && !system.QuitRequested()) {

@@ -5,7 +5,7 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
-#include "shell/screen_state.h"
+#include "shell/commands.h"
 
 namespace {
 
@@ -57,10 +57,6 @@ constexpr int DayFrameWidth = 3;
 
 }  // namespace
 
-TDateScreen::TDateScreen(TMainWindow* parent, int state) : TMainWindow(parent) {
-  SetState(state);
-}
-
 void TDateScreen::PaintCalendar(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawFrame(dc, OuterFrame.Left, OuterFrame.Top, OuterFrame.Right, OuterFrame.Bottom, FrameWidth,
@@ -72,7 +68,7 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
 
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(Heading.X, Heading.Y, HeadingText);
-  if (const auto instruction = InstructionFor(ScreenState))
+  if (const auto instruction = InstructionFor(State()))
     dc.TextOut(instruction->X, InstructionY, instruction->Text);
 
   for (int i = -1; i <= 7; ++i) {
@@ -99,6 +95,45 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
   // The paint's own context covers the panel already; the in-place path below is for
   // navigation, which has no paint to ride on.
   PaintDatePanel(dc);
+}
+
+bool TDateScreen::KeyDown(Key key) {
+  int id = 0;
+  switch (key) {
+    case Key::Left:
+      id = Cmd::DrawBack;
+      break;
+    case Key::Right:
+      id = Cmd::DrawAhead;
+      break;
+    case Key::Up:
+      id = Cmd::EightDrawsBack;
+      break;
+    case Key::Down:
+      id = Cmd::EightDrawsAhead;
+      break;
+    case Key::Home:
+      id = Cmd::FirstEnteredDraw;
+      break;
+    case Key::End:
+      id = Cmd::LastEnteredDraw;
+      break;
+    case Key::Space:
+    case Key::Enter:
+      return false;
+  }
+  // A key stands for a button only where the screen has that button (the entry date
+  // screen has no "First Entered Draw").
+  for (const ButtonSpec& b : Buttons) {
+    if (b.Id != id) continue;
+    Command(id);
+    return true;
+  }
+  return false;
+}
+
+std::string TDateScreen::ScreenText() const {
+  return DatePanelText(SelectedDraw, PanelNumbers(State()));
 }
 
 void TDateScreen::DrawDatePanel() {
@@ -132,7 +167,7 @@ void TDateScreen::PaintDatePanel(DeviceContext& dc) {
   }
 
   dc.SetTextColor(Palette::Blue);
-  const DrawRow numbers = PanelNumbers(ScreenState);
+  const DrawRow numbers = PanelNumbers(State());
   for (int j = 1; j <= 5; ++j)
     dc.TextOut(BoxStep * j + BoxTextX, BoxTextY,
                NumberBoxText(numbers[static_cast<std::size_t>(j - 1)]));

@@ -1,12 +1,11 @@
 #include "dates/trend_graph_screen.h"
 
+#include "base/concat.h"
 #include "dates/date_selection.h"
 #include "dates/trend_graph.h"
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -43,11 +42,7 @@ const ButtonSpec TrendButtons[] = {
 }  // namespace
 
 TTrendGraphScreen::TTrendGraphScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(12);
-  Caption = "Trend Graph";
-  ObjectName = "screen-trend";
   Buttons.assign(std::begin(TrendButtons), std::end(TrendButtons));
-  MenuName = "menu_2";
 }
 
 void TTrendGraphScreen::Paint(DeviceContext& dc) {
@@ -77,8 +72,8 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
     const int above = ZeroLineY - GridStep * k;
     DrawLine(dc, GridLeft, below, LineRight, below, PenStyle::Dotted, 1, Palette::Yellow);
     DrawLine(dc, GridLeft, above, LineRight, above, PenStyle::Dotted, 1, Palette::Yellow);
-    dc.TextOut(PlusLabelX, above - LabelAbove, "+" + FormatNumber(k, 2));
-    dc.TextOut(MinusLabelX, below - LabelAbove, "-" + FormatNumber(k, 2));
+    dc.TextOut(PlusLabelX, above - LabelAbove, Concat({"+", FormatNumber(k, 2)}));
+    dc.TextOut(MinusLabelX, below - LabelAbove, Concat({"-", FormatNumber(k, 2)}));
   }
 
   // One polyline with a pen of its own; a very hot or cold number may run past the
@@ -90,8 +85,4 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   dc.MoveTo(TrendStart.X, TrendStart.Y);
   for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
   dc.SetClip(keep);
-}
-
-std::unique_ptr<TMainWindow> MakeTrendGraphScreen(TMainWindow* parent) {
-  return std::make_unique<TTrendGraphScreen>(parent);
 }

@@ -4,8 +4,6 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/conjunction_analysis.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -27,6 +25,11 @@ constexpr int LabelX(int n) {
 constexpr int BarX(int n) {
   return 16 * n + 49;
 }
+// A point inside number n's clickable column.
+constexpr int ColumnMiddleX(int n) {
+  return 16 * n + 52;
+}
+constexpr int ColumnMiddleY = 200;
 constexpr int TensY = 363;
 constexpr int UnitsY = 376;
 
@@ -49,12 +52,8 @@ constexpr int GuideLeft = 44;
 }  // namespace
 
 TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Conjunction Analyzer";
-  SetState(3);
-  ObjectName = "screen-conjunction";
   Buttons = SpanButtonRow();
   TestSpan = 1;
-  MenuName = "menu3";
 }
 
 void TConjunctionScreen::LButtonDown(int x, int y) {
@@ -62,6 +61,18 @@ void TConjunctionScreen::LButtonDown(int x, int y) {
   if (number == 0) return;
   TestedNumber = static_cast<std::int16_t>(number);
   RepaintScreen();
+}
+
+bool TConjunctionScreen::KeyDown(Key key) {
+  if (key != Key::Left && key != Key::Right) return false;
+  const int number = TestedNumber + (key == Key::Left ? -1 : 1);
+  // At either end the key stands still, as a click beside the chart does.
+  if (number >= 1 && number <= 35) LButtonDown(ColumnMiddleX(number), ColumnMiddleY);
+  return true;
+}
+
+std::string TConjunctionScreen::ScreenText() const {
+  return ConjunctionText(AnalyzeConjunction(LatestDraws(), TestedNumber, TestSpan));
 }
 
 void TConjunctionScreen::Paint(DeviceContext& dc) {
@@ -106,8 +117,4 @@ void TConjunctionScreen::Paint(DeviceContext& dc) {
     if (chart.Guide[static_cast<std::size_t>(n)])
       DrawLine(dc, GuideLeft, top, BarX(n), top, PenStyle::Dotted, 1, Palette::Magenta);
   }
-}
-
-std::unique_ptr<TMainWindow> MakeConjunctionScreen(TMainWindow* parent) {
-  return std::make_unique<TConjunctionScreen>(parent);
 }

@@ -1,13 +1,13 @@
 #include "screens/patterns_screen.h"
 
+#include <vector>
+
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/patterns_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -35,24 +35,30 @@ constexpr Point NumberAt{604, 15};
 constexpr int ClickAbove = 37;
 constexpr int ClickBelow = 353;
 
+// A height inside number n's row band (9n + 29 to 9n + 37).
+constexpr int RowMiddleY(int n) {
+  return 9 * n + 33;
+}
+
 // The indicated number and the marks of every draw, the indicated number's in yellow.
 void DrawIndicated(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
+  // Marks never overlap, so drawing them by colour rather than by column leaves the
+  // same picture, with one pen and brush per colour.
+  std::vector<Rect> plain, indicated;
   for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber))
-    DrawBox(dc, m.X, m.Top, m.X + 1, m.Bottom, 1, m.Indicated ? Palette::Yellow : Palette::Purple);
+    (m.Indicated ? indicated : plain).push_back(Rect{m.X, m.Top, m.X + 1, m.Bottom});
+  DrawBoxes(dc, plain, 1, Palette::Purple);
+  DrawBoxes(dc, indicated, 1, Palette::Yellow);
 }
 
 }  // namespace
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Patterns";
-  ObjectName = "screen-patterns";
-  SetState(6);
   Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
   TestSpan = 1;
-  MenuName = "menu6";
 }
 
 void TPatternsScreen::Paint(DeviceContext& dc) {
@@ -79,6 +85,18 @@ void TPatternsScreen::LButtonDown(int /*x*/, int y) {
   TAnalyzerApp::SendToMain(Cmd::RefreshPatternsCmd);
 }
 
+bool TPatternsScreen::KeyDown(Key key) {
+  if (key != Key::Up && key != Key::Down) return false;
+  const int number = TestedNumber + (key == Key::Up ? -1 : 1);
+  // At either end the key stands still, as a press above or below the rows does.
+  if (number >= 1 && number <= 35) LButtonDown(0, RowMiddleY(number));
+  return true;
+}
+
+std::string TPatternsScreen::ScreenText() const {
+  return PatternsText(LatestDraws(), TestedNumber);
+}
+
 void TPatternsScreen::RefreshPatterns() {
   if (Host() == nullptr) return;
   if (pendingClickRow_ > ClickAbove) {
@@ -88,8 +106,4 @@ void TPatternsScreen::RefreshPatterns() {
   }
   ClientDC dc(*Host());
   DrawIndicated(*dc);
-}
-
-std::unique_ptr<TMainWindow> MakePatternsScreen(TMainWindow* parent) {
-  return std::make_unique<TPatternsScreen>(parent);
 }

@@ -3,6 +3,8 @@
 #include "platform/window/window.h"
 #include "shell/screen_state.h"
 
+struct ScreenRow;
+
 // The main window and the base of every screen: all of them share one command table
 // (Command below), and a screen overrides only its painting, and where it needs them
 // a mouse handler, its own save button and its in-place refresh operation.
@@ -16,10 +18,12 @@ class TMainWindow : public TWindow {
   void Paint(DeviceContext& dc) override;  // the title picture
   void Command(int id) override;           // the shared command table
   void CloseRequested() override;          // the window manager's close: as this window's Exit
+  void EscapePressed() override;           // a screen's Exit; the main window has none for Esc
+  int HelpCommand() const override;        // the one item of the window's "Help" menu
 
   // Invalidates RepaintArea without erasing; the paint then redraws it all.
   void RepaintScreen();
-  // Grays (or enables again) item 12 and items 109..118 of the main window's menu.
+  // Grays (or enables again) the About item and the help items of the main menu.
   void GrayMainMenu();
   void EnableMainMenu();
 
@@ -31,17 +35,13 @@ class TMainWindow : public TWindow {
   virtual void RefreshSkippingTable() {}
   virtual void RefreshEntryPanel() {}
 
-  // 0 for the main window; a screen's constructor sets its own number.
-  int State() const { return state_; }
+  // Screen::Main for the main window; a screen's own once it is entered.
+  Screen State() const { return state_; }
 
- protected:
-  // A screen's constructor enters its state: the window keeps its number, and
-  // ScreenState names it as the open screen.
-  void SetState(int state) {
-    state_ = state;
-    ScreenState = static_cast<std::int16_t>(state);
-  }
+  // Takes on what `row` says the screen is: its state, which ScreenState then names
+  // as the open screen, its caption, object name and menu.
+  void Enter(const ScreenRow& row);
 
  private:
-  int state_ = 0;
+  Screen state_ = Screen::Main;
 };

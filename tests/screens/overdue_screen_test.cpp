@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/concat.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -36,8 +37,8 @@ TEST(OverdueScreen, OpensWithItsExitButtonMenuAndStates) {
   s.OpenMain(OpenOverdue);
   ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(ScreenState, 4);
-  EXPECT_EQ(w.State(), 4);
+  EXPECT_EQ(ScreenState, Screen::Overdue);
+  EXPECT_EQ(w.State(), Screen::Overdue);
   EXPECT_EQ(TestSpan, 1);
   EXPECT_EQ(w.Caption, "'OVERDUE' Chart");
   EXPECT_EQ(w.MenuName, "menu4");
@@ -94,12 +95,13 @@ TEST(OverdueScreen, NumberAndRatingLabelsStandExactlyAtTheirPlaces) {
   s.OpenMain(OpenOverdue);
   std::vector<TextAt> texts;
   for (int n = 1; n <= 35; ++n) {
-    const std::string label = n < 10 ? " " + std::to_string(n) : std::to_string(n);
+    const std::string label = Concat({n < 10 ? " " : "", std::to_string(n)});
     texts.push_back({16 * n + 45, 363, Palette::Yellow, label.substr(0, 1)});
     texts.push_back({16 * n + 45, 376, Palette::Yellow, label.substr(1, 1)});
   }
   for (int i = 0; i <= 10; ++i)
-    texts.push_back({18, 347 - 33 * i, Palette::DarkBlue, i < 10 ? " " + std::to_string(i) : "10"});
+    texts.push_back(
+        {18, 347 - 33 * i, Palette::DarkBlue, i < 10 ? Concat({" ", std::to_string(i)}) : "10"});
   ExpectTextsAt(s.Surface(), texts);
 }
 
@@ -121,7 +123,7 @@ TEST(OverdueScreen, ExitReturnsToTheMainWindow) {
   ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
   s.Top().Command(1013);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
   EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(112));
 }

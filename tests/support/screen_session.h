@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
+#include "base/concat.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -15,6 +17,7 @@
 #include "platform/raster/font.h"
 #include "shell/application.h"
 #include "shell/selectors.h"
+#include "support/screen_print.h"
 
 // The program started headless for one test, on a fixture history of the test's own
 // or on the delivered one, and shut down when the test ends. Every command and click
@@ -28,7 +31,7 @@ struct ScreenSession {
       LoadHistory(*rows);
     else
       LoadDeliveredHistory();
-    EXPECT_EQ(TAnalyzerApp::Start(), 0);
+    EXPECT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   }
   // Also chooses the tested number, as the user would before opening a screen.
   ScreenSession(const std::vector<DrawRow>* rows, int tested) : ScreenSession(rows) {
@@ -71,7 +74,7 @@ inline std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x)
       if (!(a.At(x, y) == b.At(x, y)))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return Concat({"(", std::to_string(x), ", ", std::to_string(y), ")"});
   return "";
 }
 

@@ -22,7 +22,7 @@ TEST_F(ProgramTest, ClientAreaIs640By440BelowTheMenuBar) {
 TEST_F(ProgramTest, HelpIsTheRightMostMenuTitle) {
   for (int id : {0, 1000, 1008}) {
     if (id != 0) {
-      if (ScreenState != 0) Click(TAnalyzerApp::TopWindow(), 1013);
+      if (ScreenState != Screen::Main) Click(TAnalyzerApp::TopWindow(), 1013);
       Click(TAnalyzerApp::MainWindow(), id);
     }
     QMenuBar* bar = HostOf(TAnalyzerApp::TopWindow())->MenuBar();
@@ -60,7 +60,7 @@ TEST_F(ProgramTest, MainWindowHasSystemMenuAndMinimizeButNoMaximize) {
 TEST_F(ProgramTest, ScreenIsACaptionOnlyDialogAboveItsOpener) {
   Click(TAnalyzerApp::MainWindow(), 1004);
   Click(TAnalyzerApp::TopWindow(), 1020);  // the second level, above the date screen
-  ASSERT_EQ(ScreenState, 11);
+  ASSERT_EQ(ScreenState, Screen::FrequencyChart);
   QWidget* screen = TopFrame();
   const Qt::WindowFlags flags = screen->windowFlags();
   EXPECT_EQ(screen->windowType(), Qt::Dialog);
@@ -72,7 +72,7 @@ TEST_F(ProgramTest, ScreenIsACaptionOnlyDialogAboveItsOpener) {
   EXPECT_EQ(screen->windowTitle(), "Frequency Chart");
 }
 
-TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndNeverTakeTheFocus) {
+TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndTakeTheFocusOnlyByTab) {
   const TWindow* main = TAnalyzerApp::MainWindow();
   ASSERT_EQ(main->Buttons.size(), 11u);
   QList<QPushButton*> created =
@@ -87,7 +87,7 @@ TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndNeverTakeTheFocus) {
         << wanted.Id;
     EXPECT_FALSE(button->isDefault()) << wanted.Id;
     EXPECT_FALSE(button->autoDefault()) << wanted.Id;
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << wanted.Id;
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << wanted.Id;
   }
 }
 
