@@ -129,6 +129,24 @@ same_history "undo twice"
 check "log bad count" 2 "$data_tool" log --last x
 expect_err "log bad count" "whole number"
 
+# An export that cannot be written whole (a file size limit stands in for a full disk)
+# fails with 2 and leaves the old file; the temporary name is private, so a link
+# planted where a fixed one would be leads nowhere.
+for i in 1 2 3 4; do tail -n +2 "$work/delivered.csv" | cut -d, -f3-; done >"$work/long.csv"
+check "import long" 0 "$data_tool" import "$work/long.csv"
+echo "old export" >"$work/limited.csv"
+echo "victim" >"$work/victim"
+ln -s "$work/victim" "$work/limited.csv.part"
+check "export past the limit" 2 bash -c "trap '' XFSZ; ulimit -f 64; exec \"$data_tool\" export \"$work/limited.csv\""
+expect_err "export past the limit" "limited.csv"
+[ "$(cat "$work/limited.csv")" = "old export" ] || { echo "FAIL: a failed export changed its target"; failures=$((failures + 1)); }
+[ "$(cat "$work/victim")" = "victim" ] || { echo "FAIL: the export wrote through a planted link"; failures=$((failures + 1)); }
+[ -z "$(find "$work" -maxdepth 1 -name '.limited.csv.*')" ] || { echo "FAIL: a failed export left its temporary file"; failures=$((failures + 1)); }
+check "export beside a planted link" 0 "$data_tool" export "$work/limited.csv"
+[ "$(cat "$work/victim")" = "victim" ] || { echo "FAIL: the export wrote through a planted link"; failures=$((failures + 1)); }
+check "undo long" 0 "$data_tool" undo
+same_history "undo long"
+
 # Outputs never land on the draws: the store, a link to it, its side files, a folder.
 ln -sf "$store" "$work/link.csv"
 ln -f "$store" "$work/hard.csv" 2>/dev/null || cp "$store" "$work/hard.csv"
@@ -150,7 +168,13 @@ for input in "$work" "$work/fifo" /dev/zero "$work/huge.csv" "$work/longline.csv
   check "import $input" 2 timeout 10 "$data_tool" import "$input"
   expect_err "import $input" "nothing was changed"
 done
+# Just under the size limit, every line good: refused at the capacity, in bounded memory.
+yes 1,2,3,4,5 | head -c 16000000 >"$work/many.csv"
+check "import too many" 2 "$data_tool" import "$work/many.csv"
+expect_err "import too many" "too many draws"
 if [ -x /usr/bin/time ]; then
+  /usr/bin/time -f %M -o "$work/rss" "$data_tool" import "$work/many.csv" 2>/dev/null
+  [ "$(tail -1 "$work/rss")" -lt 65536 ] || { echo "FAIL: import of 16 MB took $(tail -1 "$work/rss") KiB"; failures=$((failures + 1)); }
   /usr/bin/time -f %M -o "$work/rss" "$data_tool" import "$work/huge.csv" 2>/dev/null
   [ "$(tail -1 "$work/rss")" -lt 65536 ] || { echo "FAIL: import of a huge file took $(tail -1 "$work/rss") KiB"; failures=$((failures + 1)); }
 fi
