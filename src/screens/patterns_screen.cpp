@@ -8,8 +8,6 @@
 #include "screens/patterns_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -59,12 +57,8 @@ void DrawIndicated(DeviceContext& dc) {
 }  // namespace
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Patterns";
-  ObjectName = "screen-patterns";
-  SetState(6);
   Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
   TestSpan = 1;
-  MenuName = "menu6";
 }
 
 void TPatternsScreen::Paint(DeviceContext& dc) {
@@ -112,8 +106,4 @@ void TPatternsScreen::RefreshPatterns() {
   }
   ClientDC dc(*Host());
   DrawIndicated(*dc);
-}
-
-std::unique_ptr<TMainWindow> MakePatternsScreen(TMainWindow* parent) {
-  return std::make_unique<TPatternsScreen>(parent);
 }
