@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "chance/chance_commands.h"
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
 #include "model/random_pick.h"
@@ -14,8 +15,9 @@ namespace {
 
 enum class SpanControl {
   None,
-  Buttons,  // "208 Draws" .. "12 Draws": codes 1..5
-  Menu,     // "Draws to Test": codes 1..6
+  Buttons,        // "208 Draws" .. "12 Draws": codes 1..5
+  ButtonsAndAll,  // those and "All Draws": codes 1..6
+  Menu,           // "Draws to Test": codes 1..6
 };
 
 enum class DrawRange {
@@ -50,6 +52,9 @@ constexpr ScreenSetup Screens[] = {
     {"chart", 1004, true, false, SpanControl::None, DrawRange::Archive, false},
     {"trend", 1007, true, true, SpanControl::None, DrawRange::Archive, false},
     {"entry", 1006, true, false, SpanControl::None, DrawRange::Entry, false},
+    {"chance", ChanceCmd::OpenChanceCheck, false, false, SpanControl::ButtonsAndAll,
+     DrawRange::None, false},
+    {"backtest", ChanceCmd::OpenBacktest, false, false, SpanControl::None, DrawRange::None, false},
 };
 
 const ScreenSetup* FindSetup(std::string_view name) {
@@ -170,7 +175,8 @@ std::string RenderUsage() {
       "options:\n"
       "  --number N    tested number 1 to 35 (regression, conjunction, patterns, skipping,\n"
       "                trend)\n"
-      "  --span CODE   span of draws: 1 to 5 (frequency, conjunction), 1 to 6 (skipping)\n"
+      "  --span CODE   span of draws: 1 to 5 (frequency, conjunction), 1 to 6 (skipping,\n"
+      "                chance)\n"
       "  --draw INDEX  chosen draw: any draw index (chart-date, trend-date, chart, trend),\n"
       "                one of the latest 208 or the next one (entry-date, entry)\n"
       "  --seed S      seed of the random pick (random)\n"
@@ -211,8 +217,9 @@ const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSyst
   }
   if (setup->SecondLevel) TAnalyzerApp::TopWindow()->Command(Cmd::OpenSecondLevel);
   TMainWindow* top = TAnalyzerApp::TopWindow();
-  const bool opened =
-      setup->Button == 0 ? top == main : top != main && (ScreenState >= 11) == setup->SecondLevel;
+  const bool opened = setup->Button == 0 ? top == main
+                                         : top != main && (ScreenState >= 11 &&
+                                                           ScreenState <= 13) == setup->SecondLevel;
   if (!opened) {
     error = "screen " + Quoted(setup->Name) + " could not be opened";
     return nullptr;
@@ -221,6 +228,9 @@ const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSyst
   if (request.Span) {
     if (setup->Span == SpanControl::Buttons) top->Command(Cmd::SpanButtonFirst - 1 + *request.Span);
     if (setup->Span == SpanControl::Menu) top->Command(Cmd::DrawsToTestFirst - 1 + *request.Span);
+    if (setup->Span == SpanControl::ButtonsAndAll)
+      top->Command(*request.Span == 6 ? ChanceCmd::WholeHistory
+                                      : Cmd::SpanButtonFirst - 1 + *request.Span);
   }
   HeadlessHost* host = system.HostOf(*top);
   host->PaintWhole();

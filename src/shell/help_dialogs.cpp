@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "chance/chance_commands.h"
 #include "platform/window/window_system.h"
 #include "shell/command_hooks.h"
 #include "shell/commands.h"
@@ -30,6 +31,8 @@ constexpr HelpEntry HelpTable[] = {
     {Cmd::HelpTrend, "DIALOG_8b"},
     {117, "DIALOG_9"},
     {118, "DIALOG_0"},
+    {ChanceCmd::HelpChance, "DIALOG_C"},
+    {ChanceCmd::HelpBacktest, "DIALOG_B"},
 };
 
 }  // namespace

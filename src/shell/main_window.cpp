@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "chance/chance_commands.h"
 #include "platform/window/bitmap_resource.h"
 #include "platform/window/window_system.h"
 #include "shell/application.h"
@@ -56,16 +57,28 @@ int StateOfButton(int id) {
       return 9;
     case 1009:
       return 10;
+    case ChanceCmd::OpenChanceCheck:
+      return ChanceCmd::ChanceState;
+    case ChanceCmd::OpenBacktest:
+      return ChanceCmd::BacktestState;
     default:
       return 0;
   }
 }
 
-// The About item and the help items of the main menu gray and come back together.
+// States 11..13 are opened from a date-selection screen; every other screen from the
+// main window.
+bool IsSecondLevel(int state) {
+  return state >= 11 && state <= 13;
+}
+
+// The About, Statistics and help items of the main menu gray and come back together.
 void EnableMainMenuItems(bool enabled) {
   TMainWindow* main = TAnalyzerApp::MainWindow();
   if (main == nullptr) return;
   main->EnableMenuItem(Cmd::About, enabled);
+  main->EnableMenuItem(ChanceCmd::OpenChanceCheck, enabled);
+  main->EnableMenuItem(ChanceCmd::OpenBacktest, enabled);
   for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) main->EnableMenuItem(id, enabled);
 }
 
@@ -84,7 +97,7 @@ void OpenFirstLevel(TMainWindow& w, int id) {
 void LeaveFirstLevel(TMainWindow& w) {
   // The main window never closes this way, whatever state the program is in.
   if (w.Kind == WindowKind::Main) return;
-  if (ScreenState >= 11 || ScreenState < 1) return;
+  if (ScreenState < 1 || IsSecondLevel(ScreenState)) return;
   w.EnableMainMenu();
   ScreenState = 0;
   TAnalyzerApp::CloseScreen(w);
@@ -129,6 +142,8 @@ void OpenSecondLevel(TMainWindow& w) {
     case 11:
     case 12:
     case 13:
+    case ChanceCmd::ChanceState:
+    case ChanceCmd::BacktestState:
       return;
   }
   if (state == 0) return;  // a state outside the table
@@ -143,7 +158,7 @@ void OpenSecondLevel(TMainWindow& w) {
 void LeaveSecondLevel(TMainWindow& w) {
   // Only a second-level screen leaves this way: closing any other window here would
   // leave ScreenState naming a screen that is gone, and every button dead.
-  if (w.State() < 11) return;
+  if (!IsSecondLevel(w.State())) return;
   auto* parent = dynamic_cast<TMainWindow*>(w.Parent());
   int help = 0;
   switch (ScreenState) {
@@ -170,6 +185,8 @@ void LeaveSecondLevel(TMainWindow& w) {
     case 8:
     case 9:
     case 10:
+    case ChanceCmd::ChanceState:
+    case ChanceCmd::BacktestState:
       break;
   }
   // What was grayed on the way in comes back; items the opener's menu lacks are ignored.
@@ -216,7 +233,7 @@ void TMainWindow::EnableMainMenu() {
 void TMainWindow::CloseRequested() {
   if (Kind == WindowKind::Main) {
     Platform().Quit(0);
-  } else if (State() >= 11) {
+  } else if (IsSecondLevel(State())) {
     Command(Cmd::ExitSecondLevel);
   } else {
     Command(Cmd::ExitScreen);
@@ -236,7 +253,8 @@ void TMainWindow::Command(int id) {
   if (id >= Cmd::SpanButtonFirst && id <= Cmd::SpanButtonLast) {
     TestSpan = static_cast<std::int16_t>(id - Cmd::SpanButtonFirst + 1);
     RepaintScreen();
-  } else if (id >= Cmd::OpenScreenFirst && id <= Cmd::OpenScreenLast) {
+  } else if ((id >= Cmd::OpenScreenFirst && id <= Cmd::OpenScreenLast) ||
+             id == ChanceCmd::OpenChanceCheck || id == ChanceCmd::OpenBacktest) {
     OpenFirstLevel(*this, id);
   } else if (id == Cmd::ExitProgram) {
     if (ScreenState == 0) Platform().Quit(0);
@@ -260,7 +278,8 @@ void TMainWindow::Command(int id) {
     NavigateDate(*this, id);
   } else if (id == Cmd::About || (id >= Cmd::HelpFirst && id <= Cmd::HelpLast) ||
              id == Cmd::HelpChartDate || id == Cmd::HelpChart || id == Cmd::HelpEntryDate ||
-             id == Cmd::HelpEntry || id == Cmd::HelpTrendDate || id == Cmd::HelpTrend) {
+             id == Cmd::HelpEntry || id == Cmd::HelpTrendDate || id == Cmd::HelpTrend ||
+             id == ChanceCmd::HelpChance || id == ChanceCmd::HelpBacktest) {
     ShowHelpDialog(*this, id);
   } else if (id >= Cmd::DrawsToTestFirst && id <= Cmd::DrawsToTestLast) {
     TestSpan = static_cast<std::int16_t>(id - Cmd::DrawsToTestFirst + 1);

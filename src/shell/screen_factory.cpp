@@ -28,6 +28,10 @@ std::unique_ptr<TMainWindow> MakeScreen(int state, TMainWindow* parent) {
       return MakeTrendGraphScreen(parent);
     case 13:
       return MakeDataEntryScreen(parent);
+    case 14:
+      return MakeChanceScreen(parent);
+    case 15:
+      return MakeBacktestScreen(parent);
     case 0:
       break;  // the main window is made at start-up, not here
   }

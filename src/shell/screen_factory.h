@@ -18,6 +18,8 @@ std::unique_ptr<TMainWindow> MakeRandomScreen(TMainWindow* parent);          // 
 std::unique_ptr<TMainWindow> MakeFrequencyChartScreen(TMainWindow* parent);  // 11
 std::unique_ptr<TMainWindow> MakeTrendGraphScreen(TMainWindow* parent);      // 12
 std::unique_ptr<TMainWindow> MakeDataEntryScreen(TMainWindow* parent);       // 13
+std::unique_ptr<TMainWindow> MakeChanceScreen(TMainWindow* parent);          // 14
+std::unique_ptr<TMainWindow> MakeBacktestScreen(TMainWindow* parent);        // 15
 
-// The maker for ScreenState `state` (1..13).
+// The maker for ScreenState `state` (1..15).
 std::unique_ptr<TMainWindow> MakeScreen(int state, TMainWindow* parent);
