@@ -6,6 +6,7 @@
 
 #include "chance/backtest_chart.h"
 #include "chance/chance_commands.h"
+#include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
 #include "draw/palette.h"
 #include "draw/primitives.h"
@@ -25,14 +26,6 @@ constexpr int AxisBottom = 380;
 constexpr int TextX = 10;
 constexpr int LineY[4] = {5, 21, 37, 53};
 constexpr int DrawLabelY = 379;
-constexpr int TickLabelRight = 34;
-constexpr int TickLabelAbove = 8;
-constexpr int TickLeft = 35;
-constexpr int TickRight = 39;
-
-void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text) {
-  dc.TextOut(right - ScreenFont::TextWidth(text), y, text);
-}
 
 std::string Signed(double value) {
   const std::string text = FormatFixed(value, 0);
@@ -95,8 +88,7 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
   for (const auto& [y, text] :
        {std::pair{top, Signed(chart.Limit)}, std::pair{BacktestAxis::ZeroY, std::string("0")},
         std::pair{bottom, Signed(-chart.Limit)}}) {
-    DrawRightAligned(dc, TickLabelRight, y - TickLabelAbove, text);
-    DrawLine(dc, TickLeft, y, TickRight, y, PenStyle::Solid, 1, Palette::Purple);
+    DrawAxisLabel(dc, y, text);
   }
   if (chart.Draws > 0) {
     DrawCurve(dc, chart.BandY, 1, PenStyle::Dotted, Palette::Blue);

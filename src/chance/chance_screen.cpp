@@ -6,6 +6,7 @@
 
 #include "chance/chance_chart.h"
 #include "chance/chance_commands.h"
+#include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
 #include "draw/palette.h"
 #include "draw/primitives.h"
@@ -41,11 +42,6 @@ constexpr int LegendSampleEnd = 466;
 constexpr int LegendTextX = 472;
 constexpr int LegendY[3] = {21, 37, 53};
 
-constexpr int TickLabelRight = 34;
-constexpr int TickLabelAbove = 8;
-constexpr int TickLeft = 35;
-constexpr int TickRight = 39;
-
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
 
@@ -57,10 +53,6 @@ std::span<const DrawRow> WholeHistory() {
 void DrawFrameAndAxes(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
-}
-
-void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text) {
-  dc.TextOut(right - ScreenFont::TextWidth(text), y, text);
 }
 
 void DrawNumberLabels(DeviceContext& dc, const SpanChance& c) {
@@ -107,10 +99,7 @@ void DrawCountsPage(DeviceContext& dc) {
            AxisWidth, Palette::DarkGreen);
 
   dc.SetTextColor(Palette::DarkBlue);
-  for (const ChanceTick& t : chart.Ticks) {
-    DrawRightAligned(dc, TickLabelRight, t.Y - TickLabelAbove, std::to_string(t.Value));
-    DrawLine(dc, TickLeft, t.Y, TickRight, t.Y, PenStyle::Solid, 1, Palette::Purple);
-  }
+  for (const ChanceTick& t : chart.Ticks) DrawAxisLabel(dc, t.Y, std::to_string(t.Value));
 
   // Band and expected line first, so the bars stand in front of them.
   for (int y : {chart.BandLowY, chart.BandHighY})

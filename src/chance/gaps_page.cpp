@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "chance/chance_drawing.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_texts.h"
 #include "draw/palette.h"
@@ -26,10 +27,6 @@ constexpr int HeaderY = 53;
 constexpr int FirstRowY = 75;
 constexpr int RowPitch = 22;
 constexpr int SentenceY[3] = {250, 274, 298};
-
-void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text) {
-  dc.TextOut(right - ScreenFont::TextWidth(text), y, text);
-}
 
 }  // namespace
 
