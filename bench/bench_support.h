@@ -3,29 +3,37 @@
 // Set-up every bench shares, so that figures from different files are taken on the
 // same histories, the same headless program and the same yardstick, and stay
 // comparable from one run (and one file) to the next.
+//
+// The convention: a screen's whole paint is `Paint<Screen>/<history>`, one of its
+// in-place refreshes `Refresh<Screen>/<history>`, the history being `delivered` or
+// `synthetic19000`. Every bench binary also runs `PhysicalClear` (support/
+// physical_clear.cpp), and every figure is read as a ratio to it; bench/clears.py
+// prints them so from a run's JSON output.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "model/random_pick.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
-#include "platform/raster/framebuffer.h"
-#include "platform/window/window.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
 
 namespace bench {
 
-// The first argument of the screen benches: which history the program starts on.
-enum HistoryKind { Delivered = 0, Synthetic = 1 };
+enum class History { Delivered, Synthetic19000 };
+
+inline const char* NameOf(History h) {
+  return h == History::Delivered ? "delivered" : "synthetic19000";
+}
 
 // 19,000 draws of five distinct numbers, the same on every run. Built once, so that
 // only the first run of a binary pays for it.
@@ -48,46 +56,16 @@ inline const std::vector<DrawRow>& SyntheticHistory() {
   return rows;
 }
 
-// `count` valid draws from a second seeded generator that throws away rows with a
-// repeated number. Its draws differ from SyntheticHistory(); the benches that were
-// first measured on it keep it, or their figures would no longer compare.
-inline std::vector<DrawRow> SeededDraws(int count) {
-  std::mt19937 engine(42);
-  std::vector<DrawRow> rows;
-  while (static_cast<int>(rows.size()) < count) {
-    DrawRow row{};
-    for (std::size_t j = 0; j < 5; ++j) row[j] = static_cast<std::uint8_t>(engine() % 35 + 1);
-    if (IsValidDraw(row)) rows.push_back(row);
-  }
-  return rows;
-}
-
-// A bench argument of 0 asks for the delivered history, any other for that many
-// SeededDraws().
-struct SeededHistory {
-  int Draws;
-};
-
 // The program started headless, with only the main window open; shut down again when
 // the bench is done, so the next bench starts from nothing.
 class Program {
  public:
-  explicit Program(HistoryKind kind) {
+  explicit Program(History history) {
     SetPlatform(&system_);
-    if (kind == Synthetic) {
+    if (history == History::Synthetic19000) {
       LoadHistory(SyntheticHistory());
     } else {
       LoadDeliveredHistory();
-    }
-    TAnalyzerApp::Start();
-  }
-  explicit Program(SeededHistory history) {
-    SetPlatform(&system_);
-    if (history.Draws == 0) {
-      LoadDeliveredHistory();
-    } else {
-      const auto rows = SeededDraws(history.Draws);
-      LoadHistory(rows);
     }
     TAnalyzerApp::Start();
   }
@@ -103,6 +81,7 @@ class Program {
   TMainWindow& Open(int button, bool second = false) {
     TAnalyzerApp::MainWindow()->Command(button);
     if (second) TAnalyzerApp::TopWindow()->Command(Cmd::OpenSecondLevel);
+    system_.PaintAll();
     return *TAnalyzerApp::TopWindow();
   }
   HeadlessHost& HostOf(const TWindow& w) { return *system_.HostOf(w); }
@@ -112,7 +91,7 @@ class Program {
 };
 
 // Paints `w` whole on every iteration, as after RepaintScreen of the entire client
-// area, without the background clear the window system adds.
+// area: without the background clear the window system adds when it uncovers one.
 inline void PaintEveryIteration(benchmark::State& state, TMainWindow& w) {
   for (auto _ : state) {
     DeviceContext dc(w.Host()->Surface());
@@ -121,43 +100,24 @@ inline void PaintEveryIteration(benchmark::State& state, TMainWindow& w) {
   }
 }
 
-// Clears and paints the window of `host` whole on every iteration, as the window
-// system does when it is uncovered.
-inline void PaintWholeEveryIteration(benchmark::State& state, HeadlessHost& host) {
+// Runs `step` on every iteration: one command or click whose answer the screen
+// redraws in place.
+inline void RefreshEveryIteration(benchmark::State& state, const std::function<void()>& step) {
   for (auto _ : state) {
-    host.PaintWhole();
-    benchmark::DoNotOptimize(host.Surface().Data());
+    step();
+    benchmark::ClobberMemory();
   }
 }
 
-// Sends `command` to the top screen on every iteration, the surface of `host` taking
-// whatever it redraws in place.
-inline void CommandEveryIteration(benchmark::State& state, HeadlessHost& host, int command) {
-  for (auto _ : state) {
-    TAnalyzerApp::TopWindow()->Command(command);
-    benchmark::DoNotOptimize(host.Surface().Data());
+// Registers `bench` once per history as `<name>/delivered` and `<name>/synthetic19000`.
+// The return value lets a file register at namespace scope.
+inline bool ForEveryHistory(const std::string& name,
+                            void (*bench)(benchmark::State&, History history)) {
+  for (const History h : {History::Delivered, History::Synthetic19000}) {
+    const std::string full = name + "/" + NameOf(h);
+    benchmark::RegisterBenchmark(full.c_str(), [bench, h](benchmark::State& s) { bench(s, h); });
   }
-}
-
-// The yardstick: clearing one client-area framebuffer, the least any full paint
-// costs. `Barrier` adds a memory barrier after each clear, as the benches whose
-// paints end with one do, so that both sides of the ratio pay for it.
-template <bool Barrier>
-void TimeFramebufferClear(benchmark::State& state) {
-  Framebuffer fb(ClientWidth, ClientHeight);
-  for (auto _ : state) {
-    fb.Fill(Palette::LightGrey);
-    benchmark::DoNotOptimize(fb.Data());
-    if constexpr (Barrier) benchmark::ClobberMemory();
-  }
-}
-
-// Registered under these names by the benches that time against them.
-inline void ClearFramebuffer(benchmark::State& state) {
-  TimeFramebufferClear<true>(state);
-}
-inline void BM_FramebufferFill(benchmark::State& state) {
-  TimeFramebufferClear<false>(state);
+  return true;
 }
 
 }  // namespace bench

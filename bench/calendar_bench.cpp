@@ -3,12 +3,9 @@
 #include "bench_support.h"
 #include "model/calendar.h"
 
-// The calendar's date walk and texts, which every date panel and chart heading runs,
-// beside the cost of clearing one framebuffer. Late indices walk the most months.
+// The calendar's date walk and texts, which every date panel and chart heading runs.
+// Late indices walk the most months.
 namespace {
-
-using bench::ClearFramebuffer;
-BENCHMARK(ClearFramebuffer);
 
 void DrawDateOfIndex(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));

@@ -1,27 +1,24 @@
-#include <benchmark/benchmark.h>
+// The whole paint of the Conjunction Analyzer: counting and 34 bars.
 
-#include <cstdint>
+#include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 #include "shell/selectors.h"
 
-// The full paint of the Conjunction Analyzer (counting and 34 bars)
-// beside the cost of clearing one framebuffer, so that the figures read as ratios.
 namespace {
 
 using namespace bench;
 
-BENCHMARK(ClearFramebuffer);
+constexpr int OpenConjunction = 1002;
 
-void PaintConjunction(benchmark::State& state) {
-  Program program(static_cast<HistoryKind>(state.range(0)));
-  TMainWindow& screen = program.Open(1002);
+// Number 1 over the span of 208 draws, the most the analyzer counts.
+void PaintConjunction(benchmark::State& state, History history) {
+  Program program(history);
+  TMainWindow& screen = program.Open(OpenConjunction);
   TestedNumber = 1;
-  TestSpan = static_cast<std::int16_t>(state.range(1));
+  TestSpan = 1;
   PaintEveryIteration(state, screen);
 }
-BENCHMARK(PaintConjunction)
-    ->ArgNames({"synthetic", "span"})
-    ->ArgsProduct({{Delivered, Synthetic}, {1, 3, 5}});
+const bool ConjunctionBenches = ForEveryHistory("PaintConjunction", PaintConjunction);
 
 }  // namespace

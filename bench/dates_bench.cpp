@@ -1,62 +1,66 @@
+// The whole paint of each date screen, the frequency chart and the trend graph, and
+// the date panel's in-place refresh.
+
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "dates/date_selection.h"
 #include "shell/selectors.h"
 
-// The full paint of each date screen, the frequency chart and the trend graph, and
-// the date panel's in-place refresh, beside the cost of clearing one framebuffer, so
-// that the figures read as ratios. The chart on the last draw of a long history
-// counts all of it.
 namespace {
 
 using namespace bench;
 
-BENCHMARK(ClearFramebuffer);
+constexpr int OpenChartDate = 1004;
+constexpr int OpenEntryDate = 1006;
+constexpr int OpenTrendDate = 1007;
+constexpr int FirstDraw = 1025;
+constexpr int LatestDraw = 1026;
 
-// Opens `button`'s date screen, and with `second` its second-level screen.
-void PaintTop(benchmark::State& state, int button, bool second) {
-  Program program(static_cast<HistoryKind>(state.range(0)));
-  TMainWindow& screen = program.Open(button, second);
+// Opens `button`'s date screen, moves to `move`, and with `second` opens its
+// second-level screen.
+void PaintOpened(benchmark::State& state, History history, int button, int move, bool second) {
+  Program program(history);
   TestedNumber = 1;
-  PaintEveryIteration(state, screen);
+  TMainWindow& date = program.Open(button);
+  date.Command(move);
+  if (second) date.Command(Cmd::OpenSecondLevel);
+  PaintEveryIteration(state, *TAnalyzerApp::TopWindow());
 }
 
-void PaintChartDate(benchmark::State& state) {
-  PaintTop(state, 1004, false);
+void PaintChartDate(benchmark::State& state, History history) {
+  PaintOpened(state, history, OpenChartDate, LatestDraw, false);
 }
-void PaintEntryDate(benchmark::State& state) {
-  PaintTop(state, 1006, false);
+void PaintEntryDate(benchmark::State& state, History history) {
+  PaintOpened(state, history, OpenEntryDate, LatestDraw, false);
 }
-void PaintTrendDate(benchmark::State& state) {
-  PaintTop(state, 1007, false);
+void PaintTrendDate(benchmark::State& state, History history) {
+  PaintOpened(state, history, OpenTrendDate, FirstDraw, false);
 }
 // On the last draw: counts the whole history.
-void PaintFrequencyChart(benchmark::State& state) {
-  PaintTop(state, 1004, true);
+void PaintFrequencyChart(benchmark::State& state, History history) {
+  PaintOpened(state, history, OpenChartDate, LatestDraw, true);
 }
-// From the first draw: 600 segments.
-void PaintTrendGraph(benchmark::State& state) {
-  PaintTop(state, 1007, true);
+// From the first draw: the rate over the whole history.
+void PaintTrendGraph(benchmark::State& state, History history) {
+  PaintOpened(state, history, OpenTrendDate, FirstDraw, true);
 }
-BENCHMARK(PaintChartDate)->ArgName("synthetic")->Arg(Delivered)->Arg(Synthetic);
-BENCHMARK(PaintEntryDate)->ArgName("synthetic")->Arg(Delivered)->Arg(Synthetic);
-BENCHMARK(PaintTrendDate)->ArgName("synthetic")->Arg(Delivered)->Arg(Synthetic);
-BENCHMARK(PaintFrequencyChart)->ArgName("synthetic")->Arg(Delivered)->Arg(Synthetic);
-BENCHMARK(PaintTrendGraph)->ArgName("synthetic")->Arg(Delivered)->Arg(Synthetic);
+const bool DateBenches = ForEveryHistory("PaintChartDate", PaintChartDate) &&
+                         ForEveryHistory("PaintEntryDate", PaintEntryDate) &&
+                         ForEveryHistory("PaintTrendDate", PaintTrendDate) &&
+                         ForEveryHistory("PaintFrequencyChart", PaintFrequencyChart) &&
+                         ForEveryHistory("PaintTrendGraph", PaintTrendGraph);
 
-// One navigation press: the choice moves and the panel is redrawn in place.
-void NavigateAndRefreshPanel(benchmark::State& state) {
-  Program program(static_cast<HistoryKind>(state.range(0)));
-  TMainWindow& screen = program.Open(1007);
+// One navigation press: the choice moves and the panel is redrawn in place, back and
+// forth across a month's end, so the grid is laid out anew every time.
+void RefreshDatePanel(benchmark::State& state, History history) {
+  Program program(history);
+  TMainWindow& screen = program.Open(OpenTrendDate);
   int id = 1022;
-  for (auto _ : state) {
+  RefreshEveryIteration(state, [&] {
     screen.Command(id);
-    // Back and forth across the month's end, so the grid is laid out anew.
     id = id == 1022 ? 1021 : 1022;
-    benchmark::ClobberMemory();
-  }
+  });
 }
-BENCHMARK(NavigateAndRefreshPanel)->ArgName("synthetic")->Arg(Delivered)->Arg(Synthetic);
+const bool PanelBenches = ForEveryHistory("RefreshDatePanel", RefreshDatePanel);
 
 }  // namespace

@@ -1,30 +1,28 @@
+// The whole paint of the main window and of the Frequency Analyzer.
+
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 
-// The full paint of the main window and of the Frequency Analyzer beside the cost of
-// clearing one framebuffer, so the figures read as ratios: a full paint should cost
-// no more than three clears.
 namespace {
 
 using namespace bench;
 
-BENCHMARK(ClearFramebuffer);
+constexpr int OpenFrequency = 1000;
 
-void PaintMainWindow(benchmark::State& state) {
-  Program program(static_cast<HistoryKind>(state.range(0)));
+void PaintMainWindow(benchmark::State& state, History history) {
+  Program program(history);
   PaintEveryIteration(state, *TAnalyzerApp::MainWindow());
 }
-BENCHMARK(PaintMainWindow)->ArgName("synthetic")->Arg(Delivered)->Arg(Synthetic);
+const bool MainWindowBenches = ForEveryHistory("PaintMainWindow", PaintMainWindow);
 
-void PaintFrequency(benchmark::State& state) {
-  Program program(static_cast<HistoryKind>(state.range(0)));
-  TMainWindow& screen = program.Open(1000);
-  screen.Command(716 + static_cast<int>(state.range(1)));
+// On the span of 208 draws, the most the analyzer counts.
+void PaintFrequency(benchmark::State& state, History history) {
+  Program program(history);
+  TMainWindow& screen = program.Open(OpenFrequency);
+  screen.Command(Cmd::SpanButtonFirst);
   PaintEveryIteration(state, screen);
 }
-BENCHMARK(PaintFrequency)
-    ->ArgNames({"synthetic", "span"})
-    ->ArgsProduct({{Delivered, Synthetic}, {1, 2, 3, 4, 5}});
+const bool FrequencyBenches = ForEveryHistory("PaintFrequency", PaintFrequency);
 
 }  // namespace

@@ -1,30 +1,26 @@
-// The full paint of the patterns screen with the delivered history and with a long
-// synthetic history, beside the clearing of one framebuffer as the yardstick.
+// The whole paint of the patterns screen, and its in-place refresh of the marks.
 
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "shell/selectors.h"
 
 namespace {
 
 using namespace bench;
 
-constexpr int OpenButton = 1005;
+constexpr int OpenPatterns = 1005;
 
-BENCHMARK(BM_FramebufferFill);
-
-// Argument 0: the delivered history; otherwise a synthetic history of that many draws.
-void BM_PatternsFullPaint(benchmark::State& state) {
-  Program program(SeededHistory{static_cast<int>(state.range(0))});
-  PaintWholeEveryIteration(state, program.HostOf(program.Open(OpenButton)));
+void PaintPatterns(benchmark::State& state, History history) {
+  Program program(history);
+  PaintEveryIteration(state, program.Open(OpenPatterns));
 }
-BENCHMARK(BM_PatternsFullPaint)->Arg(0)->Arg(19000);
+const bool PatternsPaintBenches = ForEveryHistory("PaintPatterns", PaintPatterns);
 
-void BM_PatternsRefreshInPlace(benchmark::State& state) {
-  Program program(SeededHistory{static_cast<int>(state.range(0))});
-  CommandEveryIteration(state, program.HostOf(program.Open(OpenButton)), Cmd::RefreshPatternsCmd);
+void RefreshPatterns(benchmark::State& state, History history) {
+  Program program(history);
+  TMainWindow& screen = program.Open(OpenPatterns);
+  RefreshEveryIteration(state, [&] { screen.Command(Cmd::RefreshPatternsCmd); });
 }
-BENCHMARK(BM_PatternsRefreshInPlace)->Arg(0)->Arg(19000);
+const bool PatternsRefreshBenches = ForEveryHistory("RefreshPatterns", RefreshPatterns);
 
 }  // namespace

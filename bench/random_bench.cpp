@@ -1,24 +1,19 @@
-// The full paint of the random screen with the delivered history and with a long
-// synthetic history, beside the clearing of one framebuffer as the yardstick.
+// The whole paint of the random numbers screen.
 
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "shell/selectors.h"
 
 namespace {
 
 using namespace bench;
 
-constexpr int OpenButton = 1009;
+constexpr int OpenRandom = 1009;
 
-BENCHMARK(BM_FramebufferFill);
-
-// Argument 0: the delivered history; otherwise a synthetic history of that many draws.
-void BM_RandomFullPaint(benchmark::State& state) {
-  Program program(SeededHistory{static_cast<int>(state.range(0))});
-  PaintWholeEveryIteration(state, program.HostOf(program.Open(OpenButton)));
+void PaintRandom(benchmark::State& state, History history) {
+  Program program(history);
+  PaintEveryIteration(state, program.Open(OpenRandom));
 }
-BENCHMARK(BM_RandomFullPaint)->Arg(0)->Arg(19000);
+const bool RandomBenches = ForEveryHistory("PaintRandom", PaintRandom);
 
 }  // namespace

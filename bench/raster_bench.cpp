@@ -1,4 +1,4 @@
-// The cost of the drawing layer, against the yardstick of clearing one framebuffer.
+// The cost of the drawing layer's primitives, each as a screen uses them.
 
 #include <benchmark/benchmark.h>
 
@@ -15,11 +15,19 @@ namespace {
 constexpr int Width = 640;
 constexpr int Height = 440;
 
-// The yardstick of the screen benches, under the name this file has always reported.
-BENCHMARK(bench::BM_FramebufferFill)->Name("BM_ClearFramebuffer");
+// The whole framebuffer in one colour, as the window system clears a window.
+void RasterFill(benchmark::State& state) {
+  Framebuffer fb(Width, Height);
+  for (auto _ : state) {
+    fb.Fill(Palette::LightGrey);
+    benchmark::DoNotOptimize(fb.Data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(RasterFill);
 
 // Every line of the client area full of text, as a dense table would be.
-void BM_FullScreenText(benchmark::State& state) {
+void RasterFullScreenText(benchmark::State& state) {
   Framebuffer fb(Width, Height);
   DeviceContext dc(fb);
   dc.SetBkColor(Palette::LightGrey);
@@ -36,10 +44,10 @@ void BM_FullScreenText(benchmark::State& state) {
   }
   state.counters["chars"] = benchmark::Counter(characters, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FullScreenText);
+BENCHMARK(RasterFullScreenText);
 
 // Steep regression and trend lines that start and end far outside the window.
-void BM_LongClippedLines(benchmark::State& state) {
+void RasterLongClippedLines(benchmark::State& state) {
   Framebuffer fb(Width, Height);
   DeviceContext dc(fb);
   const int width = static_cast<int>(state.range(0));
@@ -51,10 +59,10 @@ void BM_LongClippedLines(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 36);
 }
-BENCHMARK(BM_LongClippedLines)->Arg(1)->Arg(3)->Arg(5);
+BENCHMARK(RasterLongClippedLines)->Arg(1)->Arg(3)->Arg(5);
 
 // A chart's worth of short wide lines and frames, as a screen paint draws them.
-void BM_ChartPrimitives(benchmark::State& state) {
+void RasterChartPrimitives(benchmark::State& state) {
   Framebuffer fb(Width, Height);
   DeviceContext dc(fb);
   for (auto _ : state) {
@@ -67,6 +75,6 @@ void BM_ChartPrimitives(benchmark::State& state) {
     benchmark::DoNotOptimize(fb.Data());
   }
 }
-BENCHMARK(BM_ChartPrimitives);
+BENCHMARK(RasterChartPrimitives);
 
 }  // namespace

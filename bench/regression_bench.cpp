@@ -1,26 +1,23 @@
-#include <benchmark/benchmark.h>
+// The whole paint of the Regression Analyzer: five regressions and 208 hit lines.
 
-#include <cstdint>
+#include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 #include "shell/selectors.h"
 
-// The full paint of the Regression Analyzer (five regressions and 208 hit lines)
-// beside the cost of clearing one framebuffer, so that the figures read as ratios.
 namespace {
 
 using namespace bench;
 
-BENCHMARK(ClearFramebuffer);
+constexpr int OpenRegression = 1001;
 
-void PaintRegression(benchmark::State& state) {
-  Program program(static_cast<HistoryKind>(state.range(0)));
-  TMainWindow& screen = program.Open(1001);
-  TestedNumber = static_cast<std::int16_t>(state.range(1));
+// Number 9, whose lines cross the most of the chart on the delivered history.
+void PaintRegression(benchmark::State& state, History history) {
+  Program program(history);
+  TMainWindow& screen = program.Open(OpenRegression);
+  TestedNumber = 9;
   PaintEveryIteration(state, screen);
 }
-BENCHMARK(PaintRegression)
-    ->ArgNames({"synthetic", "number"})
-    ->ArgsProduct({{Delivered, Synthetic}, {1, 9, 33}});
+const bool RegressionBenches = ForEveryHistory("PaintRegression", PaintRegression);
 
 }  // namespace

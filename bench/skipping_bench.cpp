@@ -1,30 +1,26 @@
-// The full paint of the skipping screen with the delivered history and with a long
-// synthetic history, beside the clearing of one framebuffer as the yardstick.
+// The whole paint of the skipping habit table, and its in-place refresh.
 
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "shell/selectors.h"
 
 namespace {
 
 using namespace bench;
 
-constexpr int OpenButton = 1008;
+constexpr int OpenSkipping = 1008;
 
-BENCHMARK(BM_FramebufferFill);
-
-// Argument 0: the delivered history; otherwise a synthetic history of that many draws.
-void BM_SkippingFullPaint(benchmark::State& state) {
-  Program program(SeededHistory{static_cast<int>(state.range(0))});
-  PaintWholeEveryIteration(state, program.HostOf(program.Open(OpenButton)));
+void PaintSkipping(benchmark::State& state, History history) {
+  Program program(history);
+  PaintEveryIteration(state, program.Open(OpenSkipping));
 }
-BENCHMARK(BM_SkippingFullPaint)->Arg(0)->Arg(19000);
+const bool SkippingPaintBenches = ForEveryHistory("PaintSkipping", PaintSkipping);
 
-void BM_SkippingRefreshInPlace(benchmark::State& state) {
-  Program program(SeededHistory{static_cast<int>(state.range(0))});
-  CommandEveryIteration(state, program.HostOf(program.Open(OpenButton)), Cmd::RefreshSkippingCmd);
+void RefreshSkipping(benchmark::State& state, History history) {
+  Program program(history);
+  TMainWindow& screen = program.Open(OpenSkipping);
+  RefreshEveryIteration(state, [&] { screen.Command(Cmd::RefreshSkippingCmd); });
 }
-BENCHMARK(BM_SkippingRefreshInPlace)->Arg(0)->Arg(19000);
+const bool SkippingRefreshBenches = ForEveryHistory("RefreshSkipping", RefreshSkipping);
 
 }  // namespace

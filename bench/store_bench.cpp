@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "bench_support.h"
 #include "store/history_store.h"
 
 namespace {
 
-using bench::SeededDraws;
+using bench::SyntheticHistory;
 
 std::filesystem::path FreshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pentivo-bench-XXXXXX").string();
@@ -19,22 +20,22 @@ std::filesystem::path FreshFolder() {
   return pattern;
 }
 
-void BM_LoadStoreOf19000Draws(benchmark::State& state) {
+void LoadStore(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  HistoryStore(file).ReplaceAll(SeededDraws(19000));
+  HistoryStore(file).ReplaceAll(SyntheticHistory());
   for (auto _ : state) {
     LoadResult loaded = ReadStore(file);
     benchmark::DoNotOptimize(loaded.Rows.data());
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LoadStoreOf19000Draws)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadStore)->Name("LoadStore/synthetic19000")->Unit(benchmark::kMillisecond);
 
-void BM_CommitOneChangedDraw(benchmark::State& state) {
+void CommitOneChangedDraw(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  auto rows = SeededDraws(1000);
+  std::vector<DrawRow> rows(SyntheticHistory().begin(), SyntheticHistory().begin() + 1000);
   HistoryStore(file).ReplaceAll(rows);
   HistoryStore store(file);
   store.Load();
@@ -46,6 +47,6 @@ void BM_CommitOneChangedDraw(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_CommitOneChangedDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitOneChangedDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

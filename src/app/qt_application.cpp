@@ -14,6 +14,8 @@
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/menu_style.h"
 #include "platform/qt/qt_window_system.h"
+#include "platform/qt/raise_server.h"
+#include "platform/qt/scale_factor.h"
 #include "platform/window/bitmap_resource.h"
 #include "shell/application.h"
 
@@ -25,8 +27,25 @@ void UsePrivateRuntimeDirectory(const std::string& directory) {
 }
 
 void PrepareQtScaling() {
+  // The factors a user gives are rounded here, the screen's own by Qt's policy: the
+  // product is then whole too.
+  RoundScaleFactorsInEnvironment();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
+
+namespace {
+
+// The copy that runs is asked to come to the front; whatever it answers, this start
+// ends with 0 and changes nothing else.
+int RaiseRunningCopy(const std::string& directory, int argc, char** argv) {
+  int qtArgc = argc > 0 ? 1 : 0;
+  char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  QCoreApplication app(qtArgc, noArguments);
+  AskRunningCopyToRaise(directory);
+  return 0;
+}
+
+}  // namespace
 
 void ConfigureQtApplication() {
   QApplication::setApplicationName(QString::fromLatin1(TAnalyzerApp::Name));
@@ -63,7 +82,7 @@ int RunQtApplication(int argc, char** argv) {
     case InstanceLock::Status::Acquired:
       break;
     case InstanceLock::Status::HeldByOther:
-      return 0;
+      return RaiseRunningCopy(lockDirectory.Path, argc, argv);
     case InstanceLock::Status::Failed:
       // Two copies could overwrite each other's draws; better not to start.
       std::fprintf(stderr, "pentivo: cannot make sure only one copy runs: %s\n",
@@ -82,6 +101,8 @@ int RunQtApplication(int argc, char** argv) {
   LoadStartupHistory();
   QtWindowSystem system;
   SetPlatform(&system);
+  RaiseServer raiseServer;
+  raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
   int code = TAnalyzerApp::Start();
   if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);

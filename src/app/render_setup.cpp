@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/concat.h"
 #include "chance/chance_commands.h"
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
@@ -76,7 +77,7 @@ std::optional<std::string> ParseWhole(std::string_view option, std::string_view 
 }
 
 std::string Quoted(std::string_view name) {
-  return "'" + std::string(name) + "'";
+  return Concat({"'", name, "'"});
 }
 
 std::optional<std::string> NotTaken(std::string_view option, const ScreenSetup& s) {
@@ -168,7 +169,7 @@ std::string RenderUsage() {
       "file, from the history the program starts from. No display is needed.\n"
       "\n"
       "screens:";
-  for (const ScreenSetup& s : Screens) text += " " + std::string(s.Name);
+  for (const ScreenSetup& s : Screens) text += Concat({" ", s.Name});
   text +=
       "\n"
       "\n"

@@ -1,5 +1,6 @@
 #include "dates/date_panel.h"
 
+#include "base/concat.h"
 #include "dates/date_selection.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
@@ -19,11 +20,11 @@ std::string MonthTitleLineOf(int index) {
 }
 
 std::string DayCellText(int day) {
-  return day == 0 ? std::string(5, ' ') : " " + DayText(day) + " ";
+  return day == 0 ? std::string(5, ' ') : Concat({" ", DayText(day), " "});
 }
 
 std::string NumberBoxText(int number) {
-  return " " + FormatNumber(number, 2) + " ";
+  return Concat({" ", FormatNumber(number, 2), " "});
 }
 
 std::optional<Instruction> InstructionFor(int state) {
@@ -84,4 +85,10 @@ DrawRow PanelNumbers(int state) {
       break;
   }
   return DrawRow{0, 0, 0, 0, 0};
+}
+
+std::string DatePanelText(int index, const DrawRow& numbers) {
+  std::string text = "Veltora 'Pentivo' Numbers Drawn on: " + DateText(index) + "\nNumbers:";
+  for (std::uint8_t n : numbers) text += " " + std::to_string(n);
+  return text;
 }

@@ -39,3 +39,7 @@ PanelSource PanelSourceFor(int state);
 
 // The five numbers the panel shows for the current choice, in stored order.
 DrawRow PanelNumbers(int state);
+
+// What the panel shows, as lines of text for a screen reader: the date of draw `index`
+// and its five numbers (0 for numbers not yet entered).
+std::string DatePanelText(int index, const DrawRow& numbers);

@@ -101,6 +101,45 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
   PaintDatePanel(dc);
 }
 
+bool TDateScreen::KeyDown(Key key) {
+  int id = 0;
+  switch (key) {
+    case Key::Left:
+      id = 1021;
+      break;
+    case Key::Right:
+      id = 1022;
+      break;
+    case Key::Up:
+      id = 1023;
+      break;
+    case Key::Down:
+      id = 1024;
+      break;
+    case Key::Home:
+      id = 1025;
+      break;
+    case Key::End:
+      id = 1026;
+      break;
+    case Key::Space:
+    case Key::Enter:
+      return false;
+  }
+  // A key stands for a button only where the screen has that button (the entry date
+  // screen has no "First Entered Draw").
+  for (const ButtonSpec& b : Buttons) {
+    if (b.Id != id) continue;
+    Command(id);
+    return true;
+  }
+  return false;
+}
+
+std::string TDateScreen::ScreenText() const {
+  return DatePanelText(SelectedDraw, PanelNumbers(State()));
+}
+
 void TDateScreen::DrawDatePanel() {
   if (Host() == nullptr) return;
   ClientDC dc(*Host());

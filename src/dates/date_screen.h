@@ -11,6 +11,10 @@ class TDateScreen : public TMainWindow {
   void PaintCalendar(DeviceContext& dc);
   // Redraws the month, the framed day, the date line and the numbers in place.
   void DrawDatePanel() override;
+  // The arrows, Home and End press the navigation buttons: Left and Right one draw,
+  // Up and Down eight, Home and End the first and last entered draw.
+  bool KeyDown(Key key) override;
+  std::string ScreenText() const override;
 
  protected:
   TDateScreen(TMainWindow* parent, int state);

@@ -1,5 +1,6 @@
 #include "dates/trend_graph_screen.h"
 
+#include "base/concat.h"
 #include "dates/date_selection.h"
 #include "dates/trend_graph.h"
 #include "draw/palette.h"
@@ -77,8 +78,8 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
     const int above = ZeroLineY - GridStep * k;
     DrawLine(dc, GridLeft, below, LineRight, below, PenStyle::Dotted, 1, Palette::Yellow);
     DrawLine(dc, GridLeft, above, LineRight, above, PenStyle::Dotted, 1, Palette::Yellow);
-    dc.TextOut(PlusLabelX, above - LabelAbove, "+" + FormatNumber(k, 2));
-    dc.TextOut(MinusLabelX, below - LabelAbove, "-" + FormatNumber(k, 2));
+    dc.TextOut(PlusLabelX, above - LabelAbove, Concat({"+", FormatNumber(k, 2)}));
+    dc.TextOut(MinusLabelX, below - LabelAbove, Concat({"-", FormatNumber(k, 2)}));
   }
 
   // One polyline with a pen of its own; a very hot or cold number may run past the

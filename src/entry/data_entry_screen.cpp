@@ -6,6 +6,7 @@
 #include "dates/date_selection.h"
 #include "draw/palette.h"
 #include "draw/primitives.h"
+#include "model/calendar.h"
 #include "model/draw_history.h"
 #include "platform/window/window_system.h"
 #include "shell/application.h"
@@ -51,6 +52,9 @@ constexpr int CellTextX = 85;
 constexpr int CellTextY = 151;
 constexpr int CellFrameWidth = 3;
 constexpr int HighlightWidth = 4;
+// The cell frame under the keyboard's cursor: outside the red selection frame, so
+// both show at once.
+constexpr Rgb CursorColour = Palette::DarkGreen;
 
 constexpr Point ValidAt{54, 114};
 constexpr Point InvalidAt{57, 114};
@@ -104,12 +108,63 @@ void TDataEntryScreen::Paint(DeviceContext& dc) {
   for (int r = 0; r <= 6; ++r) {
     for (int c = 0; c <= 4; ++c) {
       const int n = 7 * c + r + 1;
-      DrawFrame(dc, CellStepX * c + CellLeft, CellStepY * r + CellTop, CellStepX * c + CellRight,
-                CellStepY * r + CellBottom, CellFrameWidth, Palette::DarkBlue);
+      DrawCellFrame(dc, n);
       dc.TextOut(CellStepX * c + CellTextX, CellStepY * r + CellTextY, FormatNumber(n, 2));
     }
   }
   PaintEntryPanel(dc);
+}
+
+void TDataEntryScreen::DrawCellFrame(DeviceContext& dc, int number) {
+  const int c = (number - 1) / 7;
+  const int r = (number - 1) % 7;
+  DrawFrame(dc, CellStepX * c + CellLeft, CellStepY * r + CellTop, CellStepX * c + CellRight,
+            CellStepY * r + CellBottom, CellFrameWidth,
+            number == cursor_ ? CursorColour : Palette::DarkBlue);
+}
+
+bool TDataEntryScreen::KeyDown(Key key) {
+  if (key == Key::Enter) {
+    Command(Cmd::SaveNewData);
+    return true;
+  }
+  const int before = cursor_;
+  switch (key) {
+    case Key::Up:
+      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Up);
+      break;
+    case Key::Down:
+      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Down);
+      break;
+    case Key::Left:
+      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Left);
+      break;
+    case Key::Right:
+      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Right);
+      break;
+    case Key::Space:
+      // Before the cursor shows, Space only shows it: nothing toggles unseen.
+      if (before == 0) {
+        cursor_ = 1;
+        break;
+      }
+      LButtonDown(GridCellMiddle(before).X, GridCellMiddle(before).Y);
+      return true;
+    case Key::Home:
+    case Key::End:
+    case Key::Enter:
+      return false;
+  }
+  if (cursor_ != before && Host() != nullptr) {
+    ClientDC dc(*Host());
+    if (before != 0) DrawCellFrame(*dc, before);
+    DrawCellFrame(*dc, cursor_);
+  }
+  return true;
+}
+
+std::string TDataEntryScreen::ScreenText() const {
+  return EntryText(DateText(SelectedDraw), slots_, cursor_);
 }
 
 void TDataEntryScreen::RefreshEntryPanel() {

@@ -14,13 +14,21 @@ class TDataEntryScreen : public TMainWindow {
   void LButtonDown(int x, int y) override;
   // Applies the last press to the selection and redraws slots, frames and validity.
   void RefreshEntryPanel() override;
+  // The arrows move a cursor over the grid, Space presses the number under it as a
+  // click does, Enter saves as "Save New Data and Exit" does.
+  bool KeyDown(Key key) override;
+  std::string ScreenText() const override;
 
   const EntrySlots& Slots() const { return slots_; }
 
  private:
   void PaintEntryPanel(DeviceContext& dc);
   void SaveAndExit();
+  void DrawCellFrame(DeviceContext& dc, int number);
 
   EntrySlots slots_{};
   Point lastPress_{0, 0};
+  // The number under the keyboard's cursor; 0 until a key first moves it, so that the
+  // screen looks as it always did for the mouse.
+  int cursor_ = 0;
 };

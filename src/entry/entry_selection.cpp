@@ -70,3 +70,35 @@ bool IsValidEntry(const EntrySlots& slots) {
 std::string SlotText(int value) {
   return NumberBoxText(value);
 }
+
+int MoveGridCursor(int number, GridStep step) {
+  const int c = (number - 1) / Rows;
+  const int r = (number - 1) % Rows;
+  switch (step) {
+    case GridStep::Up:
+      return r > 0 ? number - 1 : number;
+    case GridStep::Down:
+      return r < Rows - 1 ? number + 1 : number;
+    case GridStep::Left:
+      return c > 0 ? number - Rows : number;
+    case GridStep::Right:
+      return c < Columns - 1 ? number + Rows : number;
+  }
+  return number;
+}
+
+GridPoint GridCellMiddle(int number) {
+  const int c = (number - 1) / Rows;
+  const int r = (number - 1) % Rows;
+  return {static_cast<int>(GridLeft + CellWidth * c + CellWidth / 2),
+          static_cast<int>(GridTop + CellHeight * r + CellHeight / 2)};
+}
+
+std::string EntryText(const std::string& date, const EntrySlots& slots, int cursor) {
+  std::string text = "Enter New Data for: " + date + "\nSelected:";
+  for (std::uint8_t n : slots) text += " " + std::to_string(n);
+  text += "\n";
+  text += IsValidEntry(slots) ? "Data is VALID and CAN be Saved" : InvalidText;
+  if (cursor != 0) text += "\nCursor on " + std::to_string(cursor);
+  return text;
+}

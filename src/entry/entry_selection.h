@@ -43,3 +43,19 @@ std::string SlotText(int value);
 
 constexpr const char* ValidText = "    Data is VALID and CAN be Saved   ";
 constexpr const char* InvalidText = "Data is INVALID and CAN'T be Saved";
+
+// The grid cursor of the keyboard: the number it stands on after moving from
+// `number` (1..35) one cell in the direction of `step`; it stops at the edges.
+enum class GridStep { Up, Down, Left, Right };
+int MoveGridCursor(int number, GridStep step);
+
+// A point inside number n's cell, where a press selects or deselects it.
+struct GridPoint {
+  int X = 0;
+  int Y = 0;
+};
+GridPoint GridCellMiddle(int number);
+
+// What the entry screen shows, as lines of text for a screen reader: the draw, the
+// slots, the validity line and, once the keyboard moved it, the cursor's number.
+std::string EntryText(const std::string& date, const EntrySlots& slots, int cursor);

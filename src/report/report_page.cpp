@@ -71,10 +71,11 @@ std::string CountsTable(std::span<const DrawRow> history) {
   std::string t =
       "<h2>Each number's count</h2>\n<p>Counts outside the 95&nbsp;% band are marked.</p>\n"
       "<table>\n<tr><th>number</th>";
-  for (int span = 1; span <= ChanceSpans; ++span)
+  for (int span = 1; span <= ChanceSpans; ++span) {
     t += "<th>" + std::to_string(spans[span].Draws) + " draws<br>band " +
          std::to_string(spans[span].Band.Low) + " to " + std::to_string(spans[span].Band.High) +
          "<br>expected " + FormatFixed(spans[span].Expected, 2) + "</th>";
+  }
   t += "</tr>\n";
   for (int n = 1; n <= Fair::Numbers; ++n) {
     t += "<tr>" + Cell(std::to_string(n));
@@ -184,10 +185,11 @@ std::string ReportPage(std::span<const DrawRow> history, std::span<const ReportP
   page += GapsTable(history);
   page += BacktestTable(history);
   page += "<h2>Screens</h2>\n";
-  for (const ReportPicture& p : pictures)
+  for (const ReportPicture& p : pictures) {
     page += "<figure><img src=\"" + HtmlEscape(p.File) + "\" width=\"640\" height=\"440\" alt=\"" +
             HtmlEscape(p.Title) + "\"><figcaption>" + HtmlEscape(p.Title) +
             "</figcaption></figure>\n";
+  }
   page += "</body>\n</html>\n";
   return page;
 }

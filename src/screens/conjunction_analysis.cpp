@@ -80,3 +80,15 @@ ConjunctionChart AnalyzeConjunction(std::span<const DrawRow> rows, int chosen, i
   }
   return c;
 }
+
+std::string ConjunctionText(const ConjunctionChart& c) {
+  std::string text(ConjunctionHeading(c.Span));
+  text += "\nNumber: " + std::to_string(c.Chosen) + ", drawn " + std::to_string(c.Drawn) + " " +
+          std::string(TimesWord(c.Drawn));
+  for (int n = 1; n <= 35; ++n) {
+    if (n == c.Chosen) continue;
+    text += "\n" + std::to_string(n) +
+            " with it: " + std::to_string(c.Count[static_cast<std::size_t>(n)]);
+  }
+  return text;
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,3 +46,7 @@ std::string_view TimesWord(int drawn);
 
 // The number whose column holds the client point, or 0 outside the clickable area.
 int ConjunctionNumberAt(int x, int y);
+
+// What the chart shows, as lines of text for a screen reader: the span, the chosen
+// number with its drawn count, and each other number with its count.
+std::string ConjunctionText(const ConjunctionChart& c);

@@ -27,6 +27,11 @@ constexpr int LabelX(int n) {
 constexpr int BarX(int n) {
   return 16 * n + 49;
 }
+// A point inside number n's clickable column.
+constexpr int ColumnMiddleX(int n) {
+  return 16 * n + 52;
+}
+constexpr int ColumnMiddleY = 200;
 constexpr int TensY = 363;
 constexpr int UnitsY = 376;
 
@@ -62,6 +67,18 @@ void TConjunctionScreen::LButtonDown(int x, int y) {
   if (number == 0) return;
   TestedNumber = static_cast<std::int16_t>(number);
   RepaintScreen();
+}
+
+bool TConjunctionScreen::KeyDown(Key key) {
+  if (key != Key::Left && key != Key::Right) return false;
+  const int number = TestedNumber + (key == Key::Left ? -1 : 1);
+  // At either end the key stands still, as a click beside the chart does.
+  if (number >= 1 && number <= 35) LButtonDown(ColumnMiddleX(number), ColumnMiddleY);
+  return true;
+}
+
+std::string TConjunctionScreen::ScreenText() const {
+  return ConjunctionText(AnalyzeConjunction(LatestDraws(), TestedNumber, TestSpan));
 }
 
 void TConjunctionScreen::Paint(DeviceContext& dc) {

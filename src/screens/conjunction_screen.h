@@ -8,4 +8,7 @@ class TConjunctionScreen : public TMainWindow {
   void Paint(DeviceContext& dc) override;
   // A click over a number's column chooses it; clicks elsewhere change nothing.
   void LButtonDown(int x, int y) override;
+  // Left and Right choose the neighbouring number as a click on its column does.
+  bool KeyDown(Key key) override;
+  std::string ScreenText() const override;
 };

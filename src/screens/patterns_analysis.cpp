@@ -1,5 +1,7 @@
 #include "screens/patterns_analysis.h"
 
+#include <algorithm>
+
 #include "draw/primitives.h"
 
 namespace {
@@ -37,4 +39,18 @@ std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indica
     }
   }
   return marks;
+}
+
+std::string PatternsText(std::span<const DrawRow> draws, int indicated) {
+  std::string back;
+  int times = 0;
+  for (std::size_t i = draws.size(); i-- > 0;) {
+    if (std::find(draws[i].begin(), draws[i].end(), indicated) == draws[i].end()) continue;
+    back += (times == 0 ? " " : ", ") + std::to_string(draws.size() - i);
+    ++times;
+  }
+  std::string text = "Past Year - 208 Draws\nIndicated Number: " + std::to_string(indicated) +
+                     "\nDrawn " + std::to_string(times) + (times == 1 ? " time" : " times");
+  if (times > 0) text += ", draws back:" + back;
+  return text;
 }

@@ -27,3 +27,7 @@ struct PatternMark {
 // One mark per drawn number of every draw; `draws` are the latest draws oldest
 // first (column 1 is draws[0]).
 std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indicated);
+
+// What the picture shows, as lines of text for a screen reader: the indicated number
+// and the draws it was drawn in, counted back from the latest (1 is the latest draw).
+std::string PatternsText(std::span<const DrawRow> draws, int indicated);

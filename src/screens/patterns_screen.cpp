@@ -35,6 +35,11 @@ constexpr Point NumberAt{604, 15};
 constexpr int ClickAbove = 37;
 constexpr int ClickBelow = 353;
 
+// A height inside number n's row band (9n + 29 to 9n + 37).
+constexpr int RowMiddleY(int n) {
+  return 9 * n + 33;
+}
+
 // The indicated number and the marks of every draw, the indicated number's in yellow.
 void DrawIndicated(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
@@ -77,6 +82,18 @@ void TPatternsScreen::LButtonDown(int /*x*/, int y) {
   if (y <= ClickAbove || y >= ClickBelow) return;
   pendingClickRow_ = static_cast<std::int16_t>(y);
   TAnalyzerApp::SendToMain(Cmd::RefreshPatternsCmd);
+}
+
+bool TPatternsScreen::KeyDown(Key key) {
+  if (key != Key::Up && key != Key::Down) return false;
+  const int number = TestedNumber + (key == Key::Up ? -1 : 1);
+  // At either end the key stands still, as a press above or below the rows does.
+  if (number >= 1 && number <= 35) LButtonDown(0, RowMiddleY(number));
+  return true;
+}
+
+std::string TPatternsScreen::ScreenText() const {
+  return PatternsText(LatestDraws(), TestedNumber);
 }
 
 void TPatternsScreen::RefreshPatterns() {

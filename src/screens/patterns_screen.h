@@ -13,6 +13,9 @@ class TPatternsScreen : public TMainWindow {
   void Paint(DeviceContext& dc) override;
   void LButtonDown(int x, int y) override;
   void RefreshPatterns() override;
+  // Up and Down choose the neighbouring row as a press on it does.
+  bool KeyDown(Key key) override;
+  std::string ScreenText() const override;
 
  private:
   // The height of the last accepted press, kept until the refresh applies it; -1

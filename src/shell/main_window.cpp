@@ -5,6 +5,7 @@
 
 #include "chance/chance_commands.h"
 #include "platform/window/bitmap_resource.h"
+#include "platform/window/menu_resource.h"
 #include "platform/window/window_system.h"
 #include "shell/application.h"
 #include "shell/command_hooks.h"
@@ -238,6 +239,24 @@ void TMainWindow::CloseRequested() {
   } else {
     Command(Cmd::ExitScreen);
   }
+}
+
+void TMainWindow::EscapePressed() {
+  // Esc on the main window would end the program at a slip of the finger; "Exit
+  // Program" stays a deliberate press.
+  if (Kind == WindowKind::Screen) CloseRequested();
+}
+
+int TMainWindow::HelpCommand() const {
+  const MenuResource* menu = FindMenu(MenuName);
+  if (menu == nullptr) return 0;
+  for (const MenuEntry& e : menu->Bar) {
+    if (e.Type != MenuEntry::Kind::Popup || e.Text != "Help") continue;
+    // The main window's "Help" holds every screen's help: none of them is its own.
+    if (e.Children.size() == 1 && e.Children.front().Type == MenuEntry::Kind::Item)
+      return e.Children.front().Id;
+  }
+  return 0;
 }
 
 void TMainWindow::Command(int id) {

@@ -16,6 +16,8 @@ class TMainWindow : public TWindow {
   void Paint(DeviceContext& dc) override;  // the title picture
   void Command(int id) override;           // the shared command table
   void CloseRequested() override;          // the window manager's close: as this window's Exit
+  void EscapePressed() override;           // a screen's Exit; the main window has none for Esc
+  int HelpCommand() const override;        // the one item of the window's "Help" menu
 
   // Invalidates RepaintArea without erasing; the paint then redraws it all.
   void RepaintScreen();

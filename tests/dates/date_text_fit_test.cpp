@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/concat.h"
 #include "dates/date_panel.h"
 #include "dates/trend_graph.h"
 #include "draw/primitives.h"
@@ -48,8 +49,8 @@ TEST(DateTextFitTest, FixedTextsEndBeforeWhatStandsNext) {
            Place{TrendSpanText(599), 10, 94},
            Place{"From:", 94, 140},
            Place{"To:", 111, 140},
-           Place{"+" + FormatNumber(9, 2), 613, 634},
-           Place{"-" + FormatNumber(9, 2), 616, 634},
+           Place{Concat({"+", FormatNumber(9, 2)}), 613, 634},
+           Place{Concat({"-", FormatNumber(9, 2)}), 616, 634},
            Place{"Tested Number:", 500, 610},
            Place{" 26 ", 0, 25},
            Place{DayCellText(0), 0, 25},

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/concat.h"
 #include "platform/raster/font.h"
 
 namespace {
@@ -15,7 +16,7 @@ using ScreenFont::TextWidth;
 
 std::string Join(const std::vector<std::string_view>& lines) {
   std::string s;
-  for (std::string_view l : lines) s += "[" + std::string(l) + "]";
+  for (std::string_view l : lines) s += Concat({"[", l, "]"});
   return s;
 }
 

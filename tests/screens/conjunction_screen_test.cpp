@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/concat.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -152,7 +153,7 @@ TEST(ConjunctionScreen, TextsStandExactlyAtTheirPlaces) {
     std::vector<TextAt> texts;
     for (int n = 1; n <= 35; ++n) {
       const Rgb colour = n == c.Chosen ? Yellow : DarkRed;
-      const std::string label = n < 10 ? " " + std::to_string(n) : std::to_string(n);
+      const std::string label = Concat({n < 10 ? " " : "", std::to_string(n)});
       texts.push_back({16 * n + 45, 363, colour, label.substr(0, 1)});
       texts.push_back({16 * n + 45, 376, colour, label.substr(1, 1)});
     }

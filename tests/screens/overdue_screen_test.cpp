@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/concat.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -94,12 +95,13 @@ TEST(OverdueScreen, NumberAndRatingLabelsStandExactlyAtTheirPlaces) {
   s.OpenMain(OpenOverdue);
   std::vector<TextAt> texts;
   for (int n = 1; n <= 35; ++n) {
-    const std::string label = n < 10 ? " " + std::to_string(n) : std::to_string(n);
+    const std::string label = Concat({n < 10 ? " " : "", std::to_string(n)});
     texts.push_back({16 * n + 45, 363, Palette::Yellow, label.substr(0, 1)});
     texts.push_back({16 * n + 45, 376, Palette::Yellow, label.substr(1, 1)});
   }
   for (int i = 0; i <= 10; ++i)
-    texts.push_back({18, 347 - 33 * i, Palette::DarkBlue, i < 10 ? " " + std::to_string(i) : "10"});
+    texts.push_back(
+        {18, 347 - 33 * i, Palette::DarkBlue, i < 10 ? Concat({" ", std::to_string(i)}) : "10"});
   ExpectTextsAt(s.Surface(), texts);
 }
 

@@ -1,18 +1,19 @@
 #include "store/csv_history.h"
 
+#include "base/concat.h"
 #include "store_fixture.h"
 
 namespace {
 
 // A stand-in calendar: the tests of the real one live with it.
 std::string FakeDate(int index) {
-  return "D" + std::to_string(index);
+  return Concat({"D", std::to_string(index)});
 }
 
 std::string PlainRows(int count) {
   std::string text;
   for (const DrawRow& r : RandomDraws(count, 5)) {
-    for (std::size_t j = 0; j < 5; ++j) text += (j ? "," : "") + std::to_string(r[j]);
+    for (std::size_t j = 0; j < 5; ++j) text += Concat({j ? "," : "", std::to_string(r[j])});
     text += '\n';
   }
   return text;

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/concat.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
 
 // Checks on a window's pixels that hold whatever font is embedded.
 
 inline std::string Describe(Rgb c) {
-  return "(" + std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) + ")";
+  return Concat(
+      {"(", std::to_string(c.R), ",", std::to_string(c.G), ",", std::to_string(c.B), ")"});
 }
 
 inline void ExpectPixel(const Framebuffer& fb, int x, int y, Rgb want, std::string_view what) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/concat.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -71,7 +72,7 @@ inline std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x)
       if (!(a.At(x, y) == b.At(x, y)))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return Concat({"(", std::to_string(x), ", ", std::to_string(y), ")"});
   return "";
 }
 

@@ -67,8 +67,9 @@ QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parent
     button->setGeometry(wanted.X, wanted.Y, wanted.Width, wanted.Height);
     button->setDefault(false);
     button->setAutoDefault(false);
-    // A click must not move the keyboard focus onto the button.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button, a click does not move the focus onto it: the keyboard
+    // stays where the user left it, and a click looks as it always did.
+    button->setFocusPolicy(Qt::TabFocus);
     const int id = wanted.Id;
     QObject::connect(button, &QPushButton::clicked, button, [window, id] { window->Command(id); });
   }
@@ -99,18 +100,31 @@ void QtWindowHost::InvalidateRect(const Rect& r) {
 }
 
 void QtWindowHost::Present() {
-  if (client_ == nullptr) return;
-  if (painting_) {
-    presentedWhilePainting_ = true;
-    return;
-  }
-  // Shows the framebuffer now, without a paint of the window: what is pending stays
+  touched_ = true;
+  if (client_ == nullptr || painting_) return;
+  presented_.SetScale(WholeScale(client_->devicePixelRatioF()));
+  const Rect changed = presented_.TakeChanges(surface_);
+  touched_ = false;
+  if (changed.Empty()) return;
+  // Shows the change now, without a paint of the window: what is pending stays
   // pending for the next paint event.
   const Rect pending = pending_;
   pending_ = Rect{};
-  client_->repaint();
+  client_->repaint(ToQRect(changed));
   pending_ = BoundingUnion(pending_, pending);
   if (!pending_.Empty()) client_->update(ToQRect(pending_));
+}
+
+void QtWindowHost::Show(QPainter& painter, const Rect& logical) {
+  const bool rescaled = presented_.SetScale(WholeScale(client_->devicePixelRatioF()));
+  if (touched_ || rescaled) {
+    touched_ = false;
+    const Rect changed = presented_.TakeChanges(surface_);
+    // A refresh at the end of a paint may draw beyond this paint event's region.
+    if (!changed.Empty() && !ToQRect(logical).contains(ToQRect(changed)))
+      client_->update(ToQRect(changed));
+  }
+  presented_.Draw(painter, logical);
 }
 
 void QtWindowHost::EnableMenuItem(int id, bool enabled) {
@@ -127,6 +141,7 @@ bool QtWindowHost::IsMenuItemEnabled(int id) const {
 
 void QtWindowHost::EraseAndPaintWhole() {
   surface_.Fill(WindowBackground);
+  touched_ = true;
   pending_ = surface_.Bounds();
   if (client_ != nullptr) client_->update();
 }
@@ -136,16 +151,11 @@ void QtWindowHost::PaintPending() {
   const Rect clip = pending_;
   pending_ = Rect{};
   painting_ = true;
+  touched_ = true;
   ++paints_;
   {
     DeviceContext dc(surface_, clip);
     window_.Paint(dc);
   }
   painting_ = false;
-  if (presentedWhilePainting_) {
-    // Drawing outside the paint (a refresh at its end) may reach beyond this paint
-    // event's region; one more pass shows it.
-    presentedWhilePainting_ = false;
-    client_->update();
-  }
 }

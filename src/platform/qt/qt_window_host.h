@@ -2,12 +2,14 @@
 
 #include <QPointer>
 
+#include "platform/qt/presented_image.h"
 #include "platform/qt/qt_menu_bar.h"
 #include "platform/qt/window_widgets.h"
 #include "platform/raster/framebuffer.h"
 #include "platform/window/window.h"
 
 class QMenuBar;
+class QPainter;
 
 // One program window on screen: a top-level frame with the menu bar on top, the
 // client view (640 x 440) below it and the push buttons on the client view. The
@@ -35,6 +37,10 @@ class QtWindowHost : public WindowHost {
   // Runs the window's paint over the pending update region, clipped to its bounding
   // rectangle (called by the client view's paint event).
   void PaintPending();
+  // Draws `logical` of what the window shows, after taking over what changed in the
+  // framebuffer since it was last shown (called by the client view's paint event).
+  void Show(QPainter& painter, const Rect& logical);
+  const PresentedImage& Presented() const { return presented_; }
 
   WindowFrame* Frame() const { return frame_; }
   ClientView* Client() const { return client_; }
@@ -49,7 +55,10 @@ class QtWindowHost : public WindowHost {
   Rect pending_{};
   int paints_ = 0;
   bool painting_ = false;
-  bool presentedWhilePainting_ = false;
+  // The framebuffer may differ from what is shown: set by every drawing, cleared
+  // when the presented copy took the changes over.
+  bool touched_ = true;
+  PresentedImage presented_{ClientWidth, ClientHeight};
   QPointer<WindowFrame> frame_;
   ClientView* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

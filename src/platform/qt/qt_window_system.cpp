@@ -1,9 +1,11 @@
 #include "platform/qt/qt_window_system.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/window_manager_hints.h"
 #include "platform/qt/window_widgets.h"
 #include "platform/window/menu_resource.h"
 
@@ -15,7 +17,13 @@ QString Utf8(std::string_view s) {
 
 }  // namespace
 
+QtWindowSystem::QtWindowSystem() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&keyboard_);
+  InstallAccessibility();
+}
+
 QtWindowSystem::~QtWindowSystem() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(&keyboard_);
   for (auto& entry : hosts_) const_cast<TWindow*>(entry.first)->AttachHost(nullptr);
 }
 
@@ -24,11 +32,17 @@ int QtWindowSystem::CreateWindow(TWindow& w) {
   if (menu == nullptr) return ErrorWindowNotMade;
   QWidget* parentFrame = FrameOf(w.Parent());
   auto host = std::make_unique<QtWindowHost>(w, *menu, parentFrame);
-  QWidget* frame = host->Frame();
+  WindowFrame* frame = host->Frame();
   w.AttachHost(host.get());
   hosts_[&w] = std::move(host);
+  frame->JoinFamily(&family_);
+  family_.Add(frame);
   // A screen covers the window it was opened from, wherever the user moved that.
   frame->move(parentFrame != nullptr ? parentFrame->pos() : QPoint(0, 0));
+  // The native window first, so that the window manager finds its hints when the
+  // frame is mapped.
+  frame->winId();
+  AskWindowManagerForFrame(*frame, w.Kind);
   frame->show();
   frame->activateWindow();
   return 0;
@@ -38,6 +52,7 @@ void QtWindowSystem::DestroyWindow(TWindow& w) {
   auto it = hosts_.find(&w);
   if (it == hosts_.end()) return;
   w.AttachHost(nullptr);
+  family_.Remove(it->second->Frame());
   hosts_.erase(it);
   // The window beneath is uncovered: erased and painted whole, as its state may have
   // changed while it was covered.

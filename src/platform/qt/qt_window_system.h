@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 
+#include "platform/qt/keyboard.h"
 #include "platform/qt/qt_window_host.h"
+#include "platform/qt/window_family.h"
 #include "platform/window/window_system.h"
 
 class QWidget;
@@ -12,7 +14,8 @@ class QWidget;
 // message boxes over their parent, and the end of the message loop.
 class QtWindowSystem : public WindowSystem {
  public:
-  QtWindowSystem() = default;
+  // Needs the application object: it takes the keyboard of every program window.
+  QtWindowSystem();
   ~QtWindowSystem() override;
   QtWindowSystem(const QtWindowSystem&) = delete;
   QtWindowSystem& operator=(const QtWindowSystem&) = delete;
@@ -33,11 +36,15 @@ class QtWindowSystem : public WindowSystem {
 
   QtWindowHost* HostOf(const TWindow& w) const;
   QWidget* FrameOf(const TWindow* w) const;
+  // The program's frames as one family: minimized, restored and raised together.
+  WindowFamily& Family() { return family_; }
   bool QuitRequested() const { return quitCode_ >= 0; }
   int QuitCode() const { return quitCode_; }
 
  private:
   std::map<const TWindow*, std::unique_ptr<QtWindowHost>> hosts_;
+  WindowFamily family_;
+  KeyboardRouter keyboard_;
   int quitCode_ = -1;
   bool loopRunning_ = false;
 };

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/qt/bitmap_image.h"
 #include "platform/qt/qt_window_host.h"
+#include "platform/qt/window_family.h"
 #include "platform/window/window.h"
 
 WindowFrame::WindowFrame(QWidget* parent, Qt::WindowFlags flags, TWindow& window)
@@ -21,6 +21,16 @@ void WindowFrame::closeEvent(QCloseEvent* event) {
   event->ignore();
   // May destroy this window (deleteLater), so nothing of it is used afterwards.
   window_->CloseRequested();
+}
+
+void WindowFrame::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (family_ == nullptr) return;
+  if (event->type() == QEvent::WindowStateChange) {
+    family_->StateChanged(this);
+  } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    family_->Activated(this);
+  }
 }
 
 ClientView::ClientView(QWidget* parent, QtWindowHost& host, TWindow& window)
@@ -42,10 +52,8 @@ void ClientView::paintEvent(QPaintEvent* event) {
     return;
   }
   host_->PaintPending();
-  // Logical pixels onto a whole device-pixel ratio, sampled nearest: crisp pixels.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QImage image = ImageView(host_->Surface());
-  painter.drawImage(event->rect(), image, event->rect());
+  const QRect r = event->rect();
+  host_->Show(painter, Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {

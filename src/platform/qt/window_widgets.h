@@ -4,6 +4,7 @@
 
 class QtWindowHost;
 class TWindow;
+class WindowFamily;
 
 // The widgets of one program window. Both hold plain pointers to the window they
 // show; QtWindowHost clears them (Detach) before the widgets are deleted later, so
@@ -14,13 +15,21 @@ class TWindow;
 class WindowFrame : public QWidget {
  public:
   WindowFrame(QWidget* parent, Qt::WindowFlags flags, TWindow& window);
-  void Detach() { window_ = nullptr; }
+  void Detach() {
+    window_ = nullptr;
+    family_ = nullptr;
+  }
+  TWindow* Window() const { return window_; }
+  // Minimizing, restoring and activating this frame reach the whole family.
+  void JoinFamily(WindowFamily* family) { family_ = family; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   TWindow* window_;
+  WindowFamily* family_ = nullptr;
 };
 
 // The 640 x 440 client area: shows the host's framebuffer, runs the window's paint
@@ -29,6 +38,7 @@ class ClientView : public QWidget {
  public:
   ClientView(QWidget* parent, QtWindowHost& host, TWindow& window);
   void Detach();
+  TWindow* Window() const { return window_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -27,6 +27,11 @@ enum class WindowKind {
   Screen,  // caption only; stays above its parent and goes with it
 };
 
+// The keys a window may give a meaning of its own, beyond its buttons (Tab, Space,
+// Enter on a focused button), its way out (Esc) and its help (F1), which the platform
+// handles alike for every window.
+enum class Key { Left, Right, Up, Down, Home, End, Space, Enter };
+
 class TWindow;
 
 // What the platform does for one created window.
@@ -85,6 +90,17 @@ class TWindow {
   virtual void LButtonDown(int /*x*/, int /*y*/) {}
   // The user closed the window through the window manager.
   virtual void CloseRequested() = 0;
+  // A key that no focused button took; true when the window acted on it. Space and
+  // Enter arrive here only while no button has the keyboard focus.
+  virtual bool KeyDown(Key /*key*/) { return false; }
+  // Esc: what the window's own way out does; nothing where it has none.
+  virtual void EscapePressed() {}
+  // The command of the window's own help item, or 0 when it has none of its own (F1
+  // then opens its "Help" menu).
+  virtual int HelpCommand() const { return 0; }
+  // What the window shows, as plain text for a screen reader; recomputed on each call
+  // from the same state the paint reads.
+  virtual std::string ScreenText() const { return {}; }
 
   // Platform services; no-ops while the window is not created.
   void InvalidateRect(const Rect& r) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/concat.h"
+
 namespace {
 
 struct DisplayCase {
@@ -65,8 +67,8 @@ TEST(DisplayCheck, OnlyAnXDisplayWithoutOtherChoicesIsProbed) {
 TEST(DisplayCheck, AServerThatIsNotThereIsUnreachable) {
   std::string gone;
   for (int n = 900; n < 1000 && gone.empty(); ++n)
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-      gone = ":" + std::to_string(n);
+    if (!std::filesystem::exists(Concat({"/tmp/.X11-unix/X", std::to_string(n)})))
+      gone = Concat({":", std::to_string(n)});
   ASSERT_FALSE(gone.empty());
   EXPECT_FALSE(XServerReachable(gone.c_str()));
   EXPECT_FALSE(XServerReachable((gone + ".0").c_str()));

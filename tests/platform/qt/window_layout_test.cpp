@@ -72,7 +72,7 @@ TEST_F(ProgramTest, ScreenIsACaptionOnlyDialogAboveItsOpener) {
   EXPECT_EQ(screen->windowTitle(), "Frequency Chart");
 }
 
-TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndNeverTakeTheFocus) {
+TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndTakeTheFocusOnlyByTab) {
   const TWindow* main = TAnalyzerApp::MainWindow();
   ASSERT_EQ(main->Buttons.size(), 11u);
   QList<QPushButton*> created =
@@ -87,7 +87,7 @@ TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndNeverTakeTheFocus) {
         << wanted.Id;
     EXPECT_FALSE(button->isDefault()) << wanted.Id;
     EXPECT_FALSE(button->autoDefault()) << wanted.Id;
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << wanted.Id;
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << wanted.Id;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "base/concat.h"
+
 namespace {
 
 TEST(LinePath, WithinIsTheRunOfPointsInsideTheArea) {
@@ -26,8 +28,8 @@ TEST(LinePath, WithinIsTheRunOfPointsInsideTheArea) {
       last = i + 1;
     }
     const LinePath::Range r = path.Within(area);
-    const std::string what = "(" + std::to_string(a.X) + "," + std::to_string(a.Y) + ")-(" +
-                             std::to_string(b.X) + "," + std::to_string(b.Y) + ")";
+    const std::string what = Concat({"(", std::to_string(a.X), ",", std::to_string(a.Y), ")-(",
+                                     std::to_string(b.X), ",", std::to_string(b.Y), ")"});
     if (first < 0) {
       EXPECT_GE(r.First, r.Last) << what;
     } else {

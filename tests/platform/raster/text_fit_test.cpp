@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/concat.h"
 #include "platform/raster/font.h"
 
 namespace {
@@ -205,7 +206,7 @@ TEST(TextFit, SkippingHeadingsCountAndNumberWipeEachOther) {
 TEST(TextFit, PatternsIndicatedNumberWipesEveryOther) {
   std::vector<std::string> numbers;
   for (int n = 1; n <= 35; ++n)
-    numbers.push_back(n < 10 ? " " + std::to_string(n) + " " : std::to_string(n) + " ");
+    numbers.push_back(Concat({n < 10 ? " " : "", std::to_string(n), " "}));
   ExpectEachWipesEveryOther("indicated number at (604, 15)", numbers);
 }
 
@@ -225,17 +226,17 @@ TEST(TextFit, DateScreenTextsWipeEachOther) {
   ExpectEachWipesEveryOther("month title at (82, 24)", monthTitles);
 
   std::vector<std::string> dayCells{"     "};
-  for (int day = 1; day <= 31; ++day) dayCells.push_back(" " + Padded(day, 2) + " ");
+  for (int day = 1; day <= 31; ++day) dayCells.push_back(Concat({" ", Padded(day, 2), " "}));
   ExpectEachWipesEveryOther("day cell", dayCells);
 
   std::vector<std::string> numberBoxes;
-  for (int n = 0; n <= 35; ++n) numberBoxes.push_back(" " + Padded(n, 2) + " ");
+  for (int n = 0; n <= 35; ++n) numberBoxes.push_back(Concat({" ", Padded(n, 2), " "}));
   ExpectEachWipesEveryOther("number box", numberBoxes);
 }
 
 TEST(TextFit, EntrySlotsAndValidityLinesWipeEachOther) {
   std::vector<std::string> slots;
-  for (int n = 0; n <= 35; ++n) slots.push_back(" " + Padded(n, 2) + " ");
+  for (int n = 0; n <= 35; ++n) slots.push_back(Concat({" ", Padded(n, 2), " "}));
   ExpectEachWipesEveryOther("entry slot", slots);
 
   const Placed valid{Text("····Data·is·VALID·and·CAN·be·Saved···"), 54};

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/draw_history.h"
+#include "model/random_pick.h"
+#include "platform/raster/framebuffer.h"
+#include "shell/commands.h"
+#include "shell/selectors.h"
+#include "support/screen_session.h"
+
+// Every screen in a set of states, each reduced to one hash of its whole framebuffer.
+// The hashes were taken on the drawing code as it stood before the raster layer and
+// the analyses were made fast, so any change of those that moves one pixel of any of
+// these screens fails here, with the name of the state that moved.
+namespace {
+
+enum class History { Delivered, Synthetic19000 };
+
+// What the user does, in order; every step is followed by the paints the window
+// system runs, so in-place refreshes and partial repaints land on the surface as they
+// would on the screen.
+struct Step {
+  enum Kind { Press, Click } What;
+  int A = 0;
+  int B = 0;
+};
+Step Press(int id) {
+  return Step{Step::Press, id};
+}
+Step Click(int x, int y) {
+  return Step{Step::Click, x, y};
+}
+Step Number(int n) {
+  return Press(Cmd::NumberToTestFirst + n - 1);
+}
+Step Span(int code) {
+  return Press(Cmd::DrawsToTestFirst + code - 1);
+}
+Step SpanButton(int code) {
+  return Press(Cmd::SpanButtonFirst + code - 1);
+}
+
+// Buttons of the main window and of the date screens.
+constexpr int Frequency = 1000;
+constexpr int Regression = 1001;
+constexpr int Conjunction = 1002;
+constexpr int Overdue = 1003;
+constexpr int ChartDate = 1004;
+constexpr int Patterns = 1005;
+constexpr int EntryDate = 1006;
+constexpr int TrendDate = 1007;
+constexpr int Skipping = 1008;
+constexpr int Random = 1009;
+constexpr int Back1 = 1021;
+constexpr int Ahead1 = 1022;
+constexpr int Back8 = 1023;
+constexpr int Ahead8 = 1024;
+constexpr int FirstDraw = 1025;
+constexpr int LatestDraw = 1026;
+constexpr int Back100 = Cmd::GoBackFirst;
+constexpr int Back1000 = Cmd::GoBackLast;
+constexpr int Ahead500 = Cmd::GoForwardFirst + 2;
+
+// The press on number n's row band of the patterns picture, and on its cell of the
+// entry grid.
+Step PatternsRow(int n) {
+  return Click(300, 9 * n + 33);
+}
+Step EntryCell(int n) {
+  return Click(41 * ((n - 1) / 7) + 92, 39 * ((n - 1) % 7) + 158);
+}
+
+struct HashCase {
+  const char* Name;
+  History On;
+  std::vector<Step> Steps;
+  std::uint64_t Hash;
+};
+
+// 19,000 draws of five distinct numbers, the same on every run and every library.
+const std::vector<DrawRow>& Synthetic() {
+  static const std::vector<DrawRow> rows = [] {
+    std::mt19937 engine(19000);
+    std::vector<DrawRow> out;
+    while (out.size() < 19000) {
+      DrawRow row{};
+      for (std::size_t k = 0; k < 5;) {
+        const auto n = static_cast<std::uint8_t>(UniformBelow(engine, 35) + 1);
+        bool taken = false;
+        for (std::size_t j = 0; j < k; ++j) taken = taken || row[j] == n;
+        if (!taken) row[k++] = n;
+      }
+      out.push_back(row);
+    }
+    return out;
+  }();
+  return rows;
+}
+
+// FNV-1a over the pixels, row by row.
+std::uint64_t HashOf(const Framebuffer& fb) {
+  std::uint64_t h = 1469598103934665603ull;
+  const std::uint32_t* p = fb.Data();
+  const std::size_t n =
+      static_cast<std::size_t>(fb.Width()) * static_cast<std::size_t>(fb.Height());
+  for (std::size_t i = 0; i < n; ++i) {
+    for (int byte = 0; byte < 4; ++byte) {
+      h ^= (p[i] >> (8 * byte)) & 0xFFu;
+      h *= 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+std::uint64_t HashAfter(const HashCase& c) {
+  ScreenSession s(c.On == History::Synthetic19000 ? &Synthetic() : nullptr);
+  TestedNumber = 1;
+  TestSpan = 1;
+  // The start-up pick comes from the clock; the random screen shows this one.
+  RandomSet = {3, 35, 12, 1, 20};
+  s.system.PaintAll();
+  for (const Step& step : c.Steps) {
+    if (step.What == Step::Press)
+      s.Send(step.A);
+    else
+      s.Click(step.A, step.B);
+  }
+  return HashOf(s.Surface());
+}
+
+const std::vector<HashCase>& Cases() {
+  using H = History;
+  static const std::vector<HashCase> cases = {
+      // The main window and the first-level analysis screens.
+      {"main window", H::Delivered, {}, 0x9b118454ee84199b},
+      {"frequency span 1", H::Delivered, {Press(Frequency)}, 0xdf2c4c698eea4501},
+      {"frequency span 2", H::Delivered, {Press(Frequency), SpanButton(2)}, 0xaa1b573ca35a92d3},
+      {"frequency span 3", H::Delivered, {Press(Frequency), SpanButton(3)}, 0x5f69bdbee7605e0d},
+      {"frequency span 4", H::Delivered, {Press(Frequency), SpanButton(4)}, 0x9aca52698d3807e5},
+      {"frequency span 5", H::Delivered, {Press(Frequency), SpanButton(5)}, 0xc418150ad44a2f32},
+      {"frequency spans back to 1",
+       H::Delivered,
+       {Press(Frequency), SpanButton(5), SpanButton(1)},
+       0xdf2c4c698eea4501},
+      {"regression number 1", H::Delivered, {Press(Regression)}, 0x296d751b5c3d1bd2},
+      {"regression number 9", H::Delivered, {Press(Regression), Number(9)}, 0x05eedc4040e9bd77},
+      {"regression number 35 by down",
+       H::Delivered,
+       {Press(Regression), Press(Cmd::NumberDown)},
+       0x1186bdf459bdceae},
+      {"regression number 2 by up",
+       H::Delivered,
+       {Press(Regression), Press(Cmd::NumberUp)},
+       0x663cb142b773ade5},
+      {"regression number 33", H::Delivered, {Press(Regression), Number(33)}, 0xe9724b890371800a},
+      {"conjunction 1 span 1", H::Delivered, {Press(Conjunction)}, 0x114b46af209e2a4b},
+      {"conjunction 17 span 3",
+       H::Delivered,
+       {Press(Conjunction), Number(17), Span(3)},
+       0xe5004f8968e2f094},
+      {"conjunction 35 span 5",
+       H::Delivered,
+       {Press(Conjunction), Number(35), Span(5)},
+       0x9cbdd7ca1f931a64},
+      {"conjunction 9 span 2",
+       H::Delivered,
+       {Press(Conjunction), Number(9), Span(2)},
+       0x60c115cad59ded18},
+      {"overdue", H::Delivered, {Press(Overdue)}, 0x9bc39069ebcf8296},
+      {"patterns number 1", H::Delivered, {Press(Patterns)}, 0x2cfdffbda17eda1c},
+      {"patterns number 20 by a press",
+       H::Delivered,
+       {Press(Patterns), PatternsRow(20)},
+       0x1ae754d18223c450},
+      {"patterns number 35 then 4 by presses",
+       H::Delivered,
+       {Press(Patterns), PatternsRow(35), PatternsRow(4)},
+       0xe9c70412e8017540},
+      {"patterns number 12 by the menu",
+       H::Delivered,
+       {Press(Patterns), Number(12)},
+       0xcaf8501bc5885574},
+      {"skipping number 1", H::Delivered, {Press(Skipping)}, 0x7dd3ae536d242943},
+      {"skipping number 2 by up",
+       H::Delivered,
+       {Press(Skipping), Press(Cmd::NumberUp)},
+       0x994504e0d49713cb},
+      {"skipping number 35 by down",
+       H::Delivered,
+       {Press(Skipping), Press(Cmd::NumberDown)},
+       0x18cfd59db405b765},
+      {"skipping 7 span 2",
+       H::Delivered,
+       {Press(Skipping), Number(7), Span(2)},
+       0xdca00f63896a6113},
+      {"skipping 7 span 5",
+       H::Delivered,
+       {Press(Skipping), Number(7), Span(5)},
+       0x150b9cb135e83dff},
+      {"skipping 7 whole history",
+       H::Delivered,
+       {Press(Skipping), Number(7), Span(6)},
+       0x2a3e5c8ec7ed0934},
+      {"skipping whole history then span 1",
+       H::Delivered,
+       {Press(Skipping), Span(6), Press(Cmd::NumberUp), Span(1)},
+       0x994504e0d49713cb},
+      {"random", H::Delivered, {Press(Random)}, 0xe38e63a658748393},
+
+      // The date screens, their panel after moves, and the screens opened from them.
+      {"chart date", H::Delivered, {Press(ChartDate)}, 0xb8d10d4852b44ada},
+      {"chart date back 1", H::Delivered, {Press(ChartDate), Press(Back1)}, 0x15a9d6a5ebe88041},
+      {"chart date back 8 twice",
+       H::Delivered,
+       {Press(ChartDate), Press(Back8), Press(Back8)},
+       0xe2f9054629e4ad9d},
+      {"chart date first draw",
+       H::Delivered,
+       {Press(ChartDate), Press(FirstDraw)},
+       0x6d444e7e334da0ac},
+      {"chart date first, ahead 8",
+       H::Delivered,
+       {Press(ChartDate), Press(FirstDraw), Press(Ahead8), Press(Ahead1)},
+       0x1c3fa74e2dd699a4},
+      {"chart date back 100", H::Delivered, {Press(ChartDate), Press(Back100)}, 0xa8b5e50f3722d53c},
+      {"frequency chart latest",
+       H::Delivered,
+       {Press(ChartDate), Press(Cmd::OpenSecondLevel)},
+       0xcfe7d3c082818005},
+      {"frequency chart first draw",
+       H::Delivered,
+       {Press(ChartDate), Press(FirstDraw), Press(Cmd::OpenSecondLevel)},
+       0xf1ade194a920ff10},
+      {"frequency chart draw 57",
+       H::Delivered,
+       {Press(ChartDate), Press(FirstDraw), Press(Ahead8), Press(Ahead8), Press(Ahead8),
+        Press(Ahead8), Press(Ahead8), Press(Ahead8), Press(Ahead8), Press(Ahead1),
+        Press(Cmd::OpenSecondLevel)},
+       0x94b039a2cb2d85ca},
+      {"frequency chart back 100",
+       H::Delivered,
+       {Press(ChartDate), Press(Back100), Press(Cmd::OpenSecondLevel)},
+       0x91f792745d09ded3},
+      {"entry date", H::Delivered, {Press(EntryDate)}, 0x90907f39e4017349},
+      {"entry date next draw", H::Delivered, {Press(EntryDate), Press(Ahead1)}, 0x9e397b058ef9dfc0},
+      {"entry date back 8",
+       H::Delivered,
+       {Press(EntryDate), Press(Back8), Press(Back1)},
+       0x1e63027afb1049be},
+      {"entry date back 8 then latest",
+       H::Delivered,
+       {Press(EntryDate), Press(Back8), Press(LatestDraw)},
+       0x90907f39e4017349},
+      {"entry latest",
+       H::Delivered,
+       {Press(EntryDate), Press(Cmd::OpenSecondLevel)},
+       0x13157cc8b1694777},
+      {"entry next draw",
+       H::Delivered,
+       {Press(EntryDate), Press(Ahead1), Press(Cmd::OpenSecondLevel)},
+       0x3e86de7755392555},
+      {"entry next draw, three chosen",
+       H::Delivered,
+       {Press(EntryDate), Press(Ahead1), Press(Cmd::OpenSecondLevel), EntryCell(1), EntryCell(35),
+        EntryCell(17)},
+       0x075d0d0df1d81fce},
+      {"entry next draw, five chosen",
+       H::Delivered,
+       {Press(EntryDate), Press(Ahead1), Press(Cmd::OpenSecondLevel), EntryCell(2), EntryCell(9),
+        EntryCell(16), EntryCell(23), EntryCell(30)},
+       0x1a6463744030fde6},
+      {"entry latest, one unchosen",
+       H::Delivered,
+       {Press(EntryDate), Press(Cmd::OpenSecondLevel), EntryCell(1), EntryCell(2), EntryCell(3)},
+       0x7b94aae318e80450},
+      {"trend date", H::Delivered, {Press(TrendDate)}, 0x4a1eeb3b16933fbb},
+      {"trend date latest",
+       H::Delivered,
+       {Press(TrendDate), Press(LatestDraw)},
+       0xade80711e3e6e48d},
+      {"trend date ahead 8",
+       H::Delivered,
+       {Press(TrendDate), Press(Ahead8), Press(Ahead8)},
+       0xeeb2c50f22b1b31f},
+      {"trend graph latest",
+       H::Delivered,
+       {Press(TrendDate), Press(LatestDraw), Press(Cmd::OpenSecondLevel)},
+       0x2b8d77e017c14327},
+      {"trend graph two before the latest",
+       H::Delivered,
+       {Press(TrendDate), Press(LatestDraw), Press(Back1), Press(Back1),
+        Press(Cmd::OpenSecondLevel)},
+       0x17325ecb17cecf0c},
+      {"trend graph first draw",
+       H::Delivered,
+       {Press(TrendDate), Press(FirstDraw), Press(Cmd::OpenSecondLevel)},
+       0x73de1aab9f821c30},
+      {"trend graph first draw number 9",
+       H::Delivered,
+       {Number(9), Press(TrendDate), Press(FirstDraw), Press(Cmd::OpenSecondLevel)},
+       0xc715fca3eaaa9894},
+      {"trend graph back 100 number 35",
+       H::Delivered,
+       {Number(35), Press(TrendDate), Press(Back100), Press(Cmd::OpenSecondLevel)},
+       0x3f576d56adaefb8d},
+      {"trend graph back 1000 number 5",
+       H::Delivered,
+       {Number(5), Press(TrendDate), Press(Back1000), Press(Cmd::OpenSecondLevel)},
+       0x76b0e27a631e5789},
+
+      // A long history, where the analyses run over every draw.
+      {"19000: frequency span 1", H::Synthetic19000, {Press(Frequency)}, 0xb9deb0c25aac0b06},
+      {"19000: regression number 9",
+       H::Synthetic19000,
+       {Press(Regression), Number(9)},
+       0x351bb81c76170a28},
+      {"19000: conjunction 17 span 3",
+       H::Synthetic19000,
+       {Press(Conjunction), Number(17), Span(3)},
+       0xbf45a1a9c84b7ca9},
+      {"19000: overdue", H::Synthetic19000, {Press(Overdue)}, 0x09080123308f72fe},
+      {"19000: patterns number 20",
+       H::Synthetic19000,
+       {Press(Patterns), PatternsRow(20)},
+       0x70be5c0a735175e8},
+      {"19000: skipping number 1", H::Synthetic19000, {Press(Skipping)}, 0xfc32333a6fa5c613},
+      {"19000: skipping 22 whole history",
+       H::Synthetic19000,
+       {Press(Skipping), Number(22), Span(6)},
+       0xc66db8f422a2fe1a},
+      {"19000: chart date", H::Synthetic19000, {Press(ChartDate)}, 0xa5c009e768cd1aff},
+      {"19000: frequency chart latest",
+       H::Synthetic19000,
+       {Press(ChartDate), Press(Cmd::OpenSecondLevel)},
+       0x39a98af8be14a5c5},
+      {"19000: frequency chart back 500",
+       H::Synthetic19000,
+       {Press(ChartDate), Press(Back1000), Press(Ahead500), Press(Cmd::OpenSecondLevel)},
+       0x42a0aa21db7d548d},
+      {"19000: trend graph first draw",
+       H::Synthetic19000,
+       {Press(TrendDate), Press(FirstDraw), Press(Cmd::OpenSecondLevel)},
+       0x6a59f43bb73d6fb0},
+      {"19000: trend graph back 1000 number 30",
+       H::Synthetic19000,
+       {Number(30), Press(TrendDate), Press(Back1000), Press(Cmd::OpenSecondLevel)},
+       0x161e4f83b0e7fa21},
+      {"19000: entry date", H::Synthetic19000, {Press(EntryDate)}, 0xf67e5702649a1aa4},
+  };
+  return cases;
+}
+
+TEST(ScreenHashes, EveryScreenInEveryStateDrawsTheSamePixels) {
+  for (const HashCase& c : Cases()) {
+    const std::uint64_t got = HashAfter(c);
+    std::array<char, 24> hex{};
+    std::snprintf(hex.data(), hex.size(), "0x%016llx", static_cast<unsigned long long>(got));
+    EXPECT_EQ(got, c.Hash) << "\"" << c.Name << "\" now hashes to " << hex.data();
+  }
+}
+
+}  // namespace
