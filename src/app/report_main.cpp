@@ -1,18 +1,9 @@
 #include <cstdio>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "app/png_file.h"
-#include "app/render_setup.h"
-#include "app/startup_history.h"
-#include "chance/chance_commands.h"
-#include "model/draw_history.h"
-#include "platform/headless/headless_system.h"
-#include "report/report_files.h"
-#include "shell/application.h"
+#include "app/report_run.h"
 
 // pentivo-report --out DIR: the chance figures of the history the program starts from,
 // as one page with every screen beside it and five CSV files, without a display.
@@ -31,62 +22,6 @@ constexpr const char* Usage =
 int Refuse(const std::string& reason) {
   std::fprintf(stderr, "pentivo-report: %s\n", reason.c_str());
   return UsageFault;
-}
-
-// One picture of the page: a screen as the renderer draws it, and what to press on it
-// afterwards (0: nothing).
-struct Shot {
-  const char* File;
-  const char* Title;
-  const char* Screen;
-  int Span = 0;
-  int Then = 0;
-};
-
-const Shot Shots[] = {
-    {"main", "Main window", "main"},
-    {"frequency", "Frequency Analyzer", "frequency"},
-    {"regression", "Regression Analyzer", "regression"},
-    {"conjunction", "Conjunction Analyzer", "conjunction"},
-    {"overdue", "'OVERDUE' Chart", "overdue"},
-    {"chart-date", "Frequency Chart - Select Date", "chart-date"},
-    {"chart", "Frequency Chart", "chart"},
-    {"patterns", "Patterns", "patterns"},
-    {"entry-date", "Enter New or Change Old Data - Select Date", "entry-date"},
-    {"entry", "Enter New Data", "entry"},
-    {"trend-date", "Archives and Trend Graph - Select Date", "trend-date"},
-    {"trend", "Trend Graph", "trend"},
-    {"skipping", "Skipping Habit Table", "skipping"},
-    {"random", "Random Numbers Generator", "random"},
-    {"chance", "Chance Check: the latest 208 draws", "chance"},
-    {"chance-all", "Chance Check: the whole history", "chance", 6},
-    {"chance-gaps", "Chance Check: gaps", "chance", 0, ChanceCmd::Gaps},
-    {"backtest", "Backtest of Rules: most-12", "backtest"},
-    {"backtest-most-52", "Backtest of Rules: most-52", "backtest", 0, ChanceCmd::RuleFirst + 2},
-};
-
-// The random screen's pick is seeded, so that two reports of one history are equal.
-constexpr std::uint64_t RandomSeed = 1;
-
-std::string Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string& path) {
-  if (TAnalyzerApp::Start() != 0) return "the main window could not be made";
-  RenderRequest request;
-  request.Screen = shot.Screen;
-  request.Out = path;
-  if (shot.Span != 0) request.Span = shot.Span;
-  if (std::string_view(shot.Screen) == "random") request.Seed = RandomSeed;
-  std::string error;
-  const Framebuffer* pixels = RenderScreen(request, system, error);
-  if (pixels != nullptr && shot.Then != 0) {
-    TMainWindow* top = TAnalyzerApp::TopWindow();
-    top->Command(shot.Then);
-    HeadlessHost* host = system.HostOf(*top);
-    host->PaintWhole();
-    pixels = &host->Surface();
-  }
-  if (pixels != nullptr && !WritePng(*pixels, path)) error = "cannot write " + path;
-  TAnalyzerApp::Shutdown();
-  return pixels == nullptr ? error : error.empty() ? "" : error;
 }
 
 }  // namespace
@@ -108,33 +43,5 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty()) return Refuse("--out DIR is missing (see --help)");
-  const std::filesystem::path dir(out);
-  if (Status s = PrepareReportFolder(dir); !s) return Refuse(s.Error());
-
-  HeadlessWindowSystem system;
-  SetPlatform(&system);
-  LoadStartupHistory();
-  const std::string problem = TakeStartupProblem();
-  if (!problem.empty()) std::fprintf(stderr, "pentivo-report: %s\n", problem.c_str());
-
-  int code = 0;
-  std::vector<ReportPicture> pictures;
-  for (const Shot& shot : Shots) {
-    const std::string file = std::string(shot.File) + ".png";
-    const std::string fault = Picture(system, shot, (dir / file).string());
-    if (!fault.empty()) {
-      code = Refuse(fault);
-      break;
-    }
-    pictures.push_back({file, shot.Title});
-  }
-  if (code == 0) {
-    const auto count =
-        std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
-    if (Status s = WriteReport(dir, std::span<const DrawRow>(DrawHistory).first(count), pictures);
-        !s)
-      code = Refuse(s.Error());
-  }
-  SetPlatform(nullptr);
-  return code;
+  return RunReport(std::filesystem::path(out), Refuse);
 }

@@ -95,10 +95,21 @@ std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed) {
   return tally;
 }
 
+namespace {
+
+std::mutex Guard;
+std::map<int, std::vector<int>> AtLeast;  // by draws: histories with spread >= s
+
+}  // namespace
+
+void ForgetSpreadTails() {
+  const std::lock_guard<std::mutex> lock(Guard);
+  AtLeast.clear();
+}
+
 double SpreadTail(int draws, int spread) {
-  static std::mutex guard;
-  static std::map<int, std::vector<int>> atLeast;  // by draws: histories with spread >= s
-  const std::lock_guard<std::mutex> lock(guard);
+  const std::lock_guard<std::mutex> lock(Guard);
+  auto& atLeast = AtLeast;
   auto it = atLeast.find(draws);
   if (it == atLeast.end()) {
     std::vector<int> tally = SimulateSpreads(draws, SpreadHistories, SpreadSeed);

@@ -23,3 +23,7 @@ std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed);
 // whose spread is at least `spread`. A history length's tally is kept once made, as
 // the same lengths come back at every paint.
 double SpreadTail(int draws, int spread);
+
+// Drops the kept tallies, so that the next SpreadTail simulates again (for timing a
+// cold start).
+void ForgetSpreadTails();
