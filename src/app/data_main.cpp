@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/store_location.h"
+#include "app/version.h"
 #include "model/delivered_history.h"
 #include "platform/qt/instance_lock.h"
 #include "store/csv_history.h"
@@ -21,6 +22,7 @@ constexpr const char* Usage =
     "usage: pentivo-data export FILE.csv   write the history as CSV\n"
     "       pentivo-data import FILE.csv   replace the history from a CSV file\n"
     "       pentivo-data --help            show this text\n"
+    "       pentivo-data --version         show the version\n"
     "\n"
     "export writes the header draw,date,n1,n2,n3,n4,n5 and one line per draw with its\n"
     "date as YYYY-MM-DD. import reads that form or plain lines of five numbers; every\n"
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
     std::cout << Usage;
     return 0;
   }
+  if (argc == 2 && std::string(argv[1]) == "--version") return PrintVersion("pentivo-data");
   if (argc != 3) return Fail("expected export FILE or import FILE (see --help)");
   const std::string command = argv[1];
   if (command != "export" && command != "import")

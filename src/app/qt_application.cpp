@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "app/program_screens.h"
 #include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
@@ -65,14 +67,9 @@ void ConfigureQtApplication() {
 }
 
 int RunQtApplication(int argc, char** argv) {
-  if (!HasDisplay()) {
-    std::fprintf(stderr, "%s\n", NoDisplayMessage);
-    return 1;
-  }
-  if (const char* display = std::getenv("DISPLAY");
-      WouldUseXServer(display, std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")) &&
-      !XServerReachable(display)) {
-    std::fprintf(stderr, "%s%s\n", UnreachableDisplayMessage, display);
+  // Before the runtime directory changes: a Wayland display is found in it.
+  if (const std::string problem = PrepareDisplayPlatform(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   const LockDirectoryChoice lockDirectory = ChooseLockDirectory();
@@ -95,7 +92,9 @@ int RunQtApplication(int argc, char** argv) {
   // Qt would read options such as -style or -platform from the command line.
   int qtArgc = argc > 0 ? 1 : 0;
   char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  std::optional<PlatformStartGuard> platformStart(std::in_place);
   QApplication app(qtArgc, noArguments);
+  platformStart.reset();
   ConfigureQtApplication();
 
   LoadStartupHistory();
@@ -103,7 +102,7 @@ int RunQtApplication(int argc, char** argv) {
   SetPlatform(&system);
   RaiseServer raiseServer;
   raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
-  int code = TAnalyzerApp::Start();
+  int code = TAnalyzerApp::Start(ProgramScreens());
   if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (code != 0 && !system.QuitRequested()) {

@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "app/png_file.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
+#include "app/version.h"
 #include "platform/headless/headless_system.h"
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/qt_dialog.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     std::fputs(RenderUsage().c_str(), stdout);
     return 0;
   }
+  if (request.Version) return PrintVersion("pentivo-render");
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
   HeadlessWindowSystem system;
@@ -51,7 +54,7 @@ int main(int argc, char** argv) {
   LoadStartupHistory();
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
-  if (TAnalyzerApp::Start() != 0) return Fail("the main window could not be made");
+  if (TAnalyzerApp::Start(ProgramScreens()) != 0) return Fail("the main window could not be made");
 
   std::string error;
   const Framebuffer* pixels = RenderScreen(request, system, error);

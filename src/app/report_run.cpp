@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/png_file.h"
+#include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
 #include "chance/chance_commands.h"
@@ -53,7 +54,7 @@ const Shot Shots[] = {
 constexpr std::uint64_t RandomSeed = 1;
 
 std::string Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string& path) {
-  if (TAnalyzerApp::Start() != 0) return "the main window could not be made";
+  if (TAnalyzerApp::Start(ProgramScreens()) != 0) return "the main window could not be made";
   RenderRequest request;
   request.Screen = shot.Screen;
   request.Out = path;

@@ -47,20 +47,7 @@ void DrawCurve(DeviceContext& dc, const std::array<int, BacktestAxis::Columns + 
 }  // namespace
 
 TBacktestScreen::TBacktestScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Backtest of Rules";
-  SetState(ChanceCmd::BacktestState);
-  ObjectName = "screen-backtest";
   Buttons = {{Cmd::ExitScreen, "Exit", 7, 395, 625, 40}};
-  MenuName = "menub";
-}
-
-void TBacktestScreen::Command(int id) {
-  if (id >= ChanceCmd::RuleFirst && id <= ChanceCmd::RuleLast) {
-    rule_ = id - ChanceCmd::RuleFirst;
-    RepaintScreen();
-    return;
-  }
-  TMainWindow::Command(id);
 }
 
 void TBacktestScreen::Paint(DeviceContext& dc) {
@@ -106,6 +93,19 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
   }
 }
 
-std::unique_ptr<TMainWindow> MakeBacktestScreen(TMainWindow* parent) {
-  return std::make_unique<TBacktestScreen>(parent);
+namespace {
+
+void ChooseRule(TMainWindow& w, int id) {
+  auto* screen = dynamic_cast<TBacktestScreen*>(&w);
+  if (screen == nullptr) return;
+  screen->ShowRule(id - ChanceCmd::RuleFirst);
+  w.RepaintScreen();
+}
+
+constexpr CommandEntry Commands[] = {{ChanceCmd::RuleFirst, ChanceCmd::RuleLast, ChooseRule}};
+
+}  // namespace
+
+std::span<const CommandEntry> BacktestCommands() {
+  return Commands;
 }

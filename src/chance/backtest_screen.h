@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <span>
 
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 
 // Screen 15, "Backtest of Rules": how twelve rules that pick five numbers from past
 // draws fare against random picks, tested walk-forward on the same draws. The "Rule"
@@ -11,12 +12,13 @@ class TBacktestScreen : public TMainWindow {
  public:
   explicit TBacktestScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
-  void Command(int id) override;
 
   int ShownRule() const { return rule_; }
+  void ShowRule(int rule) { rule_ = rule; }
 
  private:
   int rule_ = 0;
 };
 
-std::unique_ptr<TMainWindow> MakeBacktestScreen(TMainWindow* parent);
+// Its own commands: the "Rule" menu, 141..152.
+std::span<const CommandEntry> BacktestCommands();

@@ -10,6 +10,4 @@ constexpr int HelpChance = 1141;
 constexpr int HelpBacktest = 1142;
 constexpr int RuleFirst = 141;  // 141..152: the twelve rules of the "Rule" menu
 constexpr int RuleLast = 152;
-constexpr int ChanceState = 14;
-constexpr int BacktestState = 15;
 }  // namespace ChanceCmd

@@ -132,29 +132,9 @@ std::vector<ButtonSpec> ChanceButtons() {
 }  // namespace
 
 TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Chance Check";
-  SetState(ChanceCmd::ChanceState);
-  ObjectName = "screen-chance";
   Buttons = ChanceButtons();
   // Every visit starts on the counts of the 208-draw span.
   TestSpan = 1;
-  MenuName = "menuc";
-}
-
-void TChanceScreen::Command(int id) {
-  if (id == ChanceCmd::Gaps) {
-    page_ = Page::Gaps;
-    RepaintScreen();
-    return;
-  }
-  if (id == ChanceCmd::WholeHistory) {
-    page_ = Page::Counts;
-    TestSpan = ChanceSpans;
-    RepaintScreen();
-    return;
-  }
-  if (id >= Cmd::SpanButtonFirst && id <= Cmd::SpanButtonLast) page_ = Page::Counts;
-  TMainWindow::Command(id);
 }
 
 void TChanceScreen::Paint(DeviceContext& dc) {
@@ -166,6 +146,34 @@ void TChanceScreen::Paint(DeviceContext& dc) {
   }
 }
 
-std::unique_ptr<TMainWindow> MakeChanceScreen(TMainWindow* parent) {
-  return std::make_unique<TChanceScreen>(parent);
+namespace {
+
+// The span buttons 717..721, "All Draws" and the "Draws to Test" codes 101..106.
+void ShowSpan(TMainWindow& w, int id) {
+  auto* screen = dynamic_cast<TChanceScreen*>(&w);
+  if (screen == nullptr) return;
+  const int code =
+      id >= Cmd::SpanButtonFirst ? id - Cmd::SpanButtonFirst + 1 : id - Cmd::DrawsToTestFirst + 1;
+  TestSpan = static_cast<std::int16_t>(code);
+  screen->Show(TChanceScreen::Page::Counts);
+  w.RepaintScreen();
+}
+
+void ShowGaps(TMainWindow& w, int /*id*/) {
+  auto* screen = dynamic_cast<TChanceScreen*>(&w);
+  if (screen == nullptr) return;
+  screen->Show(TChanceScreen::Page::Gaps);
+  w.RepaintScreen();
+}
+
+constexpr CommandEntry Commands[] = {
+    {Cmd::SpanButtonFirst, ChanceCmd::WholeHistory, ShowSpan},
+    {Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast, ShowSpan},
+    {ChanceCmd::Gaps, ChanceCmd::Gaps, ShowGaps},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> ChanceCheckCommands() {
+  return Commands;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <span>
 
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 
 // Screen 14, "Chance Check": whether the counts of a span are more than chance. Its
 // first page draws each number's count as a bar against the expected count and the
@@ -15,15 +16,17 @@ class TChanceScreen : public TMainWindow {
 
   explicit TChanceScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
-  void Command(int id) override;
 
   Page Showing() const { return page_; }
+  void Show(Page page) { page_ = page; }
 
  private:
   Page page_ = Page::Counts;
 };
 
-std::unique_ptr<TMainWindow> MakeChanceScreen(TMainWindow* parent);
+// Its own commands: the span buttons and "All Draws" (which also go back from the gaps
+// to the counts), "Gaps".
+std::span<const CommandEntry> ChanceCheckCommands();
 
 // The gaps page, painted inside the screen's frame.
 void PaintGapsPage(DeviceContext& dc);

@@ -18,7 +18,7 @@ constexpr int MainMenuGrayed[] = {12, 1011, 1012, 109, 110, 111, 112, 113, 114, 
 
 struct Opening {
   int Command;
-  int State;
+  Screen State;
   const char* Caption;
   const char* Menu;
   int Help;
@@ -26,8 +26,8 @@ struct Opening {
 };
 
 const Opening Openings[] = {
-    {ChanceCmd::OpenChanceCheck, 14, "Chance Check", "menuc", 1141, "DIALOG_C"},
-    {ChanceCmd::OpenBacktest, 15, "Backtest of Rules", "menub", 1142, "DIALOG_B"},
+    {ChanceCmd::OpenChanceCheck, Screen::ChanceCheck, "Chance Check", "menuc", 1141, "DIALOG_C"},
+    {ChanceCmd::OpenBacktest, Screen::Backtest, "Backtest of Rules", "menub", 1142, "DIALOG_B"},
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
     s.Send(Cmd::ExitSecondLevel);
     EXPECT_EQ(ScreenState, o.State);
     s.Send(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
     EXPECT_EQ(&s.Top(), main);
     for (int id : MainMenuGrayed) EXPECT_TRUE(main->IsMenuItemEnabled(id)) << id;
   }
@@ -69,7 +69,7 @@ TEST(ChanceScreens, TheWindowManagersCloseActsAsExit) {
     s.OpenMain(o.Command);
     s.Top().CloseRequested();
     s.system.PaintAll();
-    EXPECT_EQ(ScreenState, 0) << o.Caption;
+    EXPECT_EQ(ScreenState, Screen::Main) << o.Caption;
     EXPECT_EQ(&s.Top(), TAnalyzerApp::MainWindow());
   }
 }
@@ -83,7 +83,7 @@ TEST(ChanceScreens, NewCommandsOutsideTheirScreensDoNothing) {
   s.OpenMain(1000);
   for (int id : {ChanceCmd::WholeHistory, ChanceCmd::Gaps, ChanceCmd::RuleFirst}) s.Send(id);
   EXPECT_EQ(TestSpan, 1);
-  EXPECT_EQ(ScreenState, 1);
+  EXPECT_EQ(ScreenState, Screen::Frequency);
   EXPECT_TRUE(s.system.Dialogs.empty());
 }
 
