@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program_screens.h"
 #include "app/png_file.h"
+#include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
 #include "app/version.h"
