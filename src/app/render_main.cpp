@@ -8,6 +8,7 @@
 #include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
+#include "app/store_location.h"
 #include "app/version.h"
 #include "platform/headless/headless_system.h"
 #include "platform/qt/instance_lock.h"
@@ -47,11 +48,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (request.Version) return PrintVersion("pentivo-render");
+  if (const std::string refusal = OutputRefusal(request.Out); !refusal.empty())
+    return Fail(refusal);
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  LoadStartupHistory();
+  LoadStartupHistory("pentivo-render");
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
   if (TAnalyzerApp::Start(ProgramScreens()) != 0) return Fail("the main window could not be made");
@@ -66,5 +69,6 @@ int main(int argc, char** argv) {
   }
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
+  CloseStartupHistory();
   return code;
 }
