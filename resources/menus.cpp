@@ -1,5 +1,6 @@
 #include <array>
 
+#include "chance/chance_commands.h"
 #include "platform/window/menu_resource.h"
 #include "shell/commands.h"
 
@@ -64,10 +65,23 @@ MenuEntry JumpPopup(std::string_view title, int first) {
                        Item("  500 Draws", first + 2), Item("1000 Draws", first + 3)});
 }
 
+// The twelve rules of the backtest; item k (0..11) is command RuleFirst + k.
+MenuEntry RulePopup() {
+  constexpr std::string_view Names[] = {"most-12",   "most-24",   "most-52",     "most-104",
+                                        "most-208",  "least-12",  "least-24",    "least-52",
+                                        "least-104", "least-208", "longest-gap", "overdue-rating"};
+  std::vector<MenuEntry> items;
+  int id = ChanceCmd::RuleFirst;
+  for (std::string_view name : Names) items.push_back(Item(name, id++));
+  return Popup("Rule", std::move(items));
+}
+
 std::vector<MenuResource> MakeMenus() {
   std::vector<MenuResource> menus;
   menus.push_back({"menum",
                    {Popup("About", {Item("About Veltora 'Pentivo' Lottery Analyzer", Cmd::About)}),
+                    Popup("Statistics", {Item("Chance Check", ChanceCmd::OpenChanceCheck),
+                                         Item("Backtest of Rules", ChanceCmd::OpenBacktest)}),
                     Help({Item("Frequency Analyzer Help", Cmd::HelpFrequency),
                           Item("Regression Analyzer Help", Cmd::HelpRegression),
                           Item("Conjunction Analyzer Help", Cmd::HelpConjunction),
@@ -102,6 +116,9 @@ std::vector<MenuResource> MakeMenus() {
   menus.push_back({"menu_1", {HelpItem("Frequency Chart Help", Cmd::HelpChart)}});
   menus.push_back({"menu_2", {NumberToTest(), HelpItem("Trend Graph Help", Cmd::HelpTrend)}});
   menus.push_back({"menu_3", {HelpItem("Enter New or Change Old Data Help", Cmd::HelpEntry)}});
+  menus.push_back({"menuc", {HelpItem("Chance Check Help", ChanceCmd::HelpChance)}});
+  menus.push_back(
+      {"menub", {RulePopup(), HelpItem("Backtest of Rules Help", ChanceCmd::HelpBacktest)}});
   return menus;
 }
 

@@ -7,3 +7,7 @@
 // (XDG_DATA_HOME moves it). The program, the renderer and the data tool all use the
 // same application name, so all three read the same file.
 std::filesystem::path UserStoreFile();
+
+// Why `path` must not be written to (it is a folder, or the user's draws or one of the
+// files beside them), or empty when it may.
+std::string OutputRefusal(const std::string& path);
