@@ -5,6 +5,7 @@
 #include "app/store_location.h"
 #include "model/delivered_history.h"
 #include "shell/draw_saving.h"
+#include "shell/failure_messages.h"
 #include "store/history_store.h"
 
 namespace {
@@ -21,9 +22,7 @@ void LoadStartupHistory() {
       BuildRecentWindow();
       break;
     case LoadStatus::Damaged:
-      Problem = "The file of your draws, " + Store->File().string() +
-                ", cannot be used: " + loaded.Problem +
-                ". The program runs on the delivered history and saves nothing over that file.";
+      Problem = UnusableStoreMessage(Store->File().string(), loaded.Problem);
       LoadDeliveredHistory();
       break;
     case LoadStatus::NoFile:

@@ -146,8 +146,10 @@ LoadResult HistoryStore::Load() {
   LoadResult result = ReadStore(file_);
   refusal_.clear();
   if (result.Status == LoadStatus::Damaged)
+    // Becomes the reason of a failed save: a clause, with no brackets of its own
+    // around a reason that may hold some.
     refusal_ =
-        file_.string() + " could not be read (" + result.Problem + "), so nothing is saved over it";
+        file_.string() + " cannot be used: " + result.Problem + ", so nothing is saved over it";
   return result;
 }
 
