@@ -2,7 +2,7 @@
 """Runs the bench binaries of a build and prints every figure in microseconds and as
 a ratio to the PhysicalClear of the same binary and run.
 
-usage: bench/clears.py BUILD_DIR [--repetitions N] [--filter REGEX] [--markdown]
+usage: bench/clears.py BUILD_DIR [--repetitions N] [--min-time S] [--filter REGEX] [--markdown]
 """
 
 import argparse
@@ -12,12 +12,13 @@ import subprocess
 import sys
 
 
-def run(binary, repetitions, pattern):
+def run(binary, repetitions, pattern, min_time):
     # The yardstick always runs, whatever the filter, or there is nothing to divide by.
     wanted = f"PhysicalClear|{pattern}" if pattern else "."
     out = subprocess.run(
         [str(binary), "--benchmark_format=json", f"--benchmark_filter={wanted}",
-         f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"],
+         f"--benchmark_repetitions={repetitions}", f"--benchmark_min_time={min_time}",
+         "--benchmark_report_aggregates_only=true"],
         check=True, capture_output=True, text=True).stdout
     medians = {}
     for b in json.loads(out)["benchmarks"]:
@@ -32,6 +33,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--min-time", type=float, default=0.2, help="seconds per repetition")
     parser.add_argument("--filter", default="")
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--skip", default="store", help="comma-separated binaries to leave out")
@@ -41,7 +43,7 @@ def main():
     for binary in sorted(pathlib.Path(args.build, "bench").glob("bench_*")):
         if binary.name in skip or not binary.is_file():
             continue
-        medians = run(binary, args.repetitions, args.filter)
+        medians = run(binary, args.repetitions, args.filter, args.min_time)
         clear = medians.pop("PhysicalClear", None)
         if not clear:
             print(f"{binary.name}: no PhysicalClear", file=sys.stderr)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/program_screens.h"
 #include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
@@ -101,7 +102,7 @@ int RunQtApplication(int argc, char** argv) {
   SetPlatform(&system);
   RaiseServer raiseServer;
   raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
-  int code = TAnalyzerApp::Start();
+  int code = TAnalyzerApp::Start(ProgramScreens());
   if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (code != 0 && !system.QuitRequested()) {

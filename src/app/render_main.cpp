@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
 #include "app/version.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   LoadStartupHistory();
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
-  if (TAnalyzerApp::Start() != 0) return Fail("the main window could not be made");
+  if (TAnalyzerApp::Start(ProgramScreens()) != 0) return Fail("the main window could not be made");
 
   std::string error;
   const Framebuffer* pixels = RenderScreen(request, system, error);

@@ -58,7 +58,12 @@ bool StartTabWalk(WindowFrame& frame, bool backwards) {
   const QList<QPushButton*> buttons = ButtonsOf(frame);
   if (buttons.isEmpty()) return false;
   QPushButton* start = backwards ? buttons.back() : buttons.front();
+  // Qt marks a focus change as the keyboard's (and draws the focus frame) only for its
+  // own Tab handling; this is one too.
+  frame.setAttribute(Qt::WA_KeyboardFocusChange);
   start->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  // Qt may have given it the focus unseen already; then no focus event repaints it.
+  start->update();
   return true;
 }
 
@@ -75,10 +80,11 @@ bool OpenMenuByLetter(WindowFrame& frame, QChar letter) {
   auto* bar = frame.findChild<QMenuBar*>(QStringLiteral("menubar"));
   if (bar == nullptr) return false;
   QList<QAction*> matches;
-  for (QAction* action : bar->actions())
+  for (QAction* action : bar->actions()) {
     if (action->menu() != nullptr && action->isVisible() &&
         action->text().startsWith(letter, Qt::CaseInsensitive))
       matches.append(action);
+  }
   if (matches.isEmpty()) return false;
   const qsizetype open = matches.indexOf(bar->activeAction());
   bar->setActiveAction(matches[(open + 1) % matches.size()]);

@@ -1,6 +1,8 @@
 #include "platform/raster/device_context.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/raster/font.h"
@@ -11,6 +13,7 @@ namespace {
 // Dotted lines: DotOn pixels in the pen colour, then DotOff in the background colour.
 constexpr int DotOn = 2;
 constexpr int DotOff = 2;
+static_assert(DotOn + DotOff == 4, "a horizontal dotted run is written one period at a time");
 
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
@@ -22,6 +25,45 @@ struct Reach {
 Reach ReachOf(int width) {
   const int w = std::max(width, 1);
   return Reach{w / 2, (w - 1) / 2};
+}
+
+// The visible points of a dotted line: DotOn in `ink`, then DotOff in `gap`, from p0.
+void DrawDotted(Framebuffer& target, const LinePath& path, LinePath::Range visible,
+                std::uint32_t ink, std::uint32_t gap) {
+  std::uint32_t* pixels = target.Data();
+  const auto stride = static_cast<std::size_t>(target.Width());
+  // Point i of the path takes the colour of its place in the pattern, counted from p0.
+  const auto colourOf = [&](std::int64_t i) { return i % (DotOn + DotOff) < DotOn ? ink : gap; };
+  const Point first = path.At(visible.First);
+  if (!path.AxisAligned() || path.At(visible.Last - 1).Y != first.Y) {
+    std::int64_t i = visible.First;
+    path.ForEach(visible.First, visible.Last, [&](Point p) {
+      pixels[static_cast<std::size_t>(p.Y) * stride + static_cast<std::size_t>(p.X)] =
+          colourOf(i++);
+    });
+    return;
+  }
+  // A horizontal run, written left to right four pixels at a time from one period of
+  // the pattern laid out as it falls on the row.
+  const Point last = path.At(visible.Last - 1);
+  const bool rightward = last.X >= first.X;
+  const int left = std::min(first.X, last.X);
+  const auto count = static_cast<std::size_t>(visible.Last - visible.First);
+  // The step index of the pixel at `left`; the index falls by one per pixel to the
+  // right on a leftward line.
+  const std::int64_t start = rightward ? visible.First : visible.Last - 1;
+  constexpr std::size_t Period = DotOn + DotOff;
+  std::array<std::uint32_t, Period> laidOut{};
+  for (std::size_t k = 0; k < Period; ++k) {
+    const auto offset = static_cast<std::int64_t>(k);
+    // One period added on the leftward side keeps the index from going below zero.
+    laidOut[k] = colourOf(rightward ? start + offset : start - offset + std::int64_t{Period});
+  }
+  std::uint32_t* row =
+      pixels + static_cast<std::size_t>(first.Y) * stride + static_cast<std::size_t>(left);
+  std::size_t k = 0;
+  for (; k + Period <= count; k += Period) std::memcpy(row + k, laidOut.data(), sizeof(laidOut));
+  for (; k < count; ++k) row[k] = laidOut[k % Period];
 }
 
 }  // namespace
@@ -61,8 +103,17 @@ void DeviceContext::LineTo(int x, int y) {
   if (pen_.Style == PenStyle::Null || clip_.Empty()) return;
 
   const LinePath path(from, Point{x, y});
+  if (path.Steps() == 0) return;
   const bool dotted = pen_.Style == PenStyle::Dotted;
   const Reach reach = ReachOf(dotted ? 1 : pen_.Width);
+  if (!dotted && path.AxisAligned()) {
+    // The squares along a straight run make up one rectangle, clipped once.
+    const Point a = path.At(0), b = path.At(path.Steps() - 1);
+    FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
+                     std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
+                pen_.Colour);
+    return;
+  }
   // A point matters when its square touches the clip.
   const Rect area{clip_.Left - reach.After, clip_.Top - reach.After, clip_.Right + reach.Before,
                   clip_.Bottom + reach.Before};
@@ -73,26 +124,13 @@ void DeviceContext::LineTo(int x, int y) {
   const auto stride = static_cast<std::size_t>(target_.Width());
   const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
   if (dotted) {
-    const std::uint32_t gap = Framebuffer::Pack(bkColour_);
-    std::int64_t i = visible.First;
-    path.ForEach(visible.First, visible.Last, [&](Point p) {
-      pixels[static_cast<std::size_t>(p.Y) * stride + static_cast<std::size_t>(p.X)] =
-          i++ % (DotOn + DotOff) < DotOn ? ink : gap;
-    });
+    DrawDotted(target_, path, visible, ink, Framebuffer::Pack(bkColour_));
     return;
   }
   if (reach.Before == 0 && reach.After == 0) {
     path.ForEach(visible.First, visible.Last, [&](Point p) {
       pixels[static_cast<std::size_t>(p.Y) * stride + static_cast<std::size_t>(p.X)] = ink;
     });
-    return;
-  }
-  if (path.AxisAligned()) {
-    // The squares along a straight run make up one rectangle.
-    const Point a = path.At(visible.First), b = path.At(visible.Last - 1);
-    FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
-                     std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
-                pen_.Colour);
     return;
   }
   path.ForEach(visible.First, visible.Last, [&](Point p) {
@@ -115,12 +153,13 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  if (!brush_.Hollow) FillClipped(Rect{left, top, right, bottom}, brush_.Colour);
-
+  const Rect interior{left, top, right, bottom};
   switch (pen_.Style) {
     case PenStyle::Null:
+      if (!brush_.Hollow) FillClipped(interior, brush_.Colour);
       return;
     case PenStyle::Dotted: {
+      if (!brush_.Hollow) FillClipped(interior, brush_.Colour);
       const Point keep = position_;
       MoveTo(left, top);
       LineTo(right - 1, top);
@@ -132,7 +171,8 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
     }
     case PenStyle::Solid: {
       // The band that the closed polyline through the outer pixels paints: its
-      // outer and inner edges, filled as four strips.
+      // outer and inner edges, filled as four strips. The brush shows only inside
+      // the band, so only that part is filled, each pixel written once.
       const Reach r = ReachOf(pen_.Width);
       const Rect outer{left - r.Before, top - r.Before, right + r.After, bottom + r.After};
       const Rect inner{left + r.After + 1, top + r.After + 1, right - 1 - r.Before,
@@ -142,6 +182,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
         return;
       }
       FillClipped(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, pen_.Colour);
+      if (!brush_.Hollow) FillClipped(inner, brush_.Colour);
       FillClipped(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen_.Colour);
       FillClipped(Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}, pen_.Colour);
       FillClipped(Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}, pen_.Colour);

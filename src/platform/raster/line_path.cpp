@@ -63,6 +63,11 @@ LinePath::Range LinePath::Along(std::int64_t start, int sign, std::int64_t low, 
 
 LinePath::Range LinePath::Within(const Rect& area) const {
   if (area.Empty() || steps_ == 0) return Range{};
+  // Most lines lie wholly inside: no search for where they enter and leave.
+  const Point to = At(steps_);
+  if (std::min(from_.X, to.X) >= area.Left && std::max(from_.X, to.X) < area.Right &&
+      std::min(from_.Y, to.Y) >= area.Top && std::max(from_.Y, to.Y) < area.Bottom)
+    return Range{0, steps_};
   const Range rx = Along(from_.X, sx_, area.Left, area.Right, xMajor_);
   const Range ry = Along(from_.Y, sy_, area.Top, area.Bottom, !xMajor_);
   const std::int64_t first = std::max<std::int64_t>({0, rx.First, ry.First});

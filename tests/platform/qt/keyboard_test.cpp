@@ -1,0 +1,459 @@
+#include <QMenu>
+#include <QPointer>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dates/date_selection.h"
+#include "draw/palette.h"
+#include "entry/data_entry_screen.h"
+#include "gui_fixture.h"
+#include "model/draw_history.h"
+#include "shell/selectors.h"
+
+namespace {
+
+// The keyboard as a user has it: every key goes to the active program window's focus
+// widget, or to the window itself while no widget has the focus.
+class KeyboardTest : public ProgramTest {
+ protected:
+  static void Key(QWidget* frame, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(frame, nullptr);
+    QWidget* target = frame->focusWidget() != nullptr ? frame->focusWidget() : frame;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    SettleEvents();
+  }
+  void KeyTop(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    Key(TopFrame(), key, modifiers);
+  }
+  QPushButton* Focused() const {
+    return qobject_cast<QPushButton*>(TopFrame() != nullptr ? TopFrame()->focusWidget() : nullptr);
+  }
+  // The button the keyboard is on: focused and with its focus frame showing.
+  int FocusedId() const {
+    QPushButton* b = Focused();
+    return b != nullptr && b->hasFocus() && TopFrame()->testAttribute(Qt::WA_KeyboardFocusChange)
+               ? b->objectName().mid(7).toInt()
+               : 0;
+  }
+  // Opens a screen from the main window with the keyboard alone: Tab to its button,
+  // Enter.
+  void OpenByKeyboard(const TWindow* w, int id) {
+    for (int i = 0; i < 12 && FocusedId() != id; ++i) KeyTop(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), id);
+    KeyTop(Qt::Key_Return);
+    ASSERT_NE(TAnalyzerApp::TopWindow(), w);
+  }
+  std::vector<std::uint32_t> Pixels() const {
+    const Framebuffer& f = HostOf(TAnalyzerApp::TopWindow())->Surface();
+    return {f.Data(), f.Data() + static_cast<std::ptrdiff_t>(f.Width()) * f.Height()};
+  }
+};
+
+TEST_F(KeyboardTest, TabWalksTheButtonsInCreationOrderAndShiftTabBack) {
+  const TWindow* main = TAnalyzerApp::MainWindow();
+  std::vector<int> walked;
+  for (std::size_t i = 0; i < main->Buttons.size() + 1; ++i) {
+    KeyTop(Qt::Key_Tab);
+    walked.push_back(FocusedId());
+  }
+  std::vector<int> wanted;
+  for (const ButtonSpec& b : main->Buttons) wanted.push_back(b.Id);
+  wanted.push_back(main->Buttons.front().Id);  // and round again
+  EXPECT_EQ(walked, wanted);
+  // The focus frame shows: Qt draws it once the focus came by the keyboard.
+  EXPECT_TRUE(MainFrame()->testAttribute(Qt::WA_KeyboardFocusChange));
+
+  KeyTop(Qt::Key_Backtab);
+  EXPECT_EQ(FocusedId(), main->Buttons.back().Id);
+}
+
+TEST_F(KeyboardTest, ShiftTabFirstReachesTheLastButton) {
+  KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedId(), 1010);
+}
+
+TEST_F(KeyboardTest, AClickLeavesTheFocusWhereItWas) {
+  Click(TAnalyzerApp::MainWindow(), 1002);
+  EXPECT_EQ(ScreenState, 3);
+  // Qt may focus the first button of an activated window unseen; the keyboard's focus
+  // frame is not there.
+  EXPECT_FALSE(TopFrame()->testAttribute(Qt::WA_KeyboardFocusChange));
+  KeyTop(Qt::Key_Escape);
+  for (int i = 0; i < 3; ++i) KeyTop(Qt::Key_Tab);
+  ASSERT_EQ(FocusedId(), 1002);
+  Click(TAnalyzerApp::MainWindow(), 1005);
+  KeyTop(Qt::Key_Escape);
+  EXPECT_EQ(FocusedId(), 1002);
+}
+
+// Before Tab no button is the keyboard's: Qt's unseen focus on the first button must
+// not let Space or Enter open "Frequency Analyses".
+TEST_F(KeyboardTest, SpaceAndEnterBeforeTabPressNothing) {
+  KeyTop(Qt::Key_Space);
+  KeyTop(Qt::Key_Return);
+  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+}
+
+TEST_F(KeyboardTest, AScreenOpensAndClosesByKeysAlone) {
+  OpenByKeyboard(TAnalyzerApp::MainWindow(), 1001);
+  EXPECT_EQ(ScreenState, 2);
+  KeyTop(Qt::Key_Escape);
+  EXPECT_EQ(ScreenState, 0);
+}
+
+TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    for (int i = 0; i < 3; ++i) KeyTop(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), 1002);
+    KeyTop(key);
+    EXPECT_EQ(ScreenState, 3) << key;
+    KeyTop(Qt::Key_Escape);
+    ASSERT_EQ(ScreenState, 0) << key;
+    // Back on the main window the keyboard is where it was.
+    EXPECT_EQ(FocusedId(), 1002) << key;
+    KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
+    KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
+    KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
+  }
+}
+
+// Esc is each screen's Exit; the main window has no Esc (it would end the program).
+struct EscapeCase {
+  int State;
+  int OpenFromMain;
+  int OpenSecond;
+  int StateAfter;
+};
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << "state " << c.State;
+}
+class EscapeKey : public KeyboardTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeKey, DoesWhatTheScreensExitDoes) {
+  const EscapeCase& c = GetParam();
+  Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
+  if (c.OpenSecond != 0) Click(TAnalyzerApp::TopWindow(), c.OpenSecond);
+  ASSERT_EQ(ScreenState, c.State);
+  const int draws = DrawCount;
+  KeyTop(Qt::Key_Escape);
+  EXPECT_EQ(ScreenState, c.StateAfter);
+  EXPECT_EQ(DrawCount, draws);  // "Exit without Saving" stores nothing
+  EXPECT_FALSE(system_.QuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, EscapeKey,
+                         ::testing::Values(EscapeCase{1, 1000, 0, 0}, EscapeCase{2, 1001, 0, 0},
+                                           EscapeCase{3, 1002, 0, 0}, EscapeCase{4, 1003, 0, 0},
+                                           EscapeCase{5, 1004, 0, 0}, EscapeCase{6, 1005, 0, 0},
+                                           EscapeCase{7, 1006, 0, 0}, EscapeCase{8, 1007, 0, 0},
+                                           EscapeCase{9, 1008, 0, 0}, EscapeCase{10, 1009, 0, 0},
+                                           EscapeCase{11, 1004, 1020, 5},
+                                           EscapeCase{12, 1007, 1020, 8},
+                                           EscapeCase{13, 1006, 1020, 7}),
+                         [](const auto& info) {
+                           return "State" + std::to_string(info.param.State);
+                         });
+
+TEST_F(KeyboardTest, EscapeOnTheMainWindowKeepsTheProgram) {
+  KeyTop(Qt::Key_Escape);
+  EXPECT_FALSE(system_.QuitRequested());
+  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+}
+
+// F1 opens the window's own help item; the main window, which has a help item for
+// every screen and none of its own, opens its "Help" menu.
+TEST_F(KeyboardTest, F1OpensTheScreensOwnHelp) {
+  struct Case {
+    std::vector<int> Clicks;
+    std::string Dialog;
+  };
+  const std::vector<Case> cases = {{{1002}, "dialog-DIALOG_3"},
+                                   {{1001}, "dialog-DIALOG_2"},
+                                   {{1006}, "dialog-DIALOG_7a"},
+                                   {{1006, 1020}, "dialog-DIALOG_7b"}};
+  for (const Case& c : cases) {
+    for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
+    std::string seen;
+    WhenModalAppears([&seen](QWidget* modal) {
+      if (modal == nullptr) return;
+      seen = modal->objectName().toStdString();
+      QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    KeyTop(Qt::Key_F1);
+    EXPECT_EQ(seen, c.Dialog);
+    while (ScreenState != 0) KeyTop(Qt::Key_Escape);
+  }
+}
+
+TEST_F(KeyboardTest, F1OnAGrayedHelpItemOpensNothing) {
+  Click(TAnalyzerApp::MainWindow(), 1004);
+  TWindow* dateScreen = TAnalyzerApp::TopWindow();
+  Click(dateScreen, 1020);
+  ASSERT_FALSE(dateScreen->IsMenuItemEnabled(1131));
+  bool came = false;
+  WhenModalAppears([&came](QWidget* modal) {
+    came = modal != nullptr;
+    if (modal != nullptr) QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  Key(FrameOf(dateScreen), Qt::Key_F1);
+  EXPECT_FALSE(came);
+  QApplication::processEvents();
+}
+
+QMenu* OpenPopup(QWidget* frame) {
+  auto* bar = frame->findChild<QMenuBar*>(QStringLiteral("menubar"));
+  return bar != nullptr && bar->activeAction() != nullptr ? bar->activeAction()->menu() : nullptr;
+}
+
+void ClosePopups() {
+  while (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) popup->close();
+  SettleEvents();
+}
+
+TEST_F(KeyboardTest, AltAndAFirstLetterOpenAMenuPopup) {
+  KeyTop(Qt::Key_H, Qt::AltModifier);
+  QMenu* popup = OpenPopup(MainFrame());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->title(), "Help");
+  EXPECT_TRUE(popup->isVisible());
+  ClosePopups();
+
+  KeyTop(Qt::Key_A, Qt::AltModifier);
+  ASSERT_NE(OpenPopup(MainFrame()), nullptr);
+  EXPECT_EQ(OpenPopup(MainFrame())->title(), "About");
+  ClosePopups();
+
+  KeyTop(Qt::Key_F1);
+  ASSERT_NE(OpenPopup(MainFrame()), nullptr);
+  EXPECT_EQ(OpenPopup(MainFrame())->title(), "Help");
+  ClosePopups();
+}
+
+TEST_F(KeyboardTest, TwoMenusOfOneLetterOpenInTurn) {
+  Click(TAnalyzerApp::MainWindow(), 1004);
+  KeyTop(Qt::Key_G, Qt::AltModifier);
+  ASSERT_NE(OpenPopup(TopFrame()), nullptr);
+  EXPECT_EQ(OpenPopup(TopFrame())->title(), "Go Back");
+  // The popup holds the keyboard now; Alt+G reaches the frame again once it is shut,
+  // as a user's second Alt+G does after the first popup is closed by it.
+  Key(TopFrame(), Qt::Key_G, Qt::AltModifier);
+  ASSERT_NE(OpenPopup(TopFrame()), nullptr);
+  EXPECT_EQ(OpenPopup(TopFrame())->title(), "Go Forward");
+  ClosePopups();
+}
+
+// The keys of the mouse areas go through the clicks' own rules, so the pixels come
+// out as the mouse would leave them.
+TEST_F(KeyboardTest, ConjunctionArrowsStepTheNumberAsClicksDo) {
+  Click(TAnalyzerApp::MainWindow(), 1002);
+  TestedNumber = 1;
+  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  SettleEvents();
+  KeyTop(Qt::Key_Left);  // already the first: stands still
+  EXPECT_EQ(TestedNumber, 1);
+  KeyTop(Qt::Key_Right);
+  KeyTop(Qt::Key_Right);
+  EXPECT_EQ(TestedNumber, 3);
+  const std::vector<std::uint32_t> byKeys = Pixels();
+
+  TestedNumber = 1;
+  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  SettleEvents();
+  QTest::mouseClick(HostOf(TAnalyzerApp::TopWindow())->Client(), Qt::LeftButton, {},
+                    QPoint(16 * 3 + 50, 100));
+  SettleEvents();
+  EXPECT_EQ(TestedNumber, 3);
+  EXPECT_TRUE(Pixels() == byKeys);
+
+  TestedNumber = 35;
+  KeyTop(Qt::Key_Right);
+  EXPECT_EQ(TestedNumber, 35);
+}
+
+TEST_F(KeyboardTest, PatternsArrowsStepTheRowAsPressesDo) {
+  Click(TAnalyzerApp::MainWindow(), 1005);
+  TestedNumber = 12;
+  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  SettleEvents();
+  KeyTop(Qt::Key_Up);
+  KeyTop(Qt::Key_Up);
+  KeyTop(Qt::Key_Up);
+  KeyTop(Qt::Key_Up);
+  KeyTop(Qt::Key_Up);
+  KeyTop(Qt::Key_Down);
+  EXPECT_EQ(TestedNumber, 8);
+  const std::vector<std::uint32_t> byKeys = Pixels();
+
+  TestedNumber = 12;
+  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  SettleEvents();
+  // 12 -> 7 by a press, then 8: the same two steps a user's mouse takes.
+  for (int y : {9 * 7 + 30, 9 * 8 + 30}) {
+    QTest::mouseClick(HostOf(TAnalyzerApp::TopWindow())->Client(), Qt::LeftButton, {},
+                      QPoint(300, y));
+    SettleEvents();
+  }
+  EXPECT_EQ(TestedNumber, 8);
+  EXPECT_TRUE(Pixels() == byKeys);
+}
+
+TEST_F(KeyboardTest, DateKeysAreTheNavigationButtons) {
+  struct Case {
+    int Key;
+    int Button;
+  };
+  const Case cases[] = {{Qt::Key_Left, 1021}, {Qt::Key_Right, 1022}, {Qt::Key_Up, 1023},
+                        {Qt::Key_Down, 1024}, {Qt::Key_Home, 1025},  {Qt::Key_End, 1026}};
+  Click(TAnalyzerApp::MainWindow(), 1007);  // trend date screen, from draw 0
+  for (const Case& c : cases) {
+    SetChoice(DateChoice{400, ArchiveLimit, CurrentChoice().Row, CurrentChoice().EntryCount});
+    HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+    SettleEvents();
+    KeyTop(c.Key);
+    const int byKey = SelectedDraw;
+    const std::vector<std::uint32_t> keyPixels = Pixels();
+
+    SetChoice(DateChoice{400, ArchiveLimit, CurrentChoice().Row, CurrentChoice().EntryCount});
+    HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+    SettleEvents();
+    Click(TAnalyzerApp::TopWindow(), c.Button);
+    EXPECT_EQ(byKey, SelectedDraw) << c.Button;
+    EXPECT_TRUE(Pixels() == keyPixels) << c.Button;
+  }
+}
+
+TEST_F(KeyboardTest, HomeOnTheEntryDateScreenHasNoButtonAndDoesNothing) {
+  Click(TAnalyzerApp::MainWindow(), 1006);
+  const int before = SelectedDraw;
+  KeyTop(Qt::Key_Home);
+  EXPECT_EQ(SelectedDraw, before);
+  KeyTop(Qt::Key_Up);
+  EXPECT_EQ(SelectedDraw, before - 8);
+  KeyTop(Qt::Key_End);
+  EXPECT_EQ(SelectedDraw, before);
+}
+
+TEST_F(KeyboardTest, ANavigationKeyWhileTheSecondLevelIsOpenChangesNothing) {
+  Click(TAnalyzerApp::MainWindow(), 1004);
+  TWindow* dateScreen = TAnalyzerApp::TopWindow();
+  Click(dateScreen, 1020);
+  const int before = SelectedDraw;
+  Key(FrameOf(dateScreen), Qt::Key_Left);
+  EXPECT_EQ(SelectedDraw, before);
+  EXPECT_EQ(ScreenState, 11);
+}
+
+class EntryKeys : public KeyboardTest {
+ protected:
+  void SetUp() override {
+    KeyboardTest::SetUp();
+    Click(TAnalyzerApp::MainWindow(), 1006);
+    Click(TAnalyzerApp::TopWindow(), 1022);  // the next draw: all slots empty
+    Click(TAnalyzerApp::TopWindow(), 1020);
+    ASSERT_EQ(ScreenState, 13);
+  }
+  TDataEntryScreen& Entry() const {
+    return dynamic_cast<TDataEntryScreen&>(*TAnalyzerApp::TopWindow());
+  }
+  // The cell frame's colour of number n: its top-left corner.
+  Rgb CellFrameOf(int n) const {
+    const Framebuffer& f = HostOf(&Entry())->Surface();
+    return f.At(41 * ((n - 1) / 7) + 75, 39 * ((n - 1) % 7) + 142);
+  }
+};
+
+TEST_F(EntryKeys, TheCursorShowsOnlyOnceAKeyIsUsed) {
+  const std::vector<std::uint32_t> untouched = Pixels();
+  for (int n = 1; n <= 35; ++n) EXPECT_EQ(CellFrameOf(n), Palette::DarkBlue) << n;
+  KeyTop(Qt::Key_Down);  // the first key shows the cursor on 1
+  EXPECT_EQ(CellFrameOf(1), Palette::Yellow);
+  KeyTop(Qt::Key_Down);
+  KeyTop(Qt::Key_Right);
+  EXPECT_EQ(CellFrameOf(1), Palette::DarkBlue);
+  EXPECT_EQ(CellFrameOf(9), Palette::Yellow);
+  EXPECT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 0}));
+  // Only the two cell frames changed.
+  const std::vector<std::uint32_t> now = Pixels();
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) differing += now[i] != untouched[i] ? 1 : 0;
+  EXPECT_GT(differing, 0u);
+  EXPECT_LT(differing, 2u * 4 * 38 * 3);
+}
+
+TEST_F(EntryKeys, SpaceTogglesAsAClickAndEnterSavesOnlyWhenValid) {
+  const int draws = DrawCount;
+  KeyTop(Qt::Key_Space);  // shows the cursor, toggles nothing
+  EXPECT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 0}));
+  for (int step = 0; step < 5; ++step) {
+    KeyTop(Qt::Key_Space);
+    KeyTop(Qt::Key_Right);
+  }
+  // 1, 8, 15, 22, 29 across the first row
+  EXPECT_EQ(Entry().Slots(), (EntrySlots{1, 8, 15, 22, 29}));
+  KeyTop(Qt::Key_Space);  // still on 29: deselects it
+  EXPECT_EQ(Entry().Slots(), (EntrySlots{0, 1, 8, 15, 22}));
+  KeyTop(Qt::Key_Return);  // not valid: nothing
+  EXPECT_EQ(ScreenState, 13);
+  EXPECT_EQ(DrawCount, draws);
+  KeyTop(Qt::Key_Down);
+  KeyTop(Qt::Key_Space);
+  EXPECT_EQ(Entry().Slots(), (EntrySlots{1, 8, 15, 22, 30}));
+  KeyTop(Qt::Key_Return);
+  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(DrawCount, draws + 1);
+}
+
+TEST_F(EntryKeys, SpaceOnTheGridAndAClickLeaveTheSamePixels) {
+  KeyTop(Qt::Key_Down);  // the cursor shows on 1
+  KeyTop(Qt::Key_Space);
+  const std::vector<std::uint32_t> byKey = Pixels();
+  ASSERT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 1}));
+
+  Click(TAnalyzerApp::TopWindow(), 1017);
+  Click(TAnalyzerApp::TopWindow(), 1020);
+  QTest::mouseClick(HostOf(TAnalyzerApp::TopWindow())->Client(), Qt::LeftButton, {},
+                    QPoint(90, 160));
+  SettleEvents();
+  ASSERT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 1}));
+  const std::vector<std::uint32_t> byClick = Pixels();
+  // The one difference is the cursor's own frame, around number 1's cell.
+  for (std::size_t i = 0; i < byKey.size(); ++i) {
+    if (byKey[i] == byClick[i]) continue;
+    const int x = static_cast<int>(i % ClientWidth);
+    const int y = static_cast<int>(i / ClientWidth);
+    EXPECT_TRUE(x >= 72 && x <= 113 && y >= 139 && y <= 178) << x << "," << y;
+  }
+}
+
+TEST_F(KeyboardTest, AButtonPressedByKeyAndByClickLeaveTheSamePixels) {
+  struct Case {
+    int OpenFromMain;
+    int Button;
+  };
+  for (const Case c : {Case{1000, 719}, Case{1002, 720}, Case{1001, 1016}, Case{1008, 1015},
+                       Case{1009, 1019}, Case{1004, 1023}}) {
+    TestedNumber = 7;
+    Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
+    Click(TAnalyzerApp::TopWindow(), c.Button);
+    const std::vector<std::uint32_t> byClick = Pixels();
+    KeyTop(Qt::Key_Escape);
+
+    TestedNumber = 7;
+    Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
+    const TWindow* screen = TAnalyzerApp::TopWindow();
+    for (int i = 0; i < 12 && FocusedId() != c.Button; ++i) KeyTop(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), c.Button);
+    KeyTop(Qt::Key_Space);
+    ASSERT_EQ(TAnalyzerApp::TopWindow(), screen);
+    // The random pick differs by nature; every other screen must match exactly.
+    if (c.Button != 1019) {
+      EXPECT_TRUE(Pixels() == byClick) << c.Button;
+    }
+    KeyTop(Qt::Key_Escape);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#!/bin/bash
+# The program under a real window manager (openbox on a private X server), driven as
+# a user's window manager and taskbar drive it: the frames each window asks for, one
+# minimize and one restore for the whole program from any of its windows, screens
+# always above their openers, the window manager's close as a screen's Exit, and a
+# second start that brings a minimized program back and ends with 0.
+#
+#   window_manager.sh DIR_OF_PENTIVO
+set -u
+
+bin="${1:?usage: window_manager.sh DIR_OF_PENTIVO}/pentivo"
+title="Veltora 'Pentivo' Lottery Analyzer"
+client_height=440
+
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (apt-get install xvfb)"
+  exit 0
+fi
+for tool in xdotool openbox xprop; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+failures=0
+step="start"
+fail() {
+  echo "FAIL ($step): $*"
+  failures=$((failures + 1))
+}
+
+: >"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/displayfd" ] && break
+  sleep 0.1
+done
+[ -s "$work/displayfd" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$work/displayfd")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+sleep 0.5
+
+export XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+"$bin" 2>"$work/stderr" &
+program=$!
+pids+=($program)
+main=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+[ -n "$main" ] || { echo "FAIL: no main window within 15 s"; exit 1; }
+sleep 0.5
+
+# What the window manager holds of a window: Normal, Iconic, or gone.
+state_of() {
+  xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state/ {print $3}'
+}
+hints_of() {
+  xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed 's/.*= //'
+}
+# Waits up to 3 s for window $1 to reach state $2.
+wait_state() {
+  for _ in $(seq 30); do
+    [ "$(state_of "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Every window of the program is in the window list, and at least the main window
+# can be reached there.
+reachable() {
+  xprop -root _NET_CLIENT_LIST | grep -q "$(printf '0x%x' "$main")" ||
+    fail "the main window is not in the window list"
+  kill -0 "$program" 2>/dev/null || fail "the program ended"
+}
+# Window $2 stands above window $1 in the window manager's stacking order.
+above() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  local a b i=0
+  for w in $order; do
+    [ "$((w))" -eq "$1" ] && a=$i
+    [ "$((w))" -eq "$2" ] && b=$i
+    i=$((i + 1))
+  done
+  [ -n "${a:-}" ] && [ -n "${b:-}" ] && [ "$b" -gt "$a" ]
+}
+click_client() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --window "$1" "$2" $((HEIGHT - client_height + $3)) click 1
+}
+
+step="main window hints"
+# flags functions+decorations; move, minimize, close; border, title, menu, minimize
+[ "$(hints_of "$main")" = "0x3, 0x2c, 0x3a, 0x0, 0x0" ] || fail "Motif hints $(hints_of "$main")"
+actions=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
+echo "$actions" | grep -q _NET_WM_ACTION_MINIMIZE || fail "no minimize: $actions"
+echo "$actions" | grep -q MAXIMIZE && fail "a maximize is allowed: $actions"
+xprop -id "$main" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL || fail "not a normal window"
+
+step="screen hints"
+click_client "$main" $((30 + 229 / 2)) $((295 + 35 / 2))  # "Regression Analyses"
+screen=$(timeout 10 xdotool search --sync --onlyvisible --name "^Regression Analyzer\$" 2>/dev/null | head -n 1)
+[ -n "$screen" ] || { echo "FAIL: no screen opened"; exit 1; }
+sleep 0.5
+# move and close only; border and title only
+[ "$(hints_of "$screen")" = "0x3, 0x24, 0xa, 0x0, 0x0" ] || fail "Motif hints $(hints_of "$screen")"
+xprop -id "$screen" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "not a dialog"
+xprop -id "$screen" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$main")" || fail "not transient for the main window"
+xprop -id "$screen" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "a maximize is allowed"
+above "$main" "$screen" || fail "the screen is not above the main window"
+
+step="minimize the screen"
+xdotool windowminimize "$screen"
+wait_state "$screen" Iconic || fail "the screen is $(state_of "$screen")"
+wait_state "$main" Iconic || fail "the main window stayed $(state_of "$main")"
+reachable
+
+step="activate the main window"
+xdotool windowactivate "$main" 2>/dev/null
+wait_state "$main" Normal || fail "the main window is $(state_of "$main")"
+wait_state "$screen" Normal || fail "the screen stayed $(state_of "$screen")"
+sleep 0.3
+above "$main" "$screen" || fail "the screen is not above the main window"
+reachable
+
+step="minimize the main window"
+xdotool windowminimize "$main"
+wait_state "$main" Iconic || fail "the main window is $(state_of "$main")"
+wait_state "$screen" Iconic || fail "the screen stayed $(state_of "$screen")"
+reachable
+
+step="activate the screen"
+xdotool windowactivate "$screen" 2>/dev/null
+wait_state "$screen" Normal || fail "the screen is $(state_of "$screen")"
+wait_state "$main" Normal || fail "the main window stayed $(state_of "$main")"
+sleep 0.3
+above "$main" "$screen" || fail "the screen is not above the main window"
+
+step="raise the main window over its screen"
+xdotool windowraise "$main"
+sleep 0.5
+above "$main" "$screen" || fail "the main window stays above its open screen"
+
+step="second start while minimized"
+xdotool windowminimize "$main"
+wait_state "$main" Iconic || fail "the main window is $(state_of "$main")"
+started=$SECONDS
+timeout 10 "$bin" 2>"$work/stderr.second"
+status=$?
+[ "$status" -eq 0 ] || fail "a second start ended with $status"
+[ $((SECONDS - started)) -le 3 ] || fail "a second start took $((SECONDS - started)) s"
+[ -s "$work/stderr.second" ] && fail "a second start wrote: $(cat "$work/stderr.second")"
+wait_state "$main" Normal || fail "the main window is $(state_of "$main")"
+wait_state "$screen" Normal || fail "the screen is $(state_of "$screen")"
+sleep 0.3
+above "$main" "$screen" || fail "the screen is not above the main window"
+[ "$(xdotool getactivewindow)" = "$screen" ] || fail "the open screen is not the active window"
+[ "$(xdotool search --name "^$title\$" | wc -l)" -eq 1 ] || fail "a second main window"
+reachable
+
+step="close the screen by the window manager"
+xdotool windowactivate --sync "$screen" 2>/dev/null
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 30); do
+  [ -z "$(state_of "$screen")" ] && break
+  sleep 0.1
+done
+[ -z "$(state_of "$screen")" ] || fail "the screen is still there"
+wait_state "$main" Normal || fail "the main window is $(state_of "$main")"
+reachable
+
+step="Exit Program"
+click_client "$main" $((259 + 120 / 2)) $((260 + 70 / 2))
+for _ in $(seq 100); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program" 2>/dev/null; then
+  fail "the program did not end"
+else
+  wait "$program"
+  status=$?
+  [ "$status" -eq 0 ] || fail "it ended with $status"
+fi
+[ -s "$work/stderr" ] && fail "it wrote on stderr: $(cat "$work/stderr")"
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "all passed"
