@@ -145,9 +145,9 @@ LoadResult HistoryStore::Load() {
   db_.reset();
   LoadResult result = ReadStore(file_);
   refusal_.clear();
+  // Becomes the reason of a failed save: a clause, with no brackets of its own around
+  // a reason that may hold some.
   if (result.Status == LoadStatus::Damaged)
-    // Becomes the reason of a failed save: a clause, with no brackets of its own
-    // around a reason that may hold some.
     refusal_ =
         file_.string() + " cannot be used: " + result.Problem + ", so nothing is saved over it";
   return result;
