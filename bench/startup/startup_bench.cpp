@@ -25,7 +25,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
+
+#include "base/concat.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ XServer* Server() {
   const ssize_t got = read(ready[0], number, sizeof number - 1);  // written once it is ready
   close(ready[0]);
   if (server.Pid < 0 || got <= 0) return nullptr;
-  server.Display = ":" + std::string(number, static_cast<std::size_t>(got));
+  server.Display = Concat({":", std::string_view(number, static_cast<std::size_t>(got))});
   while (!server.Display.empty() && server.Display.back() == '\n') server.Display.pop_back();
   server.Connection = xcb_connect(server.Display.c_str(), nullptr);
   if (xcb_connection_has_error(server.Connection) != 0) {
@@ -100,7 +103,7 @@ bool WindowPainted(const XServer& x) {
 }
 
 long ResidentKiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::ifstream status(Concat({"/proc/", std::to_string(pid), "/status"}));
   std::string line;
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
@@ -115,8 +118,8 @@ void Startup(benchmark::State& state, const char* program) {
   }
   double residentKiB = 0;
   for (auto _ : state) {
-    const std::filesystem::path home =
-        std::filesystem::temp_directory_path() / ("pentivo-startup-" + std::to_string(getpid()));
+    const std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                       Concat({"pentivo-startup-", std::to_string(getpid())});
     std::filesystem::create_directories(home / "run");
     std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
     while (WindowPainted(*x)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
