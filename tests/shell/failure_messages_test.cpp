@@ -6,16 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "support/message_text.h"
 
-int BracketDepth(std::string_view text) {
-  int depth = 0, deepest = 0;
-  for (char c : text) {
-    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-    deepest = std::max(deepest, depth);
-  }
-  return deepest;
-}
+namespace {
 
 // Full stops that end a sentence: a path's dots are followed by no blank.
 int Sentences(std::string_view text) {

@@ -14,17 +14,9 @@
 #include "gui_fixture.h"
 #include "screens/frequency_analysis.h"
 #include "shell/draw_saving.h"
+#include "support/message_text.h"
 
 namespace {
-
-int BracketDepth(std::string_view text) {
-  int depth = 0, deepest = 0;
-  for (char c : text) {
-    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-    deepest = std::max(deepest, depth);
-  }
-  return deepest;
-}
 
 class StoreFlowTest : public ::testing::Test {
  protected:
