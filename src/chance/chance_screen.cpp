@@ -50,7 +50,7 @@ std::span<const DrawRow> WholeHistory() {
   return std::span<const DrawRow>(DrawHistory).first(count);
 }
 
-void DrawFrameAndAxes(DeviceContext& dc) {
+void DrawFrame(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
 }
@@ -138,7 +138,7 @@ TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
 }
 
 void TChanceScreen::Paint(DeviceContext& dc) {
-  DrawFrameAndAxes(dc);
+  DrawFrame(dc);
   if (page_ == Page::Gaps) {
     PaintGapsPage(dc);
   } else {
