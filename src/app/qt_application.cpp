@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/program_screens.h"
+#include "app/quit_signals.h"
 #include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
@@ -86,6 +87,20 @@ int RunQtApplication(int argc, char** argv) {
                    (lockDirectory.Path.empty() ? lockDirectory.Error : lock.Error()).c_str());
       return 1;
   }
+  // The instance lock lives in the runtime folder, which a session without one does not
+  // share; the lock beside the draws excludes every other writer of them.
+  const StartupLockAnswer storeLock = LockStartupStore("pentivo", 10);
+  if (storeLock.Outcome == StoreLock::Outcome::HeldByOther &&
+      storeLock.Holder.starts_with("pentivo "))
+    return 0;  // another copy of the program works on these draws
+  if (storeLock.Outcome != StoreLock::Outcome::Acquired) {
+    std::fprintf(stderr, "pentivo: cannot use the draws: %s\n",
+                 (storeLock.Outcome == StoreLock::Outcome::HeldByOther
+                      ? "they are in use by " + storeLock.Holder + "; try again when it is done"
+                      : storeLock.Error)
+                     .c_str());
+    return 1;
+  }
   UsePrivateRuntimeDirectory(lockDirectory.Path);
 
   PrepareQtScaling();
@@ -100,6 +115,10 @@ int RunQtApplication(int argc, char** argv) {
   LoadStartupHistory();
   QtWindowSystem system;
   SetPlatform(&system);
+  const QuitSignals quitOnSignal([&system](int) {
+    system.Quit(0);
+    QCoreApplication::exit(0);  // also ends a message box that is open
+  });
   RaiseServer raiseServer;
   raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
   int code = TAnalyzerApp::Start(ProgramScreens());
@@ -112,5 +131,6 @@ int RunQtApplication(int argc, char** argv) {
   code = system.RunMessageLoop();
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
+  CloseStartupHistory();
   return code;
 }

@@ -1,13 +1,14 @@
 #include <QApplication>
-#include <QImage>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/png_file.h"
 #include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
+#include "app/store_location.h"
 #include "app/version.h"
 #include "platform/headless/headless_system.h"
 #include "platform/qt/instance_lock.h"
@@ -36,12 +37,6 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
   return fault.empty() ? 0 : Fail(fault);
 }
 
-bool WritePng(const Framebuffer& pixels, const std::string& path) {
-  const QImage image(reinterpret_cast<const uchar*>(pixels.Data()), pixels.Width(), pixels.Height(),
-                     pixels.Width() * 4, QImage::Format_RGB32);
-  return image.save(QString::fromStdString(path), "PNG");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,11 +48,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (request.Version) return PrintVersion("pentivo-render");
+  if (const std::string refusal = OutputRefusal(request.Out); !refusal.empty())
+    return Fail(refusal);
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  LoadStartupHistory();
+  LoadStartupHistory("pentivo-render");
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
   if (TAnalyzerApp::Start(ProgramScreens()) != 0) return Fail("the main window could not be made");
@@ -72,5 +69,6 @@ int main(int argc, char** argv) {
   }
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
+  CloseStartupHistory();
   return code;
 }

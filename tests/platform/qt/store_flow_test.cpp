@@ -31,7 +31,7 @@ class StoreFlowTest : public ::testing::Test {
     TAnalyzerApp::Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
-    SetDrawPersister(nullptr);
+    CloseStartupHistory();
     qputenv("XDG_DATA_HOME", previous_);
     std::filesystem::remove_all(dir_);
     LoadDeliveredHistory();
@@ -48,6 +48,7 @@ class StoreFlowTest : public ::testing::Test {
     TAnalyzerApp::Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
+    CloseStartupHistory();
   }
 
   void ClickButton(int id) {
@@ -93,6 +94,10 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   EXPECT_EQ(DrawCount, before + 1);
   EXPECT_TRUE(std::filesystem::exists(UserStoreFile()));
   QuitProgram();
+  // Leaving folds the -wal file into the store: nothing is left beside it that a moved
+  // or replaced store could be read with.
+  for (const char* side : {"-wal", "-shm", "-journal"})
+    EXPECT_FALSE(std::filesystem::exists(UserStoreFile().string() + side)) << side;
 
   // A fresh start reads the file, not what is still in memory.
   LoadDeliveredHistory();
