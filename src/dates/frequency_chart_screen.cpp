@@ -104,6 +104,11 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
   }
 }
 
+std::string TFrequencyChartScreen::ScreenText() const {
+  return FrequencyChartText(ComputeFrequencyChart(DrawHistory, SelectedDraw),
+                            DateCountText(SelectedDraw));
+}
+
 std::unique_ptr<TMainWindow> MakeFrequencyChartScreen(TMainWindow* parent) {
   return std::make_unique<TFrequencyChartScreen>(parent);
 }

@@ -93,6 +93,12 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   dc.SetClip(keep);
 }
 
+std::string TTrendGraphScreen::ScreenText() const {
+  const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
+  return TrendGraphText(graph, TestedNumber, DateText(SelectedDraw), EndDateText(graph.EndDraw),
+                        ZeroLineY, GridStep);
+}
+
 std::unique_ptr<TMainWindow> MakeTrendGraphScreen(TMainWindow* parent) {
   return std::make_unique<TTrendGraphScreen>(parent);
 }

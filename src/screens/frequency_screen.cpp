@@ -109,6 +109,10 @@ void TFrequencyScreen::Paint(DeviceContext& dc) {
   DrawBars(dc, r);
 }
 
+std::string TFrequencyScreen::ScreenText() const {
+  return FrequencyText(AnalyzeFrequency(RecentWindow, TestSpan));
+}
+
 std::unique_ptr<TMainWindow> MakeFrequencyScreen(TMainWindow* parent) {
   return std::make_unique<TFrequencyScreen>(parent);
 }

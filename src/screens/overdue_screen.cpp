@@ -82,6 +82,10 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
   }
 }
 
+std::string TOverdueScreen::ScreenText() const {
+  return OverdueText(AnalyzeOverdue(LatestDraws()), RatingPixels);
+}
+
 std::unique_ptr<TMainWindow> MakeOverdueScreen(TMainWindow* parent) {
   return std::make_unique<TOverdueScreen>(parent);
 }

@@ -89,6 +89,10 @@ void TRandomScreen::Paint(DeviceContext& dc) {
   }
 }
 
+std::string TRandomScreen::ScreenText() const {
+  return RandomText(RandomSet);
+}
+
 std::unique_ptr<TMainWindow> MakeRandomScreen(TMainWindow* parent) {
   return std::make_unique<TRandomScreen>(parent);
 }

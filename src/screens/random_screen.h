@@ -8,4 +8,5 @@ class TRandomScreen : public TMainWindow {
  public:
   explicit TRandomScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 };

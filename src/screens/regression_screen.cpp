@@ -126,6 +126,10 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
   }
 }
 
+std::string TRegressionScreen::ScreenText() const {
+  return RegressionText(AnalyzeRegression(LatestDraws(), TestedNumber));
+}
+
 std::unique_ptr<TMainWindow> MakeRegressionScreen(TMainWindow* parent) {
   return std::make_unique<TRegressionScreen>(parent);
 }

@@ -80,10 +80,11 @@ bool OpenMenuByLetter(WindowFrame& frame, QChar letter) {
   auto* bar = frame.findChild<QMenuBar*>(QStringLiteral("menubar"));
   if (bar == nullptr) return false;
   QList<QAction*> matches;
-  for (QAction* action : bar->actions())
+  for (QAction* action : bar->actions()) {
     if (action->menu() != nullptr && action->isVisible() &&
         action->text().startsWith(letter, Qt::CaseInsensitive))
       matches.append(action);
+  }
   if (matches.isEmpty()) return false;
   const qsizetype open = matches.indexOf(bar->activeAction());
   bar->setActiveAction(matches[(open + 1) % matches.size()]);
