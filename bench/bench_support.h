@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "model/random_pick.h"
@@ -67,7 +68,7 @@ class Program {
     } else {
       LoadDeliveredHistory();
     }
-    TAnalyzerApp::Start();
+    TAnalyzerApp::Start(ProgramScreens());
   }
   ~Program() {
     TAnalyzerApp::Shutdown();

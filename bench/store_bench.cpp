@@ -23,10 +23,11 @@ std::filesystem::path FreshFolder() {
 void LoadStore(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
-  HistoryStore(file).ReplaceAll(SyntheticHistory());
+  static_cast<void>(HistoryStore(file).ReplaceAll(SyntheticHistory()));
   for (auto _ : state) {
-    LoadResult loaded = ReadStore(file);
-    benchmark::DoNotOptimize(loaded.Rows.data());
+    HistoryStore store(file);
+    auto loaded = store.Load();
+    benchmark::DoNotOptimize(loaded->Rows.data());
   }
   std::filesystem::remove_all(folder);
 }
@@ -36,13 +37,13 @@ void CommitOneChangedDraw(benchmark::State& state) {
   const auto folder = FreshFolder();
   const auto file = folder / "draws.sqlite";
   std::vector<DrawRow> rows(SyntheticHistory().begin(), SyntheticHistory().begin() + 1000);
-  HistoryStore(file).ReplaceAll(rows);
+  static_cast<void>(HistoryStore(file).ReplaceAll(rows));
   HistoryStore store(file);
-  store.Load();
+  static_cast<void>(store.Load());
   int i = 0;
   for (auto _ : state) {
     const int index = 900 + (i++ % 100);
-    if (!store.Save(index, rows[static_cast<std::size_t>(index)], rows).empty())
+    if (!store.Save(index, rows[static_cast<std::size_t>(index)], rows).Ok())
       state.SkipWithError("save failed");
   }
   std::filesystem::remove_all(folder);

@@ -5,8 +5,9 @@
 
 Writes resources/bitmaps.cpp (the title picture "BITMAP_1", 286 x 176, and the icon
 "QX", 32 x 32, both as one 16-colour palette and one palette index per pixel) and
-resources/icons/pentivo.png (the icon, for the desktop entry). With --preview it also
-writes both pictures, enlarged, as PNG files into DIR for a look.
+resources/icons/hicolor/SIZExSIZE/apps/pentivo.png (the desktop icon at 16, 24, 32, 48,
+64, 128 and 256 pixels, each drawn at its size; the 32 one is "QX"). With --preview it
+also writes the pictures, enlarged, as PNG files into DIR for a look.
 
 Everything is drawn here from geometry: the emblem (five drawn balls over a dithered
 night-blue sky) and the letters of "Pentivo" (round-pen strokes), so the output is the
@@ -119,31 +120,59 @@ DIGITS = {
 }
 
 
-def number(canvas, text, cx, cy, scale, colour):
-    width = len(text) * 3 * scale + (len(text) - 1) * scale
+# A taller "5" for the 24-pixel icon, where the doubled one does not fit its disc.
+TALL_DIGITS = {
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+}
+
+
+def number(canvas, text, cx, cy, scale, colour, digits=DIGITS):
+    glyph_w, glyph_h = len(digits[text[0]][0]), len(digits[text[0]])
+    width = len(text) * glyph_w * scale + (len(text) - 1) * scale
     x0 = round(cx - width / 2)
-    y0 = round(cy - 5 * scale / 2)
+    y0 = round(cy - glyph_h * scale / 2)
     for k, ch in enumerate(text):
-        for row, bits in enumerate(DIGITS[ch]):
+        for row, bits in enumerate(digits[ch]):
             for col, bit in enumerate(bits):
                 if bit == "#":
                     for sy in range(scale):
                         for sx in range(scale):
-                            canvas.set(x0 + k * 4 * scale + col * scale + sx,
+                            canvas.set(x0 + k * (glyph_w + 1) * scale + col * scale + sx,
                                        y0 + row * scale + sy, colour)
 
 
-def ball(canvas, cx, cy, r, body, rim, label, label_colour, digit_scale=2):
-    """A lottery ball lit from the upper left: outline, rim, body, label disc, gloss."""
-    canvas.disc(cx + 2, cy + 3, r + 1, NIGHT)  # shadow on the sky
-    canvas.disc(cx, cy, r + 1, BLACK)
+def ball(canvas, cx, cy, r, body, rim, label, label_colour, digit_scale=2, outline=1,
+         shadow=(2, 3), digits=DIGITS):
+    """A lottery ball lit from the upper left: outline, rim, body, label disc, gloss.
+
+    digit_scale 0 draws the label with a round pen, for sizes where a blocky digit
+    would look enlarged."""
+    canvas.disc(cx + shadow[0], cy + shadow[1], r + outline, NIGHT)  # shadow on the sky
+    canvas.disc(cx, cy, r + outline, BLACK)
     canvas.disc(cx, cy, r, rim)
     canvas.disc(cx - r * 0.12, cy - r * 0.12, r * 0.86, body)
     # The gloss sits clear of the label disc, between it and the rim.
-    canvas.disc(cx - r * 0.53, cy - r * 0.53, max(1.3, r * 0.13), WHITE)
+    canvas.disc(cx - r * 0.53, cy - r * 0.53, max(0.75, r * 0.13), WHITE)
     if label:
         canvas.disc(cx, cy, r * 0.52, WHITE)
-        number(canvas, label, cx + 0.5, cy + 0.5, digit_scale, label_colour)
+        if digit_scale:
+            number(canvas, label, cx + 0.5, cy + 0.5, digit_scale, label_colour, digits)
+        else:
+            stroked_five(canvas, cx, cy, r * 0.52 * 1.3, label_colour)
+
+
+def stroked_five(canvas, cx, cy, height, colour):
+    """A "5" drawn with a round pen, centred on (cx, cy): bar, stem and bowl."""
+    w = height * 0.62
+    pen = height * 0.085
+    left, top = cx - w / 2, cy - height / 2
+    ry = height * 0.31
+    rx = w * 0.52
+    bowl_x, bowl_y = left + w * 0.46, top + height - ry - pen
+    canvas.stroke([(left + w, top + pen), (left + pen, top + pen),
+                   (left + pen * 0.6, top + height * 0.45)], pen, colour)
+    canvas.stroke([(left + pen * 0.6, top + height * 0.45)] +
+                  arc(bowl_x, bowl_y, rx, ry, 118, -150, 60), pen, colour)
 
 
 def arc(cx, cy, rx, ry, a0, a1, n=40):
@@ -265,21 +294,36 @@ def bevel(c):
     c.set(0, h - 1, WHITE)
 
 
-def icon():
-    c = Canvas(32, 32)
-    # A rounded night-blue tile with one red ball bearing a 5.
-    for y in range(32):
-        for x in range(32):
-            corner = min(x, 31 - x) < 4 and min(y, 31 - y) < 4
-            if corner:
-                dx = 4 - min(x, 31 - x) - 0.5
-                dy = 4 - min(y, 31 - y) - 0.5
-                if dx * dx + dy * dy > 16:
+# The sizes of the desktop icon in the icon theme; 32 is also the window icon "QX".
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+def icon(size=32):
+    """The icon drawn at `size` pixels: a rounded night-blue tile with one red ball
+    bearing a 5. Each size is drawn from the geometry, not enlarged: the outline
+    grows with the size, the small sizes keep a pixel digit and the large ones a
+    round-pen one."""
+    s = size / 32
+    c = Canvas(size, size)
+    last = size - 1
+    corner = 4 * s
+    for y in range(size):
+        for x in range(size):
+            if min(x, last - x) < corner and min(y, last - y) < corner:
+                dx = corner - min(x, last - x) - 0.5
+                dy = corner - min(y, last - y) - 0.5
+                if dx * dx + dy * dy > corner * corner:
                     c.set(x, y, GREY)  # the window background, where there is no alpha
                     c.clear.add((x, y))
                     continue
-            c.set(x, y, DEEP if dither(y / 31, x, y) else NIGHT)
-    ball(c, 15.5, 15.5, 13, RED, DARK_RED, "5", BLACK, digit_scale=2)
+            c.set(x, y, DEEP if dither(y / last, x, y) else NIGHT)
+    digit_scale = 1 if size < 32 else 2 if size < 48 else 3 if size < 64 else 0
+    # 32 is the window icon as it always was, centred on a pixel; the other sizes are
+    # centred between pixels, which keeps their rims free of lone pixels.
+    centre = last / 2 if size == 32 else size / 2
+    ball(c, centre, centre, 13 * s, RED, DARK_RED, "5", BLACK, digit_scale=digit_scale,
+         outline=max(1, round(s)), shadow=(2 * s, 3 * s),
+         digits=TALL_DIGITS if size == 24 else DIGITS)
     return c
 
 
@@ -374,14 +418,19 @@ def main(argv):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     title = title_picture()
-    qx = icon()
+    icons = {size: icon(size) for size in ICON_SIZES}
+    qx = icons[32]
     assert (title.width, title.height) == (286, 176) and (qx.width, qx.height) == (32, 32)
     write_cpp(os.path.join(ROOT, "resources", "bitmaps.cpp"), title, qx)
-    png(os.path.join(ROOT, "resources", "icons", "pentivo.png"), qx, alpha=True)
+    for size, canvas in icons.items():
+        folder = os.path.join(ROOT, "resources", "icons", "hicolor", "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        png(os.path.join(folder, "pentivo.png"), canvas, alpha=True)
     if preview:
         os.makedirs(preview, exist_ok=True)
         png(os.path.join(preview, "title.png"), title, 3)
-        png(os.path.join(preview, "icon.png"), qx, 8)
+        for size, canvas in icons.items():
+            png(os.path.join(preview, "icon-%d.png" % size), canvas, max(1, 256 // size))
     return 0
 
 

@@ -6,8 +6,11 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "app/program_screens.h"
+#include "app/quit_signals.h"
 #include "app/startup_history.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
@@ -65,14 +68,9 @@ void ConfigureQtApplication() {
 }
 
 int RunQtApplication(int argc, char** argv) {
-  if (!HasDisplay()) {
-    std::fprintf(stderr, "%s\n", NoDisplayMessage);
-    return 1;
-  }
-  if (const char* display = std::getenv("DISPLAY");
-      WouldUseXServer(display, std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")) &&
-      !XServerReachable(display)) {
-    std::fprintf(stderr, "%s%s\n", UnreachableDisplayMessage, display);
+  // Before the runtime directory changes: a Wayland display is found in it.
+  if (const std::string problem = PrepareDisplayPlatform(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
   const LockDirectoryChoice lockDirectory = ChooseLockDirectory();
@@ -89,21 +87,41 @@ int RunQtApplication(int argc, char** argv) {
                    (lockDirectory.Path.empty() ? lockDirectory.Error : lock.Error()).c_str());
       return 1;
   }
+  // The instance lock lives in the runtime folder, which a session without one does not
+  // share; the lock beside the draws excludes every other writer of them.
+  const StartupLockAnswer storeLock = LockStartupStore("pentivo", 10);
+  if (storeLock.Outcome == StoreLock::Outcome::HeldByOther &&
+      storeLock.Holder.starts_with("pentivo "))
+    return 0;  // another copy of the program works on these draws
+  if (storeLock.Outcome != StoreLock::Outcome::Acquired) {
+    std::fprintf(stderr, "pentivo: cannot use the draws: %s\n",
+                 (storeLock.Outcome == StoreLock::Outcome::HeldByOther
+                      ? "they are in use by " + storeLock.Holder + "; try again when it is done"
+                      : storeLock.Error)
+                     .c_str());
+    return 1;
+  }
   UsePrivateRuntimeDirectory(lockDirectory.Path);
 
   PrepareQtScaling();
   // Qt would read options such as -style or -platform from the command line.
   int qtArgc = argc > 0 ? 1 : 0;
   char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  std::optional<PlatformStartGuard> platformStart(std::in_place);
   QApplication app(qtArgc, noArguments);
+  platformStart.reset();
   ConfigureQtApplication();
 
   LoadStartupHistory();
   QtWindowSystem system;
   SetPlatform(&system);
+  const QuitSignals quitOnSignal([&system](int) {
+    system.Quit(0);
+    QCoreApplication::exit(0);  // also ends a message box that is open
+  });
   RaiseServer raiseServer;
   raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
-  int code = TAnalyzerApp::Start();
+  int code = TAnalyzerApp::Start(ProgramScreens());
   if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (code != 0 && !system.QuitRequested()) {
@@ -113,5 +131,6 @@ int RunQtApplication(int argc, char** argv) {
   code = system.RunMessageLoop();
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
+  CloseStartupHistory();
   return code;
 }

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
+#include "app/store_location.h"
+#include "app/version.h"
 #include "platform/headless/headless_system.h"
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/qt_dialog.h"
@@ -50,14 +53,17 @@ int main(int argc, char** argv) {
     std::fputs(RenderUsage().c_str(), stdout);
     return 0;
   }
+  if (request.Version) return PrintVersion("pentivo-render");
+  if (const std::string refusal = OutputRefusal(request.Out); !refusal.empty())
+    return Fail(refusal);
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  LoadStartupHistory();
+  LoadStartupHistory("pentivo-render");
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
-  if (TAnalyzerApp::Start() != 0) return Fail("the main window could not be made");
+  if (TAnalyzerApp::Start(ProgramScreens()) != 0) return Fail("the main window could not be made");
 
   std::string error;
   const Framebuffer* pixels = RenderScreen(request, system, error);
@@ -69,5 +75,6 @@ int main(int argc, char** argv) {
   }
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
+  CloseStartupHistory();
   return code;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/program_screens.h"
 #include "base/concat.h"
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
@@ -9,15 +10,9 @@
 #include "platform/headless/headless_system.h"
 #include "shell/application.h"
 #include "shell/commands.h"
-#include "shell/screen_state.h"
+#include "shell/screen_table.h"
 
 namespace {
-
-enum class SpanControl {
-  None,
-  Buttons,  // "208 Draws" .. "12 Draws": codes 1..5
-  Menu,     // "Draws to Test": codes 1..6
-};
 
 enum class DrawRange {
   None,
@@ -25,38 +20,34 @@ enum class DrawRange {
   Entry,    // the latest 208 draws and the next one
 };
 
-// Every screen the renderer can draw and what it takes. A new screen is one row here.
+// A screen the renderer can draw: the main window, or a row of the table of screens.
 struct ScreenSetup {
   std::string_view Name;
-  int Button;        // the main window button that opens it (or its date screen); 0: main
-  bool SecondLevel;  // opened from its date screen by "View Chart" and the like
-  bool TakesNumber;
-  SpanControl Span;
-  DrawRange Draw;
-  bool TakesSeed;
+  const ScreenRow* Row;  // nullptr: the main window
 };
 
-constexpr ScreenSetup Screens[] = {
-    {"main", 0, false, false, SpanControl::None, DrawRange::None, false},
-    {"frequency", 1000, false, false, SpanControl::Buttons, DrawRange::None, false},
-    {"regression", 1001, false, true, SpanControl::None, DrawRange::None, false},
-    {"conjunction", 1002, false, true, SpanControl::Buttons, DrawRange::None, false},
-    {"overdue", 1003, false, false, SpanControl::None, DrawRange::None, false},
-    {"chart-date", 1004, false, false, SpanControl::None, DrawRange::Archive, false},
-    {"patterns", 1005, false, true, SpanControl::None, DrawRange::None, false},
-    {"entry-date", 1006, false, false, SpanControl::None, DrawRange::Entry, false},
-    {"trend-date", 1007, false, false, SpanControl::None, DrawRange::Archive, false},
-    {"skipping", 1008, false, true, SpanControl::Menu, DrawRange::None, false},
-    {"random", 1009, false, false, SpanControl::None, DrawRange::None, true},
-    {"chart", 1004, true, false, SpanControl::None, DrawRange::Archive, false},
-    {"trend", 1007, true, true, SpanControl::None, DrawRange::Archive, false},
-    {"entry", 1006, true, false, SpanControl::None, DrawRange::Entry, false},
-};
+constexpr std::string_view MainName = "main";
 
-const ScreenSetup* FindSetup(std::string_view name) {
-  for (const ScreenSetup& s : Screens)
-    if (s.Name == name) return &s;
-  return nullptr;
+ScreenSetup FindSetup(std::string_view name) {
+  if (name == MainName) return {MainName, nullptr};
+  for (const ScreenRow& row : ProgramScreens())
+    if (row.Render.Name == name) return {name, &row};
+  return {};
+}
+
+// The chosen draw a screen takes follows the navigation of its date screen.
+DrawRange DrawRangeOf(const ScreenRow* row) {
+  for (; row != nullptr; row = FindScreen(row->Parent)) {
+    switch (row->Navigate) {
+      case Navigation::Archive:
+        return DrawRange::Archive;
+      case Navigation::Entry:
+        return DrawRange::Entry;
+      case Navigation::None:
+        break;
+    }
+  }
+  return DrawRange::None;
 }
 
 template <typename T>
@@ -82,23 +73,25 @@ std::optional<std::string> NotTaken(std::string_view option, const ScreenSetup& 
 // Checks every option against what the screen takes and the history allows.
 std::optional<std::string> CheckOptions(const RenderRequest& r, const ScreenSetup& s,
                                         int& firstDraw, int& lastDraw) {
-  if (r.Number && !s.TakesNumber) return NotTaken("--number", s);
+  const RenderOptions takes = s.Row != nullptr ? s.Row->Render : RenderOptions{};
+  const DrawRange draws = DrawRangeOf(s.Row);
+  if (r.Number && !takes.Number) return NotTaken("--number", s);
   if (r.Number && (*r.Number < 1 || *r.Number > 35)) return "--number must be 1 to 35";
   if (r.Span) {
-    if (s.Span == SpanControl::None) return NotTaken("--span", s);
-    const int last = s.Span == SpanControl::Buttons ? 5 : 6;
+    if (takes.Span == SpanControl::None) return NotTaken("--span", s);
+    const int last = takes.Span == SpanControl::Buttons ? 5 : 6;
     if (*r.Span < 1 || *r.Span > last)
       return "--span must be 1 to " + std::to_string(last) + " on screen " + Quoted(s.Name);
   }
-  firstDraw = s.Draw == DrawRange::Entry ? DrawCount - RecentSpan : 0;
-  lastDraw = s.Draw == DrawRange::Entry ? DrawCount : DrawCount - 1;
+  firstDraw = draws == DrawRange::Entry ? DrawCount - RecentSpan : 0;
+  lastDraw = draws == DrawRange::Entry ? DrawCount : DrawCount - 1;
   if (r.Draw) {
-    if (s.Draw == DrawRange::None) return NotTaken("--draw", s);
+    if (draws == DrawRange::None) return NotTaken("--draw", s);
     if (*r.Draw < firstDraw || *r.Draw > lastDraw)
       return "--draw must be " + std::to_string(firstDraw) + " to " + std::to_string(lastDraw) +
              " on screen " + Quoted(s.Name);
   }
-  if (r.Seed && !s.TakesSeed) return NotTaken("--seed", s);
+  if (r.Seed && !takes.Seed) return NotTaken("--seed", s);
   return std::nullopt;
 }
 
@@ -111,6 +104,10 @@ std::optional<std::string> ParseRenderArgs(std::span<const std::string_view> arg
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
       request.Help = true;
+      return std::nullopt;
+    }
+    if (arg == "--version") {
+      request.Version = true;
       return std::nullopt;
     }
     if (!arg.starts_with("--")) {
@@ -164,7 +161,8 @@ std::string RenderUsage() {
       "file, from the history the program starts from. No display is needed.\n"
       "\n"
       "screens:";
-  for (const ScreenSetup& s : Screens) text += Concat({" ", s.Name});
+  text += Concat({" ", MainName});
+  for (const ScreenRow& row : ProgramScreens()) text += Concat({" ", row.Render.Name});
   text +=
       "\n"
       "\n"
@@ -177,51 +175,65 @@ std::string RenderUsage() {
       "  --seed S      seed of the random pick (random)\n"
       "  --out FILE    the PNG file to write\n"
       "  --help        this text\n"
+      "  --version     the program's version\n"
       "\n"
       "dialog NAME draws a dialog resource (\"About\", \"DIALOG_1\" ...).\n";
   return text;
 }
 
+namespace {
+
+// Opens the screen of `row` as a user would: its opener first, then the command that
+// opens it from there. The chosen draw is set on the date screen, before anything
+// opened from it reads it.
+bool OpenForRender(const ScreenRow& row, const RenderRequest& request) {
+  if (row.Parent != Screen::Main) {
+    const ScreenRow* opener = FindScreen(row.Parent);
+    if (opener == nullptr || !OpenForRender(*opener, request)) return false;
+  }
+  TAnalyzerApp::TopWindow()->Command(row.Opener);
+  if (TAnalyzerApp::TopWindow()->State() != row.State) return false;
+  if (request.Draw && row.Navigate != Navigation::None) {
+    DateChoice choice = CurrentChoice();
+    choice.Selected = *request.Draw;
+    if (row.Navigate == Navigation::Entry)
+      choice.Row = *request.Draw - choice.EntryCount + NextDrawRow;
+    SetChoice(choice);
+  }
+  return true;
+}
+
+}  // namespace
+
 const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSystem& system,
                                 std::string& error) {
-  const ScreenSetup* setup = FindSetup(request.Screen);
-  if (setup == nullptr) {
+  const ScreenSetup setup = FindSetup(request.Screen);
+  if (setup.Name.empty()) {
     error = "unknown screen " + Quoted(request.Screen) + " (see --help)";
     return nullptr;
   }
   int firstDraw = 0;
   int lastDraw = 0;
-  if (auto fault = CheckOptions(request, *setup, firstDraw, lastDraw)) {
+  if (auto fault = CheckOptions(request, setup, firstDraw, lastDraw)) {
     error = *fault;
     return nullptr;
   }
-  TMainWindow* main = TAnalyzerApp::MainWindow();
-  if (main == nullptr) {
+  if (TAnalyzerApp::MainWindow() == nullptr) {
     error = "the main window could not be made";
     return nullptr;
   }
 
   if (request.Seed) GenerateRandomSetFrom(*request.Seed);
-  if (setup->Button != 0) main->Command(setup->Button);
-  if (request.Draw) {
-    DateChoice choice = CurrentChoice();
-    choice.Selected = *request.Draw;
-    if (setup->Draw == DrawRange::Entry)
-      choice.Row = *request.Draw - choice.EntryCount + NextDrawRow;
-    SetChoice(choice);
-  }
-  if (setup->SecondLevel) TAnalyzerApp::TopWindow()->Command(Cmd::OpenSecondLevel);
-  TMainWindow* top = TAnalyzerApp::TopWindow();
-  const bool opened =
-      setup->Button == 0 ? top == main : top != main && (ScreenState >= 11) == setup->SecondLevel;
-  if (!opened) {
-    error = "screen " + Quoted(setup->Name) + " could not be opened";
+  if (setup.Row != nullptr && !OpenForRender(*setup.Row, request)) {
+    error = "screen " + Quoted(setup.Name) + " could not be opened";
     return nullptr;
   }
+  TMainWindow* top = TAnalyzerApp::TopWindow();
+  const RenderOptions takes = setup.Row != nullptr ? setup.Row->Render : RenderOptions{};
   if (request.Number) top->Command(Cmd::NumberToTestFirst - 1 + *request.Number);
   if (request.Span) {
-    if (setup->Span == SpanControl::Buttons) top->Command(Cmd::SpanButtonFirst - 1 + *request.Span);
-    if (setup->Span == SpanControl::Menu) top->Command(Cmd::DrawsToTestFirst - 1 + *request.Span);
+    if (takes.Span == SpanControl::Buttons) top->Command(Cmd::SpanButtonFirst - 1 + *request.Span);
+    if (takes.Span == SpanControl::Menu) top->Command(Cmd::DrawsToTestFirst - 1 + *request.Span);
   }
   HeadlessHost* host = system.HostOf(*top);
   host->PaintWhole();

@@ -23,6 +23,7 @@ struct RenderRequest {
   std::optional<std::uint64_t> Seed;
   std::string Out;
   bool Help = false;
+  bool Version = false;
 };
 
 // Parses the arguments after the program name. Returns the reason on a fault (an

@@ -8,30 +8,71 @@
 #include "store/history_store.h"
 
 namespace {
+StoreLock Lock;
+std::filesystem::path LockFolder;
 std::unique_ptr<HistoryStore> Store;
 std::string Problem;
+
+void Report(const std::string& text) {
+  Problem += (Problem.empty() ? "" : " ") + text;
+}
 }  // namespace
 
-void LoadStartupHistory() {
+StartupLockAnswer LockStartupStore(const std::string& holder, int waitSeconds) {
+  const std::filesystem::path folder = UserStoreFile().parent_path();
+  if (Lock.Held() && LockFolder == folder) return {StoreLock::Outcome::Acquired, {}, {}};
+  StoreLock::Outcome outcome = Lock.Acquire(folder, holder);
+  if (outcome == StoreLock::Outcome::HeldByOther && Lock.Holder().starts_with("pentivo-data"))
+    outcome = Lock.AcquireWaiting(folder, holder, waitSeconds);
+  LockFolder = outcome == StoreLock::Outcome::Acquired ? folder : std::filesystem::path();
+  return {outcome, Lock.Holder(), Lock.Error()};
+}
+
+void LoadStartupHistory(const std::string& holder) {
+  Problem.clear();
   Store = std::make_unique<HistoryStore>(UserStoreFile());
-  const LoadResult loaded = Store->Load();
-  switch (loaded.Status) {
-    case LoadStatus::Loaded:
-      LoadHistory(loaded.Rows);
+  const StartupLockAnswer lock = LockStartupStore(holder, 0);
+  if (lock.Outcome != StoreLock::Outcome::Acquired) {
+    // Someone else may be writing: read what is committed, and save nothing.
+    std::string why = lock.Outcome == StoreLock::Outcome::HeldByOther
+                          ? "the draws are in use by " + lock.Holder
+                          : lock.Error;
+    Result<StoredHistory> read = ReadStore(Store->File());
+    if (read && read->Exists) {
+      LoadHistory(read->Rows);
       BuildRecentWindow();
-      break;
-    case LoadStatus::Damaged:
-      Problem = "The file of your draws, " + Store->File().string() +
-                ", cannot be used: " + loaded.Problem +
-                ". The program runs on the delivered history and saves nothing over that file.";
+    } else {
       LoadDeliveredHistory();
-      break;
-    case LoadStatus::NoFile:
-      LoadDeliveredHistory();
-      break;
+    }
+    SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
+    return;
   }
-  SetDrawPersister(
-      [](int index, const DrawRow& numbers) { return Store->Save(index, numbers, DrawHistory); });
+  Result<StoredHistory> loaded = Store->Load();
+  if (!loaded) {
+    Report("The file of your draws, " + Store->File().string() +
+           ", cannot be used: " + loaded.Error() +
+           ". The program runs on the delivered history and saves nothing over that file.");
+    LoadDeliveredHistory();
+  } else if (loaded->Exists) {
+    LoadHistory(loaded->Rows);
+    BuildRecentWindow();
+  } else {
+    LoadDeliveredHistory();
+  }
+  if (loaded)
+    for (const std::string& note : loaded->Notes) Report(note + ".");
+  SetDrawPersister([](int index, const DrawRow& numbers) {
+    const Status saved = Store->Save(index, numbers, DrawHistory);
+    return saved ? std::string() : saved.Error();
+  });
+}
+
+void CloseStartupHistory() {
+  if (Store) static_cast<void>(Store->Close());
+  Store.reset();
+  SetDrawPersister(nullptr);
+  Lock.Release();
+  LockFolder.clear();
 }
 
 std::string TakeStartupProblem() {

@@ -6,6 +6,7 @@
 
 #include "model/calendar.h"
 #include "shell/application.h"
+#include "store/data_files.h"
 
 std::filesystem::path UserStoreFile() {
   if (QCoreApplication::applicationName() != QLatin1String(TAnalyzerApp::Name))
@@ -19,4 +20,9 @@ std::string IsoDateOfDraw(int index) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
   return text;
+}
+
+std::string OutputRefusal(const std::string& path) {
+  const Status allowed = CheckOutputTarget(path, UserStoreFile());
+  return allowed ? std::string() : allowed.Error() + "; nothing was written";
 }

@@ -2,7 +2,6 @@
 
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
-#include "shell/screen_factory.h"
 
 namespace {
 const ButtonSpec ChartDateButtons[] = {
@@ -14,15 +13,8 @@ const ButtonSpec ChartDateButtons[] = {
 }  // namespace
 
 // The chart counts up to the chosen draw, so it starts on the newest one.
-TChartDateScreen::TChartDateScreen(TMainWindow* parent) : TDateScreen(parent, 5) {
-  Caption = "Frequency Chart - Select Date";
-  ObjectName = "screen-chart-date";
+TChartDateScreen::TChartDateScreen(TMainWindow* parent) : TDateScreen(parent) {
   Buttons.assign(std::begin(ChartDateButtons), std::end(ChartDateButtons));
   SelectedDraw = static_cast<std::int16_t>(DrawCount - 1);
   ArchiveLimit = static_cast<std::int16_t>(SelectedDraw + 1);
-  MenuName = "menu5";
-}
-
-std::unique_ptr<TMainWindow> MakeChartDateScreen(TMainWindow* parent) {
-  return std::make_unique<TChartDateScreen>(parent);
 }

@@ -27,54 +27,22 @@ std::string NumberBoxText(int number) {
   return Concat({" ", FormatNumber(number, 2), " "});
 }
 
-std::optional<Instruction> InstructionFor(int state) {
-  switch (state) {
-    case 5:
-    case 11:
-      return Instruction{330, "Select End-Date for the Chart using Calendar"};
-    case 7:
-    case 13:
-      return Instruction{350, "Please use Calendar to Select the Date"};
-    case 8:
-    case 12:
-      return Instruction{324, "Select Start-Date for the Graph using Calendar"};
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 9:
-    case 10:
-      return std::nullopt;
-  }
-  return std::nullopt;
+std::optional<Instruction> InstructionFor(Screen screen) {
+  const ScreenRow* row = FindScreen(screen);
+  // The date screen beneath a second-level screen keeps its line.
+  if (row != nullptr && row->InstructionLine.X == 0 && Level(*row) == 2)
+    row = FindScreen(row->Parent);
+  if (row == nullptr || row->InstructionLine.X == 0) return std::nullopt;
+  return row->InstructionLine;
 }
 
-PanelSource PanelSourceFor(int state) {
-  switch (state) {
-    case 7:
-    case 13:
-      return PanelSource::RecentRow;
-    case 5:
-    case 8:
-    case 11:
-    case 12:
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 9:
-    case 10:
-      return PanelSource::History;
-  }
-  return PanelSource::History;
+PanelSource PanelSourceFor(Screen screen) {
+  const ScreenRow* row = FindScreen(screen);
+  return row == nullptr ? PanelSource::History : row->Panel;
 }
 
-DrawRow PanelNumbers(int state) {
-  switch (PanelSourceFor(state)) {
+DrawRow PanelNumbers(Screen screen) {
+  switch (PanelSourceFor(screen)) {
     case PanelSource::RecentRow:
       if (EntryRow >= 1 && EntryRow <= NextDrawRow)
         return RecentWindow[static_cast<std::size_t>(EntryRow)];

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/draw_history.h"
+#include "shell/screen_table.h"
 
 // The texts of the date panel, apart from drawing. Texts that replace others in place
 // carry blanks so that they cover the longest text that may have stood there.
@@ -23,22 +24,15 @@ std::string DayCellText(int day);
 // A number box: " 7 " padded to four characters (" 0" for the next draw's row).
 std::string NumberBoxText(int number);
 
-struct Instruction {
-  int X = 0;
-  std::string_view Text;
-};
-// The line under the number boxes, which the date screen beneath a second-level
-// screen keeps too; none in states without a date screen.
-std::optional<Instruction> InstructionFor(int state);
+// The line under the number boxes of a date-selection screen, which a screen opened
+// from it keeps too; none on the other screens.
+std::optional<Instruction> InstructionFor(Screen screen);
 
-enum class PanelSource {
-  RecentRow,  // RecentWindow row EntryRow: the entry screen's view, next draw included
-  History,    // DrawHistory row SelectedDraw
-};
-PanelSource PanelSourceFor(int state);
+// Where the panel of date-selection screen `screen` reads.
+PanelSource PanelSourceFor(Screen screen);
 
 // The five numbers the panel shows for the current choice, in stored order.
-DrawRow PanelNumbers(int state);
+DrawRow PanelNumbers(Screen screen);
 
 // What the panel shows, as lines of text for a screen reader: the date of draw `index`
 // and its five numbers (0 for numbers not yet entered).

@@ -5,7 +5,7 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
-#include "shell/screen_state.h"
+#include "shell/commands.h"
 
 namespace {
 
@@ -57,10 +57,6 @@ constexpr int DayFrameWidth = 3;
 
 }  // namespace
 
-TDateScreen::TDateScreen(TMainWindow* parent, int state) : TMainWindow(parent) {
-  SetState(state);
-}
-
 void TDateScreen::PaintCalendar(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawFrame(dc, OuterFrame.Left, OuterFrame.Top, OuterFrame.Right, OuterFrame.Bottom, FrameWidth,
@@ -72,7 +68,7 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
 
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(Heading.X, Heading.Y, HeadingText);
-  if (const auto instruction = InstructionFor(ScreenState))
+  if (const auto instruction = InstructionFor(State()))
     dc.TextOut(instruction->X, InstructionY, instruction->Text);
 
   for (int i = -1; i <= 7; ++i) {
@@ -105,22 +101,22 @@ bool TDateScreen::KeyDown(Key key) {
   int id = 0;
   switch (key) {
     case Key::Left:
-      id = 1021;
+      id = Cmd::DrawBack;
       break;
     case Key::Right:
-      id = 1022;
+      id = Cmd::DrawAhead;
       break;
     case Key::Up:
-      id = 1023;
+      id = Cmd::EightDrawsBack;
       break;
     case Key::Down:
-      id = 1024;
+      id = Cmd::EightDrawsAhead;
       break;
     case Key::Home:
-      id = 1025;
+      id = Cmd::FirstEnteredDraw;
       break;
     case Key::End:
-      id = 1026;
+      id = Cmd::LastEnteredDraw;
       break;
     case Key::Space:
     case Key::Enter:
@@ -171,7 +167,7 @@ void TDateScreen::PaintDatePanel(DeviceContext& dc) {
   }
 
   dc.SetTextColor(Palette::Blue);
-  const DrawRow numbers = PanelNumbers(ScreenState);
+  const DrawRow numbers = PanelNumbers(State());
   for (int j = 1; j <= 5; ++j)
     dc.TextOut(BoxStep * j + BoxTextX, BoxTextY,
                NumberBoxText(numbers[static_cast<std::size_t>(j - 1)]));

@@ -17,7 +17,7 @@ class TDateScreen : public TMainWindow {
   std::string ScreenText() const override;
 
  protected:
-  TDateScreen(TMainWindow* parent, int state);
+  explicit TDateScreen(TMainWindow* parent) : TMainWindow(parent) {}
 
  private:
   void PaintDatePanel(DeviceContext& dc);

@@ -2,7 +2,6 @@
 
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
-#include "shell/screen_factory.h"
 
 namespace {
 // Only the latest draws can be changed, so there is no "First Entered Draw", and
@@ -15,16 +14,9 @@ const ButtonSpec EntryDateButtons[] = {
 };
 }  // namespace
 
-TEntryDateScreen::TEntryDateScreen(TMainWindow* parent) : TDateScreen(parent, 7) {
-  Caption = "Enter New or Change Old Data - Select Date";
-  ObjectName = "screen-entry-date";
+TEntryDateScreen::TEntryDateScreen(TMainWindow* parent) : TDateScreen(parent) {
   Buttons.assign(std::begin(EntryDateButtons), std::end(EntryDateButtons));
   EntryRow = RecentSpan;
   EntryDrawCount = DrawCount;
   SelectedDraw = static_cast<std::int16_t>(DrawCount - 1);
-  MenuName = "menu7";
-}
-
-std::unique_ptr<TMainWindow> MakeEntryDateScreen(TMainWindow* parent) {
-  return std::make_unique<TEntryDateScreen>(parent);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/number_counts.h"
+
 namespace {
 constexpr int TallestBar = 331;
 constexpr int ScaleFloorDenominator = 10;  // a scale below 0.1 is raised to 0.1
@@ -12,10 +14,8 @@ constexpr int HighestDrawnTick = 334;
 
 FrequencyChart ComputeFrequencyChart(std::span<const DrawRow> history, int last) {
   FrequencyChart chart;
-  const int rows = std::min(last + 1, static_cast<int>(history.size()));
-  for (int i = 0; i < rows; ++i)
-    for (std::uint8_t v : history[static_cast<std::size_t>(i)])
-      if (v >= 1 && v <= 35) ++chart.Counts[v];
+  const int rows = std::clamp(last + 1, 0, static_cast<int>(history.size()));
+  chart.Counts = CountNumbersIn(history.first(static_cast<std::size_t>(rows)));
 
   chart.Max = 1;
   chart.Min = 32000;

@@ -5,8 +5,6 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 
 namespace {
 
@@ -48,11 +46,7 @@ const ButtonSpec ChartButtons[] = {{1017, "Exit", 403, 396, 230, 40}};
 }  // namespace
 
 TFrequencyChartScreen::TFrequencyChartScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(11);
-  Caption = "Frequency Chart";
-  ObjectName = "screen-chart";
   Buttons.assign(std::begin(ChartButtons), std::end(ChartButtons));
-  MenuName = "menu_1";
 }
 
 void TFrequencyChartScreen::Paint(DeviceContext& dc) {
@@ -107,8 +101,4 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
 std::string TFrequencyChartScreen::ScreenText() const {
   return FrequencyChartText(ComputeFrequencyChart(DrawHistory, SelectedDraw),
                             DateCountText(SelectedDraw));
-}
-
-std::unique_ptr<TMainWindow> MakeFrequencyChartScreen(TMainWindow* parent) {
-  return std::make_unique<TFrequencyChartScreen>(parent);
 }

@@ -2,7 +2,6 @@
 
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
-#include "shell/screen_factory.h"
 
 namespace {
 const ButtonSpec TrendDateButtons[] = {
@@ -14,15 +13,8 @@ const ButtonSpec TrendDateButtons[] = {
 }  // namespace
 
 // The graph runs forward from the chosen draw, so it starts on the first one.
-TTrendDateScreen::TTrendDateScreen(TMainWindow* parent) : TDateScreen(parent, 8) {
-  Caption = "Archives - Trend Graph Select Date";
-  ObjectName = "screen-trend-date";
+TTrendDateScreen::TTrendDateScreen(TMainWindow* parent) : TDateScreen(parent) {
   Buttons.assign(std::begin(TrendDateButtons), std::end(TrendDateButtons));
   ArchiveLimit = DrawCount;
   SelectedDraw = 0;
-  MenuName = "menu8";
-}
-
-std::unique_ptr<TMainWindow> MakeTrendDateScreen(TMainWindow* parent) {
-  return std::make_unique<TTrendDateScreen>(parent);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/number_counts.h"
+
 namespace {
 constexpr int StartTenths = 2200;
 constexpr int DrawnStep = -66;
@@ -24,10 +26,10 @@ TrendGraph ComputeTrendGraph(std::span<const DrawRow> history, int first, int li
   const int end = std::min({first + TrendMaxDraws, limit, static_cast<int>(history.size())});
   int tenths = StartTenths;
   int x = TrendStart.X;
-  for (int i = std::max(first, 0); i < end; ++i) {
-    const DrawRow& row = history[static_cast<std::size_t>(i)];
-    const bool drawn = std::find(row.begin(), row.end(), number) != row.end();
-    tenths += drawn ? DrawnStep : MissedStep;
+  const int begin = std::max(first, 0);
+  graph.Points.reserve(static_cast<std::size_t>(std::max(end - begin, 0)));
+  for (int i = begin; i < end; ++i) {
+    tenths += Holds(history[static_cast<std::size_t>(i)], number) ? DrawnStep : MissedStep;
     ++x;
     // Integer division truncates toward zero, as the picture's heights always did.
     graph.Points.push_back(Point{x, tenths / 10});

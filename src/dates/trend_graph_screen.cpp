@@ -6,8 +6,6 @@
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -44,11 +42,7 @@ const ButtonSpec TrendButtons[] = {
 }  // namespace
 
 TTrendGraphScreen::TTrendGraphScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(12);
-  Caption = "Trend Graph";
-  ObjectName = "screen-trend";
   Buttons.assign(std::begin(TrendButtons), std::end(TrendButtons));
-  MenuName = "menu_2";
 }
 
 void TTrendGraphScreen::Paint(DeviceContext& dc) {
@@ -97,8 +91,4 @@ std::string TTrendGraphScreen::ScreenText() const {
   const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
   return TrendGraphText(graph, TestedNumber, DateText(SelectedDraw), EndDateText(graph.EndDraw),
                         ZeroLineY, GridStep);
-}
-
-std::unique_ptr<TMainWindow> MakeTrendGraphScreen(TMainWindow* parent) {
-  return std::make_unique<TTrendGraphScreen>(parent);
 }

@@ -15,6 +15,12 @@ void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int wi
   dc.Rectangle(left, top, right, bottom);
 }
 
+void DrawBoxes(DeviceContext& dc, std::span<const Rect> boxes, int width, Rgb colour) {
+  PenGuard pen(dc, Pen{PenStyle::Solid, width, colour});
+  BrushGuard brush(dc, Brush{false, Palette::LightGrey});
+  for (const Rect& b : boxes) dc.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
+}
+
 void DrawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour) {
   PenGuard pen(dc, Pen{PenStyle::Solid, width, colour});
   dc.MoveTo(left, top);

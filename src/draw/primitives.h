@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/raster/device_context.h"
@@ -17,6 +18,11 @@ void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style,
 // A rectangle with a solid border of the given width and colour, filled light grey
 // over l..r-1 by t..b-1, so it hides whatever was drawn there.
 void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour);
+
+// A run of boxes of one border width and colour, each drawn as DrawBox draws it, with
+// the pen and brush selected once for the whole run (the patterns screen draws a
+// thousand of them).
+void DrawBoxes(DeviceContext& dc, std::span<const Rect> boxes, int width, Rgb colour);
 
 // The outline of a rectangle through its four corners and back to the start, so all
 // four corners are drawn; the interior is untouched.

@@ -12,8 +12,6 @@
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 
 namespace {
 
@@ -75,13 +73,9 @@ void DrawHighlight(DeviceContext& dc, int number, Rgb colour) {
 }  // namespace
 
 TDataEntryScreen::TDataEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(13);
-  Caption = "Enter New Data";
-  ObjectName = "screen-entry";
   Buttons.assign(std::begin(EntryButtons), std::end(EntryButtons));
   if (EntryRow >= 1 && EntryRow <= NextDrawRow)
     slots_ = RecentWindow[static_cast<std::size_t>(EntryRow)];
-  MenuName = "menu_3";
 }
 
 void TDataEntryScreen::Paint(DeviceContext& dc) {
@@ -229,8 +223,4 @@ void TDataEntryScreen::SaveAndExit() {
   // The date screen beneath still shows the old numbers; have it painted afresh.
   if (TWindow* beneath = Parent()) beneath->InvalidateRect(Rect{0, 0, ClientWidth, ClientHeight});
   TMainWindow::Command(Cmd::ExitSecondLevel);
-}
-
-std::unique_ptr<TMainWindow> MakeDataEntryScreen(TMainWindow* parent) {
-  return std::make_unique<TDataEntryScreen>(parent);
 }

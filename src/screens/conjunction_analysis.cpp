@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/number_counts.h"
 #include "screens/frequency_analysis.h"
 #include "shell/selectors.h"
 
@@ -47,7 +48,7 @@ ConjunctionChart AnalyzeConjunction(std::span<const DrawRow> rows, int chosen, i
   if (c.FirstRow != 0 && chosen >= 1 && chosen <= 35) {
     for (int row = c.FirstRow; row <= last; ++row) {
       const DrawRow& draw = rows[static_cast<std::size_t>(row - 1)];
-      if (std::find(draw.begin(), draw.end(), chosen) == draw.end()) continue;
+      if (!Holds(draw, chosen)) continue;
       for (std::uint8_t v : draw)
         if (v >= 1 && v <= 35) ++c.Count[v];
     }

@@ -4,8 +4,6 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/conjunction_analysis.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -54,12 +52,8 @@ constexpr int GuideLeft = 44;
 }  // namespace
 
 TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Conjunction Analyzer";
-  SetState(3);
-  ObjectName = "screen-conjunction";
   Buttons = SpanButtonRow();
   TestSpan = 1;
-  MenuName = "menu3";
 }
 
 void TConjunctionScreen::LButtonDown(int x, int y) {
@@ -123,8 +117,4 @@ void TConjunctionScreen::Paint(DeviceContext& dc) {
     if (chart.Guide[static_cast<std::size_t>(n)])
       DrawLine(dc, GuideLeft, top, BarX(n), top, PenStyle::Dotted, 1, Palette::Magenta);
   }
-}
-
-std::unique_ptr<TMainWindow> MakeConjunctionScreen(TMainWindow* parent) {
-  return std::make_unique<TConjunctionScreen>(parent);
 }

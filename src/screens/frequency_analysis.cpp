@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "model/number_counts.h"
 #include "shell/selectors.h"
 
 std::array<std::int16_t, 36> CountNumbers(std::span<const DrawRow> rows) {
   std::array<std::int16_t, 36> counts{};
-  for (const DrawRow& row : rows)
-    for (std::uint8_t v : row)
-      if (v >= 1 && v <= 35) ++counts[v];
+  const std::array<int, 36> all = CountNumbersIn(rows);
+  for (std::size_t n = 1; n < counts.size(); ++n) counts[n] = static_cast<std::int16_t>(all[n]);
   return counts;
 }
 

@@ -6,8 +6,6 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/frequency_analysis.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -82,13 +80,9 @@ void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
 }  // namespace
 
 TFrequencyScreen::TFrequencyScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Frequency Analyzer";
-  SetState(1);
-  ObjectName = "screen-frequency";
   Buttons = SpanButtonRow();
   // Every visit starts on the 208-draw span, whatever another screen left behind.
   TestSpan = 1;
-  MenuName = "menu1";
 }
 
 void TFrequencyScreen::Paint(DeviceContext& dc) {
@@ -111,8 +105,4 @@ void TFrequencyScreen::Paint(DeviceContext& dc) {
 
 std::string TFrequencyScreen::ScreenText() const {
   return FrequencyText(AnalyzeFrequency(RecentWindow, TestSpan));
-}
-
-std::unique_ptr<TMainWindow> MakeFrequencyScreen(TMainWindow* parent) {
-  return std::make_unique<TFrequencyScreen>(parent);
 }

@@ -4,8 +4,6 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/overdue_analysis.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -42,12 +40,8 @@ constexpr int GuideLeft = 45;
 }  // namespace
 
 TOverdueScreen::TOverdueScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "'OVERDUE' Chart";
-  SetState(4);
-  ObjectName = "screen-overdue";
   Buttons = {{1013, "Exit", 7, 395, 625, 40}};
   TestSpan = 1;
-  MenuName = "menu4";
 }
 
 void TOverdueScreen::Paint(DeviceContext& dc) {
@@ -84,8 +78,4 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
 
 std::string TOverdueScreen::ScreenText() const {
   return OverdueText(AnalyzeOverdue(LatestDraws()), RatingPixels);
-}
-
-std::unique_ptr<TMainWindow> MakeOverdueScreen(TMainWindow* parent) {
-  return std::make_unique<TOverdueScreen>(parent);
 }

@@ -1,13 +1,13 @@
 #include "screens/patterns_screen.h"
 
+#include <vector>
+
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/patterns_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -45,19 +45,20 @@ void DrawIndicated(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
+  // Marks never overlap, so drawing them by colour rather than by column leaves the
+  // same picture, with one pen and brush per colour.
+  std::vector<Rect> plain, indicated;
   for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber))
-    DrawBox(dc, m.X, m.Top, m.X + 1, m.Bottom, 1, m.Indicated ? Palette::Yellow : Palette::Purple);
+    (m.Indicated ? indicated : plain).push_back(Rect{m.X, m.Top, m.X + 1, m.Bottom});
+  DrawBoxes(dc, plain, 1, Palette::Purple);
+  DrawBoxes(dc, indicated, 1, Palette::Yellow);
 }
 
 }  // namespace
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Patterns";
-  ObjectName = "screen-patterns";
-  SetState(6);
   Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
   TestSpan = 1;
-  MenuName = "menu6";
 }
 
 void TPatternsScreen::Paint(DeviceContext& dc) {
@@ -105,8 +106,4 @@ void TPatternsScreen::RefreshPatterns() {
   }
   ClientDC dc(*Host());
   DrawIndicated(*dc);
-}
-
-std::unique_ptr<TMainWindow> MakePatternsScreen(TMainWindow* parent) {
-  return std::make_unique<TPatternsScreen>(parent);
 }

@@ -6,9 +6,6 @@
 #include "draw/primitives.h"
 #include "model/random_pick.h"
 #include "screens/random_digits.h"
-#include "shell/command_hooks.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 
 namespace {
 
@@ -63,12 +60,8 @@ void FillCell(DeviceContext& dc, int x0, int yCentre) {
 }  // namespace
 
 TRandomScreen::TRandomScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(10);
-  Caption = "Random Numbers Generator";
-  ObjectName = "screen-random";
   Buttons = {{1019, "Generate New Random Numbers", 7, ButtonY, 410, ButtonHeight},
              {1013, "Exit", 417, ButtonY, 215, ButtonHeight}};
-  MenuName = "menu0";
 }
 
 void TRandomScreen::Paint(DeviceContext& dc) {
@@ -93,11 +86,7 @@ std::string TRandomScreen::ScreenText() const {
   return RandomText(RandomSet);
 }
 
-std::unique_ptr<TMainWindow> MakeRandomScreen(TMainWindow* parent) {
-  return std::make_unique<TRandomScreen>(parent);
-}
-
-void NewRandomNumbers(TMainWindow& w) {
+void NewRandomNumbers(TMainWindow& w, int /*id*/) {
   w.RepaintScreen();
   GenerateRandomSet();
 }

@@ -10,3 +10,6 @@ class TRandomScreen : public TMainWindow {
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
 };
+
+// 1019 "Generate New Random Numbers": a new pick, painted whole.
+void NewRandomNumbers(TMainWindow& w, int id);

@@ -4,8 +4,6 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/regression_analysis.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -65,16 +63,12 @@ constexpr SpanStyle SpanStyles[RegressionSpans + 1] = {
 }  // namespace
 
 TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Caption = "Regression Analyzer";
-  SetState(2);
-  ObjectName = "screen-regression";
   Buttons = {
       {1015, "Number DOWN", 7, ButtonTop, 208, ButtonHeight},
       {1016, "Number UP", 215, ButtonTop, 208, ButtonHeight},
       {1013, "Exit", 423, ButtonTop, 209, ButtonHeight},
   };
   TestSpan = 1;
-  MenuName = "menu2";
 }
 
 void TRegressionScreen::Paint(DeviceContext& dc) {
@@ -128,8 +122,4 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
 
 std::string TRegressionScreen::ScreenText() const {
   return RegressionText(AnalyzeRegression(LatestDraws(), TestedNumber));
-}
-
-std::unique_ptr<TMainWindow> MakeRegressionScreen(TMainWindow* parent) {
-  return std::make_unique<TRegressionScreen>(parent);
 }

@@ -4,25 +4,33 @@
 #include <array>
 
 #include "draw/primitives.h"
+#include "model/number_counts.h"
 #include "shell/selectors.h"
 
 GapTable ComputeGapTable(std::span<const DrawRow> history, int tested, int spanDraws) {
   GapTable table{};
-  const int last = static_cast<int>(history.size()) - 1;
-  const auto count = [&table](int gap) {
-    ++table[static_cast<std::size_t>(std::min(gap, LongGapCell))];
+  const auto size = static_cast<long long>(history.size());
+  // Only drawings within the span count their gap, and a gap is filed at
+  // min(gap, 99): a drawing further back than 99 draws before the span changes no
+  // cell, so the scan starts there (at the first draw for a span reaching back to it,
+  // where every gap keeps its true length). The current gap is found the same way.
+  const long long spanStart = std::clamp(size - spanDraws, 0LL, size);
+  const long long scanStart = std::max(spanStart - LongGapCell, 0LL);
+  const auto at = [&](long long i) -> const DrawRow& {
+    return history[static_cast<std::size_t>(i)];
   };
-  int afterPrevious = 0;  // the draw after the previous drawing of `tested`
-  for (int i = 0; i <= last; ++i) {
-    const DrawRow& draw = history[static_cast<std::size_t>(i)];
-    // One drawing per draw: a number repeated within a malformed row would otherwise
-    // end a second gap of -1 draws, outside the table.
-    if (std::find(draw.begin(), draw.end(), tested) == draw.end()) continue;
-    const int gap = i - afterPrevious;
-    afterPrevious = i + 1;
-    if (i > last - spanDraws) count(gap);
+  long long afterPrevious = scanStart;  // the draw after the previous drawing of `tested`
+  for (long long i = scanStart; i < spanStart; ++i)
+    afterPrevious = Holds(at(i), tested) ? i + 1 : afterPrevious;
+  for (long long i = spanStart; i < size; ++i) {
+    // One drawing per draw: a number repeated within a malformed row ends one gap.
+    const bool drawn = Holds(at(i), tested);
+    table[static_cast<std::size_t>(std::min(i - afterPrevious, LongGapCell + 0LL))] +=
+        static_cast<std::int16_t>(drawn);
+    afterPrevious = drawn ? i + 1 : afterPrevious;
   }
-  if (afterPrevious <= last) count(last + 1 - afterPrevious);
+  if (afterPrevious < size)
+    ++table[static_cast<std::size_t>(std::min(size - afterPrevious, LongGapCell + 0LL))];
   return table;
 }
 

@@ -7,8 +7,6 @@
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "screens/skipping_analysis.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -99,14 +97,10 @@ void DrawTable(DeviceContext& dc) {
 }  // namespace
 
 TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
-  SetState(9);
-  Caption = "Skipping Habit Table";
-  ObjectName = "screen-skipping";
   Buttons = {{1015, "Number DN", 7, ButtonY, 208, ButtonHeight},
              {1016, "Number UP", 215, ButtonY, 208, ButtonHeight},
              {1013, "Exit", 423, ButtonY, 209, ButtonHeight}};
   TestSpan = 1;
-  MenuName = "menu9";
 }
 
 void TSkippingScreen::Paint(DeviceContext& dc) {
@@ -138,8 +132,4 @@ void TSkippingScreen::RefreshSkippingTable() {
 
 std::string TSkippingScreen::ScreenText() const {
   return SkippingText(CurrentGapTable(), TestedNumber, TestSpan);
-}
-
-std::unique_ptr<TMainWindow> MakeSkippingScreen(TMainWindow* parent) {
-  return std::make_unique<TSkippingScreen>(parent);
 }

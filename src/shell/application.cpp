@@ -6,7 +6,7 @@
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
 
-std::int16_t ScreenState = 0;
+Screen ScreenState = Screen::Main;
 
 namespace TAnalyzerApp {
 namespace {
@@ -16,10 +16,11 @@ std::vector<std::unique_ptr<TMainWindow>> Stack;
 std::vector<std::unique_ptr<TMainWindow>> Closed;
 }  // namespace
 
-int Start() {
+int Start(std::span<const ScreenRow> screens) {
   Shutdown();
+  UseScreenTable(screens);
   auto main = std::make_unique<TMainWindow>(nullptr);
-  ScreenState = 0;
+  ScreenState = Screen::Main;
   BuildRecentWindow();
   GenerateRandomSet();
   TestedNumber = 1;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 
 // The application: start-up, the stack of open windows (the main window at the
 // bottom, the open screen on top) and the delivery of internal commands. The stack,
@@ -13,10 +15,11 @@ namespace TAnalyzerApp {
 
 constexpr const char* Name = "QX";
 
-// Builds the main window (buttons, menu, state 0, BuildRecentWindow, the first random
-// pick, TestedNumber 1) on the current Platform() and shows it. The history must be
-// loaded already. Returns 0 or the error code of a window that could not be made.
-int Start();
+// Takes `screens` as the table of screens, builds the main window (buttons, menu,
+// Screen::Main, BuildRecentWindow, the first random pick, TestedNumber 1) on the
+// current Platform() and shows it. The history must be loaded already. Returns 0 or
+// the error code of a window that could not be made.
+int Start(std::span<const ScreenRow> screens);
 
 // Frees every window (for tests and at the end of the run).
 void Shutdown();

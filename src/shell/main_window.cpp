@@ -1,16 +1,15 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/window/bitmap_resource.h"
-#include "platform/window/menu_resource.h"
 #include "platform/window/window_system.h"
 #include "shell/application.h"
-#include "shell/command_hooks.h"
 #include "shell/commands.h"
-#include "shell/screen_factory.h"
-#include "shell/screen_state.h"
+#include "shell/screen_table.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -21,80 +20,32 @@ constexpr int TitleY = 35;
 // Main window buttons, in creation order; the left column steps 20 right and 35
 // down, the right column 20 left and 35 down.
 const ButtonSpec MainButtons[] = {
-    {1000, "Frequency Analyses", 10, 260, 229, 35},
-    {1001, "Regression Analyses", 30, 295, 229, 35},
-    {1002, "Conjunction Analyses", 50, 330, 229, 35},
-    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {1004, "Frequency Chart", 90, 400, 229, 35},
-    {1005, "Patterns", 399, 260, 229, 35},
-    {1008, "Skipping Habit Table", 379, 295, 229, 35},
-    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {1009, "Random Generator", 319, 400, 229, 35},
-    {1010, "Exit Program", 259, 260, 120, 70},
+    {Cmd::OpenFrequency, "Frequency Analyses", 10, 260, 229, 35},
+    {Cmd::OpenRegression, "Regression Analyses", 30, 295, 229, 35},
+    {Cmd::OpenConjunction, "Conjunction Analyses", 50, 330, 229, 35},
+    {Cmd::OpenOverdue, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {Cmd::OpenChartDate, "Frequency Chart", 90, 400, 229, 35},
+    {Cmd::OpenPatterns, "Patterns", 399, 260, 229, 35},
+    {Cmd::OpenSkipping, "Skipping Habit Table", 379, 295, 229, 35},
+    {Cmd::OpenTrendDate, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {Cmd::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {Cmd::OpenRandom, "Random Generator", 319, 400, 229, 35},
+    {Cmd::ExitProgram, "Exit Program", 259, 260, 120, 70},
 };
-
-// The screen each main window button opens.
-int StateOfButton(int id) {
-  switch (id) {
-    case 1000:
-      return 1;
-    case 1001:
-      return 2;
-    case 1002:
-      return 3;
-    case 1003:
-      return 4;
-    case 1004:
-      return 5;
-    case 1005:
-      return 6;
-    case 1006:
-      return 7;
-    case 1007:
-      return 8;
-    case 1008:
-      return 9;
-    case 1009:
-      return 10;
-    default:
-      return 0;
-  }
-}
 
 // The About item and the help items of the main menu gray and come back together.
 void EnableMainMenuItems(bool enabled) {
   TMainWindow* main = TAnalyzerApp::MainWindow();
   if (main == nullptr) return;
   main->EnableMenuItem(Cmd::About, enabled);
-  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) main->EnableMenuItem(id, enabled);
-}
-
-void OpenFirstLevel(TMainWindow& w, int id) {
-  if (ScreenState != 0) return;
-  w.GrayMainMenu();
-  // The screen's constructor sets ScreenState; a screen that cannot be made must leave
-  // everything as it was before the click.
-  std::unique_ptr<TMainWindow> screen = MakeScreen(StateOfButton(id), &w);
-  if (screen == nullptr || TAnalyzerApp::OpenScreen(std::move(screen)) != 0) {
-    ScreenState = 0;
-    w.EnableMainMenu();
-  }
-}
-
-void LeaveFirstLevel(TMainWindow& w) {
-  // The main window never closes this way, whatever state the program is in.
-  if (w.Kind == WindowKind::Main) return;
-  if (ScreenState >= 11 || ScreenState < 1) return;
-  w.EnableMainMenu();
-  ScreenState = 0;
-  TAnalyzerApp::CloseScreen(w);
+  for (const ScreenRow& row : ScreenTable())
+    if (row.MainMenuHelp.Command != 0) main->EnableMenuItem(row.MainMenuHelp.Command, enabled);
 }
 
 // The items of a date-selection screen that are grayed while its second-level screen
 // is open: its help item and, where it has them, the "Go Back" and "Go Forward" jumps.
-std::vector<int> ItemsGrayedBeneath(int help, bool jumps) {
-  std::vector<int> ids{help};
+std::vector<int> ItemsGrayedBeneath(const ScreenRow& opener, bool jumps) {
+  std::vector<int> ids{opener.Help.Command};
   if (jumps) {
     for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) ids.push_back(id);
     for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id) ids.push_back(id);
@@ -102,83 +53,118 @@ std::vector<int> ItemsGrayedBeneath(int help, bool jumps) {
   return ids;
 }
 
-void OpenSecondLevel(TMainWindow& w) {
-  const std::int16_t previous = ScreenState;
+// Opens the screen of `row` above `w`, the window of its opener. A screen that cannot
+// be made leaves everything as it was before the click.
+void Open(TMainWindow& w, const ScreenRow& row) {
+  const Screen previous = ScreenState;
   std::vector<int> grayed;
-  int state = 0;
-  switch (ScreenState) {
-    case 5:
-      grayed = ItemsGrayedBeneath(Cmd::HelpChartDate, true);
-      state = 11;
-      break;
-    case 7:
-      grayed = ItemsGrayedBeneath(Cmd::HelpEntryDate, false);
-      state = 13;
-      break;
-    case 8:
-      grayed = ItemsGrayedBeneath(Cmd::HelpTrendDate, true);
-      state = 12;
-      break;
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-      return;
+  if (Level(row) == 1) {
+    w.GrayMainMenu();
+  } else if (const ScreenRow* opener = FindScreen(row.Parent)) {
+    grayed = ItemsGrayedBeneath(*opener, opener->Navigate == Navigation::Archive);
+    for (int id : grayed) w.EnableMenuItem(id, false);
   }
-  if (state == 0) return;  // a state outside the table
-  for (int id : grayed) w.EnableMenuItem(id, false);
-  std::unique_ptr<TMainWindow> screen = MakeScreen(state, &w);
+  std::unique_ptr<TMainWindow> screen = row.Make != nullptr ? row.Make(&w) : nullptr;
+  if (screen != nullptr) screen->Enter(row);
   if (screen == nullptr || TAnalyzerApp::OpenScreen(std::move(screen)) != 0) {
     ScreenState = previous;
+    if (Level(row) == 1) w.EnableMainMenu();
     for (int id : grayed) w.EnableMenuItem(id, true);
   }
 }
 
-void LeaveSecondLevel(TMainWindow& w) {
+void LeaveFirstLevel(TMainWindow& w, int /*id*/) {
+  // The main window never closes this way, whatever state the program is in.
+  if (w.Kind == WindowKind::Main) return;
+  const ScreenRow* open = FindScreen(ScreenState);
+  if (open == nullptr || Level(*open) != 1) return;
+  w.EnableMainMenu();
+  ScreenState = Screen::Main;
+  TAnalyzerApp::CloseScreen(w);
+}
+
+void LeaveSecondLevel(TMainWindow& w, int /*id*/) {
   // Only a second-level screen leaves this way: closing any other window here would
   // leave ScreenState naming a screen that is gone, and every button dead.
-  if (w.State() < 11) return;
-  auto* parent = dynamic_cast<TMainWindow*>(w.Parent());
-  int help = 0;
-  switch (ScreenState) {
-    case 11:
-      ScreenState = 5;
-      help = Cmd::HelpChartDate;
-      break;
-    case 12:
-      ScreenState = 8;
-      help = Cmd::HelpTrendDate;
-      break;
-    case 13:
-      ScreenState = 7;
-      help = Cmd::HelpEntryDate;
-      break;
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      break;
-  }
+  const ScreenRow* own = FindScreen(w.State());
+  if (own == nullptr || Level(*own) != 2) return;
+  if (const ScreenRow* open = FindScreen(ScreenState); open != nullptr && Level(*open) == 2)
+    ScreenState = open->Parent;
   // What was grayed on the way in comes back; items the opener's menu lacks are ignored.
-  if (parent != nullptr) {
-    for (int id : ItemsGrayedBeneath(help, true))
-      if (id != 0) parent->EnableMenuItem(id, true);
+  auto* parent = dynamic_cast<TMainWindow*>(w.Parent());
+  const ScreenRow* opener = FindScreen(own->Parent);
+  if (parent != nullptr && opener != nullptr) {
+    for (int id : ItemsGrayedBeneath(*opener, true)) parent->EnableMenuItem(id, true);
   }
   TAnalyzerApp::CloseScreen(w);
+}
+
+// After the tested number or the span changed: screens that redraw their table in
+// place are sent their refresh, the others repaint.
+void RedrawAfterSelection(TMainWindow& w) {
+  const ScreenRow* open = FindScreen(ScreenState);
+  if (open != nullptr && open->SelectionRefresh != 0) {
+    TAnalyzerApp::SendToMain(open->SelectionRefresh);
+  } else {
+    w.RepaintScreen();
+  }
+}
+
+void ShowHelpDialog(TMainWindow& w, int id) {
+  const std::string_view dialog = HelpDialogOf(id);
+  if (dialog.empty()) return;
+  const int code = Platform().ExecDialog(w, dialog);
+  if (code != 0 && !Platform().AskContinueAfterError(&w, code)) Platform().Quit(code);
+}
+
+// The commands every window shares, one handler each.
+const CommandEntry SharedCommands[] = {
+    {Cmd::SpanButtonFirst, Cmd::SpanButtonLast,
+     [](TMainWindow& w, int id) {
+       TestSpan = static_cast<std::int16_t>(id - Cmd::SpanButtonFirst + 1);
+       w.RepaintScreen();
+     }},
+    {Cmd::ExitProgram, Cmd::ExitProgram,
+     [](TMainWindow& /*w*/, int /*id*/) {
+       if (ScreenState == Screen::Main) Platform().Quit(0);
+     }},
+    {Cmd::ExitScreen, Cmd::ExitScreen, LeaveFirstLevel},
+    {Cmd::NumberDown, Cmd::NumberDown,
+     [](TMainWindow& w, int /*id*/) {
+       StepTestedNumberDown();
+       RedrawAfterSelection(w);
+     }},
+    {Cmd::NumberUp, Cmd::NumberUp,
+     [](TMainWindow& w, int /*id*/) {
+       StepTestedNumberUp();
+       RedrawAfterSelection(w);
+     }},
+    {Cmd::ExitSecondLevel, Cmd::ExitSecondLevel, LeaveSecondLevel},
+    {Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast,
+     [](TMainWindow& w, int id) {
+       TestSpan = static_cast<std::int16_t>(id - Cmd::DrawsToTestFirst + 1);
+       RedrawAfterSelection(w);
+     }},
+    {Cmd::NumberToTestFirst, Cmd::NumberToTestLast,
+     [](TMainWindow& w, int id) {
+       TestedNumber = static_cast<std::int16_t>(id - Cmd::NumberToTestFirst + 1);
+       RedrawAfterSelection(w);
+     }},
+    {Cmd::RefreshDatePanel, Cmd::RefreshDatePanel,
+     [](TMainWindow& w, int /*id*/) { w.DrawDatePanel(); }},
+    {Cmd::RefreshPatternsCmd, Cmd::RefreshPatternsCmd,
+     [](TMainWindow& w, int /*id*/) { w.RefreshPatterns(); }},
+    {Cmd::RefreshSkippingCmd, Cmd::RefreshSkippingCmd,
+     [](TMainWindow& w, int /*id*/) { w.RefreshSkippingTable(); }},
+    {Cmd::RefreshEntryCmd, Cmd::RefreshEntryCmd,
+     [](TMainWindow& w, int /*id*/) { w.RefreshEntryPanel(); }},
+};
+
+const CommandEntry* FindCommand(std::span<const CommandEntry> table, int id) {
+  const auto it = std::find_if(table.begin(), table.end(), [id](const CommandEntry& e) {
+    return id >= e.First && id <= e.Last;
+  });
+  return it == table.end() ? nullptr : &*it;
 }
 
 bool IsRefreshCommand(int id) {
@@ -198,6 +184,14 @@ TMainWindow::TMainWindow(TWindow* parent) : TWindow(parent) {
   }
 }
 
+void TMainWindow::Enter(const ScreenRow& row) {
+  state_ = row.State;
+  ScreenState = row.State;
+  Caption = row.Caption;
+  ObjectName = row.ObjectName;
+  MenuName = row.Menu;
+}
+
 void TMainWindow::Paint(DeviceContext& dc) {
   if (const Framebuffer* title = FindBitmap("BITMAP_1")) dc.BitBlt(TitleX, TitleY, *title);
 }
@@ -215,9 +209,10 @@ void TMainWindow::EnableMainMenu() {
 }
 
 void TMainWindow::CloseRequested() {
+  const ScreenRow* own = FindScreen(State());
   if (Kind == WindowKind::Main) {
     Platform().Quit(0);
-  } else if (State() >= 11) {
+  } else if (own != nullptr && Level(*own) == 2) {
     Command(Cmd::ExitSecondLevel);
   } else {
     Command(Cmd::ExitScreen);
@@ -231,17 +226,13 @@ void TMainWindow::EscapePressed() {
 }
 
 int TMainWindow::HelpCommand() const {
-  const MenuResource* menu = FindMenu(MenuName);
-  if (menu == nullptr) return 0;
-  for (const MenuEntry& e : menu->Bar) {
-    if (e.Type != MenuEntry::Kind::Popup || e.Text != "Help") continue;
-    // The main window's "Help" holds every screen's help: none of them is its own.
-    if (e.Children.size() == 1 && e.Children.front().Type == MenuEntry::Kind::Item)
-      return e.Children.front().Id;
-  }
-  return 0;
+  // The main window's "Help" holds every screen's help: none of them is its own.
+  const ScreenRow* own = FindScreen(State());
+  return own == nullptr ? 0 : own->Help.Command;
 }
 
+// The screen an id opens, then the open screen's own commands, then the shared ones;
+// a command that fits none of them in the current state is ignored.
 void TMainWindow::Command(int id) {
   if (IsRefreshCommand(id)) {
     // Sent to the main window, meant for the open screen: it holds the focus, and a
@@ -252,48 +243,16 @@ void TMainWindow::Command(int id) {
       return;
     }
   }
-  if (id >= Cmd::SpanButtonFirst && id <= Cmd::SpanButtonLast) {
-    TestSpan = static_cast<std::int16_t>(id - Cmd::SpanButtonFirst + 1);
-    RepaintScreen();
-  } else if (id >= Cmd::OpenScreenFirst && id <= Cmd::OpenScreenLast) {
-    OpenFirstLevel(*this, id);
-  } else if (id == Cmd::ExitProgram) {
-    if (ScreenState == 0) Platform().Quit(0);
-  } else if (id == Cmd::ExitScreen) {
-    LeaveFirstLevel(*this);
-  } else if (id == Cmd::NumberDown) {
-    StepTestedNumberDown();
-    RedrawAfterSelection(*this);
-  } else if (id == Cmd::NumberUp) {
-    StepTestedNumberUp();
-    RedrawAfterSelection(*this);
-  } else if (id == Cmd::ExitSecondLevel) {
-    LeaveSecondLevel(*this);
-  } else if (id == Cmd::NewRandomNumbers) {
-    NewRandomNumbers(*this);
-  } else if (id == Cmd::OpenSecondLevel) {
-    OpenSecondLevel(*this);
-  } else if ((id >= Cmd::NavigateFirst && id <= Cmd::NavigateLast) ||
-             (id >= Cmd::GoBackFirst && id <= Cmd::GoBackLast) ||
-             (id >= Cmd::GoForwardFirst && id <= Cmd::GoForwardLast)) {
-    NavigateDate(*this, id);
-  } else if (id == Cmd::About || (id >= Cmd::HelpFirst && id <= Cmd::HelpLast) ||
-             id == Cmd::HelpChartDate || id == Cmd::HelpChart || id == Cmd::HelpEntryDate ||
-             id == Cmd::HelpEntry || id == Cmd::HelpTrendDate || id == Cmd::HelpTrend) {
+  if (const ScreenRow* opened = ScreenOpenedBy(ScreenState, id)) {
+    Open(*this, *opened);
+    return;
+  }
+  const CommandEntry* entry = nullptr;
+  if (const ScreenRow* open = FindScreen(ScreenState)) entry = FindCommand(open->Commands, id);
+  if (entry == nullptr) entry = FindCommand(SharedCommands, id);
+  if (entry != nullptr) {
+    entry->Handler(*this, id);
+  } else {
     ShowHelpDialog(*this, id);
-  } else if (id >= Cmd::DrawsToTestFirst && id <= Cmd::DrawsToTestLast) {
-    TestSpan = static_cast<std::int16_t>(id - Cmd::DrawsToTestFirst + 1);
-    RedrawAfterSelection(*this);
-  } else if (id >= Cmd::NumberToTestFirst && id <= Cmd::NumberToTestLast) {
-    TestedNumber = static_cast<std::int16_t>(id - Cmd::NumberToTestFirst + 1);
-    RedrawAfterSelection(*this);
-  } else if (id == Cmd::RefreshDatePanel) {
-    DrawDatePanel();
-  } else if (id == Cmd::RefreshPatternsCmd) {
-    RefreshPatterns();
-  } else if (id == Cmd::RefreshSkippingCmd) {
-    RefreshSkippingTable();
-  } else if (id == Cmd::RefreshEntryCmd) {
-    RefreshEntryPanel();
   }
 }

@@ -3,6 +3,8 @@
 #include "platform/window/window.h"
 #include "shell/screen_state.h"
 
+struct ScreenRow;
+
 // The main window and the base of every screen: all of them share one command table
 // (Command below), and a screen overrides only its painting, and where it needs them
 // a mouse handler, its own save button and its in-place refresh operation.
@@ -21,7 +23,7 @@ class TMainWindow : public TWindow {
 
   // Invalidates RepaintArea without erasing; the paint then redraws it all.
   void RepaintScreen();
-  // Grays (or enables again) item 12 and items 109..118 of the main window's menu.
+  // Grays (or enables again) the About item and the help items of the main menu.
   void GrayMainMenu();
   void EnableMainMenu();
 
@@ -33,17 +35,13 @@ class TMainWindow : public TWindow {
   virtual void RefreshSkippingTable() {}
   virtual void RefreshEntryPanel() {}
 
-  // 0 for the main window; a screen's constructor sets its own number.
-  int State() const { return state_; }
+  // Screen::Main for the main window; a screen's own once it is entered.
+  Screen State() const { return state_; }
 
- protected:
-  // A screen's constructor enters its state: the window keeps its number, and
-  // ScreenState names it as the open screen.
-  void SetState(int state) {
-    state_ = state;
-    ScreenState = static_cast<std::int16_t>(state);
-  }
+  // Takes on what `row` says the screen is: its state, which ScreenState then names
+  // as the open screen, its caption, object name and menu.
+  void Enter(const ScreenRow& row);
 
  private:
-  int state_ = 0;
+  Screen state_ = Screen::Main;
 };

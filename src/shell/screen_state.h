@@ -2,6 +2,26 @@
 
 #include <cstdint>
 
-// The number of the open screen: 0 with only the main window, 1..10 for the screens
-// opened from it, 11..13 for those opened from a date-selection screen.
-extern std::int16_t ScreenState;
+// The screens by number. A switch over Screen has no default, so a screen that a
+// switch forgets fails the build instead of falling through silently.
+enum class Screen : std::int16_t {
+  Main = 0,  // only the main window is open
+  // Opened from the main window.
+  Frequency = 1,
+  Regression = 2,
+  Conjunction = 3,
+  Overdue = 4,
+  ChartDate = 5,
+  Patterns = 6,
+  EntryDate = 7,
+  TrendDate = 8,
+  Skipping = 9,
+  Random = 10,
+  // Opened from a date-selection screen.
+  FrequencyChart = 11,
+  TrendGraph = 12,
+  DataEntry = 13,
+};
+
+// The open screen; Screen::Main with only the main window.
+extern Screen ScreenState;

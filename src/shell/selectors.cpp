@@ -1,9 +1,6 @@
 #include "shell/selectors.h"
 
-#include "shell/application.h"
 #include "shell/commands.h"
-#include "shell/main_window.h"
-#include "shell/screen_state.h"
 
 std::int16_t TestedNumber = 1;
 std::int16_t TestSpan = 1;
@@ -22,9 +19,12 @@ std::vector<ButtonSpec> SpanButtonRow() {
   constexpr int Top = 395;
   constexpr int Height = 40;
   return {
-      {717, "208 Draws", 7, Top, 104, Height},  {718, "104 Draws", 111, Top, 104, Height},
-      {719, "52 Draws", 215, Top, 104, Height}, {720, "24 Draws", 319, Top, 104, Height},
-      {721, "12 Draws", 423, Top, 104, Height}, {1013, "Exit", 527, Top, 105, Height},
+      {Cmd::SpanButtonFirst, "208 Draws", 7, Top, 104, Height},
+      {Cmd::SpanButtonFirst + 1, "104 Draws", 111, Top, 104, Height},
+      {Cmd::SpanButtonFirst + 2, "52 Draws", 215, Top, 104, Height},
+      {Cmd::SpanButtonFirst + 3, "24 Draws", 319, Top, 104, Height},
+      {Cmd::SpanButtonFirst + 4, "12 Draws", 423, Top, 104, Height},
+      {Cmd::ExitScreen, "Exit", 527, Top, 105, Height},
   };
 }
 
@@ -34,12 +34,4 @@ void StepTestedNumberDown() {
 
 void StepTestedNumberUp() {
   TestedNumber = TestedNumber >= 35 ? 1 : static_cast<std::int16_t>(TestedNumber + 1);
-}
-
-void RedrawAfterSelection(TMainWindow& w) {
-  if (ScreenState == 9) {
-    TAnalyzerApp::SendToMain(Cmd::RefreshSkippingCmd);
-  } else {
-    w.RepaintScreen();
-  }
 }

@@ -6,8 +6,6 @@
 
 #include "platform/window/window.h"
 
-class TMainWindow;
-
 // The number the number-oriented screens examine, 1..35; 1 at start-up and kept for
 // the whole run.
 extern std::int16_t TestedNumber;
@@ -24,10 +22,6 @@ extern const std::array<SpanEntry, 7> SpanTable;
 
 void StepTestedNumberDown();
 void StepTestedNumberUp();
-
-// The redraw after a selector changed: in ScreenState 9 the skipping table in place
-// (command 11117), elsewhere RepaintScreen of `w`.
-void RedrawAfterSelection(TMainWindow& w);
 
 // The row of span buttons ("208 Draws" .. "12 Draws", controls 717..721) and "Exit"
 // along the bottom of the screens that count over a span button's draws.

@@ -65,12 +65,13 @@ std::uint32_t Below(Engine& engine, std::uint32_t bound) {
 template <class Engine>
 int OneSpreadByDraws(int draws, Engine& engine, std::array<std::uint8_t, Fair::Numbers>& pool) {
   std::array<int, Fair::Numbers> count{};
-  for (int d = 0; d < draws; ++d)
+  for (int d = 0; d < draws; ++d) {
     for (std::uint32_t j = 0; j < Fair::PerDraw; ++j) {
       const std::uint32_t k = j + Below(engine, Fair::Numbers - j);
       std::swap(pool[j], pool[k]);
       ++count[pool[j]];
     }
+  }
   const auto [lowest, highest] = std::minmax_element(count.begin(), count.end());
   return *highest - *lowest;
 }

@@ -40,13 +40,11 @@ std::string Quote(std::string_view field) {
 
 }  // namespace
 
-CsvParseResult ParseHistoryCsv(std::string_view text, const DrawDateFormatter& dateOf) {
-  CsvParseResult result;
-  auto fail = [&](int line, const std::string& message) {
-    result.Rows.clear();
-    result.ErrorLine = line;
-    result.Error = line > 0 ? "line " + std::to_string(line) + ": " + message : message;
-    return result;
+Result<std::vector<DrawRow>> ParseHistoryCsv(std::string_view text,
+                                             const DrawDateFormatter& dateOf) {
+  std::vector<DrawRow> rows;
+  auto fail = [](int line, const std::string& message) -> Result<std::vector<DrawRow>> {
+    return Fail(line > 0 ? "line " + std::to_string(line) + ": " + message : message);
   };
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   bool exported = false;
@@ -59,6 +57,8 @@ CsvParseResult ParseHistoryCsv(std::string_view text, const DrawDateFormatter& d
         pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
     pos = newline == std::string_view::npos ? text.size() : newline + 1;
     ++lineNumber;
+    if (raw.size() > CsvLineLimit)
+      return fail(lineNumber, "longer than " + std::to_string(CsvLineLimit) + " bytes");
     const std::string_view line = Trim(raw);
     if (line.empty()) continue;
     if (line.find('\0') != std::string_view::npos) return fail(lineNumber, "holds a NUL character");
@@ -74,7 +74,7 @@ CsvParseResult ParseHistoryCsv(std::string_view text, const DrawDateFormatter& d
     if (fields.size() != expected)
       return fail(lineNumber,
                   std::to_string(fields.size()) + " fields, expected " + std::to_string(expected));
-    const int index = static_cast<int>(result.Rows.size());
+    const int index = static_cast<int>(rows.size());
     if (index >= HistoryCapacity)
       return fail(lineNumber,
                   "too many draws: at most " + std::to_string(HistoryCapacity) + " fit");
@@ -107,12 +107,12 @@ CsvParseResult ParseHistoryCsv(std::string_view text, const DrawDateFormatter& d
         if (row[k] == row[j])
           return fail(lineNumber, std::to_string(v) + " appears twice in one draw");
     }
-    result.Rows.push_back(row);
+    rows.push_back(row);
   }
-  if (static_cast<int>(result.Rows.size()) < RecentSpan)
-    return fail(0, "too few draws: " + std::to_string(result.Rows.size()) + ", at least " +
+  if (static_cast<int>(rows.size()) < RecentSpan)
+    return fail(0, "too few draws: " + std::to_string(rows.size()) + ", at least " +
                        std::to_string(RecentSpan) + " are needed");
-  return result;
+  return rows;
 }
 
 std::string FormatHistoryCsv(std::span<const DrawRow> rows, const DrawDateFormatter& dateOf) {

@@ -1,230 +1,314 @@
 #include "store/history_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <system_error>
 
+#include "model/delivered_history.h"
+#include "store/data_files.h"
 #include "store/sqlite_db.h"
+#include "store/store_backups.h"
 
 namespace {
 
-constexpr const char* Schema =
-    "CREATE TABLE draws ("
-    " idx INTEGER PRIMARY KEY CHECK (idx >= 0 AND idx < 19055),"
-    " n1 INTEGER NOT NULL CHECK (n1 BETWEEN 1 AND 35),"
-    " n2 INTEGER NOT NULL CHECK (n2 BETWEEN 1 AND 35),"
-    " n3 INTEGER NOT NULL CHECK (n3 BETWEEN 1 AND 35),"
-    " n4 INTEGER NOT NULL CHECK (n4 BETWEEN 1 AND 35),"
-    " n5 INTEGER NOT NULL CHECK (n5 BETWEEN 1 AND 35),"
-    " CHECK (n1 <> n2 AND n1 <> n3 AND n1 <> n4 AND n1 <> n5 AND n2 <> n3 AND n2 <> n4"
-    "        AND n2 <> n5 AND n3 <> n4 AND n3 <> n5 AND n4 <> n5)"
-    ") STRICT";
-
-constexpr const char* Upsert =
-    "INSERT INTO draws (idx, n1, n2, n3, n4, n5) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-    " ON CONFLICT (idx) DO UPDATE SET n1 = ?2, n2 = ?3, n3 = ?4, n4 = ?5, n5 = ?6";
-
-std::string Plain(const SqliteError& e) {
-  switch (e.Code() & 0xFF) {
-    case SQLITE_FULL:
-      return "the disk is full";
-    case SQLITE_READONLY:
-      return "the file or its folder is read-only";
-    case SQLITE_CANTOPEN:
-      return "the file cannot be opened or created";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return "another program holds the file locked";
-    case SQLITE_IOERR:
-      return std::string("a disk error occurred (") + e.what() + ")";
-    case SQLITE_PERM:
-      return "permission was denied";
-    case SQLITE_NOTADB:
-      return "it is not a draw store (not an SQLite database)";
-    case SQLITE_CORRUPT:
-      return "it is damaged (the database image is malformed)";
-    default:
-      return e.what();
-  }
-}
-
 void ConfigureForWriting(Database& db) {
-  db.Exec("PRAGMA journal_mode = WAL");
+  // The one journal mode of the file's life: switching modes is itself a change that
+  // can be cut off, and WAL keeps each save to one synced append.
+  std::string mode;
+  {
+    Statement query = db.Prepare("PRAGMA journal_mode");
+    if (query.Step()) mode = query.Text(0);
+  }
+  if (mode != "wal") db.Exec("PRAGMA journal_mode = WAL");
   db.Exec("PRAGMA synchronous = FULL");
 }
 
-void Bind(Statement& s, int index, const DrawRow& row) {
-  s.Bind(1, index);
-  for (int j = 0; j < 5; ++j) s.Bind(j + 2, row[static_cast<std::size_t>(j)]);
-}
-
-// Makes a new file durable before it is renamed into place.
-void SyncFile(const std::filesystem::path& p) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+// Side files whose database is gone must never be read with a new file of the same
+// name: SQLite would replay an old -wal file onto it or roll a new one back with an
+// old journal. They may hold the user's draws, so they are kept, not deleted.
+void PutAsideOrphans(const std::filesystem::path& file, std::vector<std::string>& notes) {
+  std::error_code ec;
+  for (const auto& side : SideFilesOf(file)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(side, ec))) continue;
+    const auto folder = file.parent_path() / "recovered";
+    std::filesystem::create_directories(folder, ec);
+    const auto target = folder / (side.filename().string() + "-" + UtcTimeText());
+    std::filesystem::rename(side, target, ec);
+    if (ec) {
+      std::error_code gone;
+      std::filesystem::remove(side, gone);
+      notes.push_back(side.string() +
+                      " was left by a store that is no longer there; it could not "
+                      "be moved aside (" +
+                      ec.message() + ") and was removed");
+    } else {
+      notes.push_back(side.string() +
+                      " was left by a store that is no longer there; it was moved "
+                      "to " +
+                      target.string() + " and is not read with the new file");
+    }
   }
 }
 
 }  // namespace
 
-LoadResult ReadStore(const std::filesystem::path& file) {
-  LoadResult result;
+Result<StoredHistory> ReadStore(const std::filesystem::path& file) {
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) return result;
-  result.Status = LoadStatus::Damaged;
-  if (!std::filesystem::is_regular_file(status)) {
-    result.Problem = "it is not a file";
-    return result;
-  }
+  if (!std::filesystem::exists(status)) return StoredHistory{};
+  if (!std::filesystem::is_regular_file(status)) return Fail("it is not a file");
   try {
     Database db(file.string(), Database::Mode::ReadOnly);
-    {
-      Statement check = db.Prepare("PRAGMA quick_check");
-      const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
-      if (verdict != "ok") {
-        result.Problem = "it is damaged (" + verdict + ")";
-        return result;
-      }
-    }
-    if (db.PragmaInteger("application_id") != StoreApplicationId) {
-      result.Problem = "it is not a draw store of this program";
-      return result;
-    }
-    const auto version = db.PragmaInteger("user_version");
-    if (version != StoreVersion) {
-      result.Problem = "it has version " + std::to_string(version) +
-                       ", this program reads version " + std::to_string(StoreVersion);
-      return result;
-    }
-    Statement rows = db.Prepare("SELECT idx, n1, n2, n3, n4, n5 FROM draws ORDER BY idx");
-    std::vector<DrawRow> out;
-    while (rows.Step()) {
-      const auto index = rows.Integer(0);
-      if (index != static_cast<std::int64_t>(out.size())) {
-        result.Problem = "draw " + std::to_string(out.size()) + " is missing";
-        return result;
-      }
-      DrawRow row{};
-      for (int j = 0; j < 5; ++j) {
-        const auto v = rows.Integer(j + 1);
-        row[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(v >= 1 && v <= 35 ? v : 0);
-      }
-      if (!IsValidDraw(row)) {
-        result.Problem =
-            "draw " + std::to_string(index) + " does not hold five different numbers 1 to 35";
-        return result;
-      }
-      if (static_cast<int>(out.size()) >= HistoryCapacity) {
-        result.Problem = "it holds more than " + std::to_string(HistoryCapacity) + " draws";
-        return result;
-      }
-      out.push_back(row);
-    }
-    if (static_cast<int>(out.size()) < StoreMinimumDraws) {
-      result.Problem = "it holds only " + std::to_string(out.size()) + " draws, fewer than " +
-                       std::to_string(StoreMinimumDraws);
-      return result;
-    }
-    result.Status = LoadStatus::Loaded;
-    result.Rows = std::move(out);
+    if (Result<int> version = CheckStoreFile(db); !version) return Fail(version.Error());
+    Result<std::vector<DrawRow>> rows = ReadDraws(db);
+    if (!rows) return Fail(rows.Error());
+    return StoredHistory{true, std::move(rows).Value(), {}};
   } catch (const SqliteError& e) {
-    result.Problem = Plain(e);
+    return Fail(PlainReason(e));
   }
-  return result;
 }
 
-HistoryStore::HistoryStore(std::filesystem::path file) : file_(std::move(file)) {}
+HistoryStore::HistoryStore(std::filesystem::path file, const char* vfs)
+    : file_(std::move(file)), vfs_(vfs) {}
 
 HistoryStore::~HistoryStore() = default;
 
-LoadResult HistoryStore::Load() {
+Failure HistoryStore::Broken(const SqliteError& e) {
+  // What is in memory may no longer be what is on disk: read it again before the next
+  // change.
   db_.reset();
-  LoadResult result = ReadStore(file_);
-  refusal_.clear();
-  if (result.Status == LoadStatus::Damaged)
-    refusal_ =
-        file_.string() + " could not be read (" + result.Problem + "), so nothing is saved over it";
-  return result;
+  loaded_ = false;
+  return Fail(PlainReason(e) + " (" + file_.string() + ")");
 }
 
-std::string HistoryStore::CreateWith(std::span<const DrawRow> rows) {
+Result<StoredHistory> HistoryStore::Load() {
+  db_.reset();
+  loaded_ = false;
+  refusal_.clear();
+  StoredHistory out;
+  auto refuse = [&](const std::string& problem) -> Result<StoredHistory> {
+    db_.reset();
+    refusal_ = file_.string() + " could not be read (" + problem + "), so nothing is saved over it";
+    return Fail(problem);
+  };
+  std::error_code ec;
+  const auto status = std::filesystem::status(file_, ec);
+  if (!std::filesystem::exists(status)) {
+    PutAsideOrphans(file_, out.Notes);
+    rows_ = DeliveredHistory();
+    exists_ = false;
+    loaded_ = true;
+    out.Rows = rows_;
+    return out;
+  }
+  if (!std::filesystem::is_regular_file(status)) return refuse("it is not a file");
+  try {
+    db_ = std::make_unique<Database>(file_.string(), Database::Mode::ReadWrite, vfs_);
+    Result<int> version = CheckStoreFile(*db_);
+    if (!version) return refuse(version.Error());
+    ConfigureForWriting(*db_);
+    if (*version == 1) MigrateToCurrentVersion(*db_);
+    Result<std::vector<DrawRow>> rows = ReadDraws(*db_);
+    if (!rows) return refuse(rows.Error());
+    rows_ = std::move(rows).Value();
+  } catch (const SqliteError& e) {
+    return refuse(PlainReason(e));
+  }
+  exists_ = true;
+  loaded_ = true;
+  out.Exists = true;
+  out.Rows = rows_;
+  return out;
+}
+
+Status HistoryStore::EnsureLoaded() {
+  if (!refusal_.empty()) return Fail(refusal_);
+  if (loaded_) return {};
+  if (Result<StoredHistory> loaded = Load(); !loaded) return Fail(refusal_);
+  return {};
+}
+
+Result<std::vector<DrawRow>> HistoryStore::Current() {
+  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  return rows_;
+}
+
+bool HistoryStore::Exists() {
+  return EnsureLoaded() && exists_;
+}
+
+Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes,
+                            ChangeKind kind) {
   // Built beside the target and renamed into place, so a crash never leaves a
   // half-made store where the program looks for one.
   std::filesystem::path fresh = file_;
   fresh += ".new";
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  std::filesystem::remove(fresh, ec);
-  try {
-    {
-      Database db(fresh.string(), Database::Mode::Create);
-      db.Exec("PRAGMA journal_mode = DELETE");
-      db.Exec("PRAGMA synchronous = FULL");
-      Transaction t(db);
-      db.Exec("PRAGMA application_id = " + std::to_string(StoreApplicationId));
-      db.Exec("PRAGMA user_version = " + std::to_string(StoreVersion));
-      db.Exec(Schema);
-      Statement insert = db.Prepare(Upsert);
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        Bind(insert, static_cast<int>(i), rows[i]);
-        insert.Step();
-        insert.Reset();
-      }
-      t.Commit();
-    }
-    SyncFile(fresh);
-    if (std::filesystem::exists(file_, ec)) {
-      // The old file's journal must be folded in and gone before the new file takes
-      // its name, or SQLite would replay it onto the new file.
-      Database old(file_.string(), Database::Mode::ReadWrite);
-      old.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
-      old.Exec("PRAGMA journal_mode = DELETE");
-    }
-    std::filesystem::rename(fresh, file_, ec);
-    if (ec) {
-      std::filesystem::remove(fresh, ec);
-      return "the file " + file_.string() + " cannot be created";
-    }
-    SyncFile(file_.parent_path());
-  } catch (const SqliteError& e) {
+  if (Status made = CreateStoreFile(fresh, rows, changes, kind, "wal", vfs_); !made) return made;
+  std::vector<std::string> notes;
+  PutAsideOrphans(file_, notes);
+  std::filesystem::rename(fresh, file_, ec);
+  if (ec) {
     std::filesystem::remove(fresh, ec);
-    return Plain(e) + " (" + file_.string() + ")";
+    return Fail("the file " + file_.string() + " cannot be created");
   }
+  if (Status synced = SyncPath(file_.parent_path()); !synced) return synced;
+  rows_.assign(rows.begin(), rows.end());
+  exists_ = true;
+  loaded_ = false;  // opened again, in its own mode, at the next change
   return {};
 }
 
-std::string HistoryStore::Save(int index, const DrawRow& numbers,
-                               std::span<const DrawRow> history) {
-  if (!refusal_.empty()) return refusal_;
-  std::error_code ec;
-  if (!db_ && !std::filesystem::exists(file_, ec)) return CreateWith(history);
+Status HistoryStore::Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_t undoes) {
+  if (!db_) {
+    if (Result<StoredHistory> loaded = Load(); !loaded) return Fail(refusal_);
+  }
   try {
-    if (!db_) {
-      db_ = std::make_unique<Database>(file_.string(), Database::Mode::ReadWrite);
-      ConfigureForWriting(*db_);
-    }
     Transaction t(*db_);
-    Statement count = db_->Prepare("SELECT count(*) FROM draws");
-    const auto stored = count.Step() ? count.Integer(0) : 0;
-    if (index < 0 || index > stored)
-      return "draw " + std::to_string(index) + " does not follow the stored draws";
-    Statement upsert = db_->Prepare(Upsert);
-    Bind(upsert, index, numbers);
-    upsert.Step();
+    const std::int64_t change = WriteChanges(*db_, diff.Changes, kind);
+    if (undoes > 0) {
+      Statement mark = db_->Prepare("UPDATE changes SET undone = ?1 WHERE change = ?2");
+      mark.Bind(1, change).Bind(2, undoes);
+      mark.Step();
+    }
     t.Commit();
   } catch (const SqliteError& e) {
-    db_.reset();
-    return Plain(e) + " (" + file_.string() + ")";
+    return Broken(e);
   }
+  for (const DrawChange& c : diff.Changes) {
+    if (c.New && static_cast<std::size_t>(c.Index) < rows_.size())
+      rows_[static_cast<std::size_t>(c.Index)] = *c.New;
+    else if (c.New)
+      rows_.push_back(*c.New);
+  }
+  rows_.resize(rows_.size() - static_cast<std::size_t>(diff.Removed));
   return {};
 }
 
-std::string HistoryStore::ReplaceAll(std::span<const DrawRow> rows) {
-  if (!refusal_.empty()) return refusal_;
+Status HistoryStore::Save(int index, const DrawRow& numbers, std::span<const DrawRow> history) {
+  if (Status ready = EnsureLoaded(); !ready) return ready;
+  if (!exists_) {
+    const HistoryDiff diff = DiffHistories(rows_, history);
+    return Create(history, diff.Changes, ChangeKind::NewDraw);
+  }
+  if (!db_ && !Load()) return Fail(refusal_);
+  if (index < 0 || index > static_cast<int>(rows_.size()))
+    return Fail("draw " + std::to_string(index) + " does not follow the stored draws");
+  HistoryDiff diff;
+  const bool added = index == static_cast<int>(rows_.size());
+  diff.Changes.push_back(
+      {index, added ? std::nullopt : std::optional<DrawRow>(rows_[static_cast<std::size_t>(index)]),
+       numbers});
+  (added ? diff.Added : diff.Changed) = 1;
+  return Apply(diff, ChangeKind::NewDraw, 0);
+}
+
+Result<HistoryDiff> HistoryStore::Replace(std::span<const DrawRow> rows, ChangeKind kind) {
+  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  HistoryDiff diff = DiffHistories(rows_, rows);
+  if (!exists_) {
+    if (Status made = Create(rows, diff.Changes, kind); !made) return Fail(made.Error());
+    return diff;
+  }
+  if (diff.Empty()) return diff;
+  if (Status applied = Apply(diff, kind, 0); !applied) return Fail(applied.Error());
+  return diff;
+}
+
+Status HistoryStore::ReplaceAll(std::span<const DrawRow> rows) {
+  Result<HistoryDiff> done = Replace(rows, ChangeKind::Replace);
+  if (!done) return Fail(done.Error());
+  return {};
+}
+
+Result<std::vector<LogEntry>> HistoryStore::Log() {
+  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  std::vector<LogEntry> entries;
+  if (!exists_) return entries;
+  if (!db_ && !Load()) return Fail(refusal_);
+  try {
+    Statement rows =
+        db_->Prepare("SELECT change, time, kind, idx, old, new, undone FROM changes ORDER BY seq");
+    while (rows.Step()) {
+      LogEntry e;
+      e.Change = rows.Integer(0);
+      e.Time = rows.Text(1);
+      e.Kind = rows.Text(2);
+      e.Index = static_cast<int>(rows.Integer(3));
+      for (int column : {4, 5}) {
+        std::optional<DrawRow>& numbers = column == 4 ? e.Old : e.New;
+        if (rows.Type(column) == SQLITE_NULL) continue;
+        numbers = ParseNumbersText(rows.Text(column));
+        if (!numbers || rows.Type(column) != SQLITE_TEXT)
+          return Fail("the change log of " + file_.string() + " is damaged at draw " +
+                      std::to_string(e.Index));
+      }
+      e.Undone = rows.Type(6) != SQLITE_NULL;
+      entries.push_back(std::move(e));
+    }
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
+  return entries;
+}
+
+Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
+  Result<std::vector<LogEntry>> log = Log();
+  if (!log) return Fail(log.Error());
+  std::int64_t target = 0;
+  for (const LogEntry& e : *log)
+    if (e.Kind != "undo" && !e.Undone) target = e.Change;
+  if (target == 0) return std::optional<UndoOutcome>();
+  // The history before the change: its log rows hold every draw it touched, with the
+  // numbers it found there (the same history as the backup made before an import).
+  UndoOutcome outcome;
+  std::size_t added = 0;
+  std::size_t removed = 0;
+  for (const LogEntry& e : *log) {
+    if (e.Change != target) continue;
+    outcome.Kind = e.Kind;
+    outcome.Time = e.Time;
+    const auto at = static_cast<std::size_t>(e.Index);
+    const bool matches = e.New ? at < rows_.size() && rows_[at] == *e.New : at >= rows_.size();
+    if (!matches)
+      return Fail("the store " + file_.string() + " does not match its change log at draw " +
+                  std::to_string(e.Index) + "; nothing was undone");
+    added += e.Old ? 0 : 1;
+    removed += e.New ? 0 : 1;
+  }
+  std::vector<DrawRow> before = rows_;
+  before.resize(rows_.size() - added + removed, DrawRow{});
+  for (const LogEntry& e : *log) {
+    if (e.Change != target || !e.Old) continue;
+    if (static_cast<std::size_t>(e.Index) >= before.size())
+      return Fail("the change log of " + file_.string() + " is damaged at draw " +
+                  std::to_string(e.Index) + "; nothing was undone");
+    before[static_cast<std::size_t>(e.Index)] = *e.Old;
+  }
+  for (const DrawRow& row : before)
+    if (!IsValidDraw(row))
+      return Fail("the change log of " + file_.string() + " leaves a gap; nothing was undone");
+  outcome.Diff = DiffHistories(rows_, before);
+  if (Status applied = Apply(outcome.Diff, ChangeKind::Undo, target); !applied)
+    return Fail(applied.Error());
+  return std::optional<UndoOutcome>(std::move(outcome));
+}
+
+Result<std::string> HistoryStore::BackUp(const std::filesystem::path& folder, int keep) {
+  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  if (!exists_) return BackUpRows(rows_, folder, keep);
+  if (!db_ && !Load()) return Fail(refusal_);
+  return BackUpDatabase(*db_, folder, keep);
+}
+
+Status HistoryStore::Close() {
+  if (!db_) return {};
+  Status result;
+  try {
+    db_->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const SqliteError& e) {
+    result = Fail(PlainReason(e) + " (" + file_.string() + ")");
+  }
   db_.reset();
-  return CreateWith(rows);
+  loaded_ = false;
+  return result;
 }

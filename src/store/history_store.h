@@ -1,62 +1,112 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "model/draw_history.h"
+#include "store/history_diff.h"
+#include "store/store_schema.h"
 
 class Database;
 
-// The user's draws in an SQLite file: one table of draws by index. Reading never
-// writes: a file that fails a check stays byte for byte as it was, and the store then
-// refuses every save over it.
+// The user's draws in an SQLite file: a table of draws by index and a log of every
+// change made to them. The file stays in WAL mode for its whole life; each change is
+// one transaction that also appends its log rows, so a crash leaves the history and
+// its log before or after the change, never a mix.
+//
+// Writers hold the StoreLock of the file's folder; the store itself does not take it.
+// Loading opens the file read-write, so SQLite can roll back a change that was cut
+// off or replay the changes saved in the -wal file; a file is refused only for what
+// is really wrong with it, and is then left byte for byte as it was.
 
-enum class LoadStatus { NoFile, Loaded, Damaged };
-
-struct LoadResult {
-  LoadStatus Status = LoadStatus::NoFile;
-  std::vector<DrawRow> Rows;  // when Loaded
-  std::string Problem;        // when Damaged: what is wrong, in plain words
+struct StoredHistory {
+  bool Exists = false;             // false: there is no file, the delivered history holds
+  std::vector<DrawRow> Rows;       // the history the program works on
+  std::vector<std::string> Notes;  // what was put aside on the way, for the user
 };
 
-// Marks our files apart from any other SQLite database.
-constexpr int StoreApplicationId = 0x50544E56;
-constexpr int StoreVersion = 1;
-constexpr int StoreMinimumDraws = RecentSpan;
+struct LogEntry {
+  std::int64_t Change = 0;  // the rows of one change share this number
+  std::string Time;         // UTC, 2026-12-22T07:47:31Z
+  std::string Kind;         // "new", "correction", "import", "replace", "restore", "undo"
+  int Index = 0;
+  std::optional<DrawRow> Old;
+  std::optional<DrawRow> New;
+  bool Undone = false;
+};
 
-// Opens `file` read-only and runs every check: integrity, application id, version,
-// indices contiguous from 0, five distinct numbers 1..35 per draw, 208 to
-// HistoryCapacity draws.
-LoadResult ReadStore(const std::filesystem::path& file);
+// What an undo did: the change it reverted and the draws that moved back.
+struct UndoOutcome {
+  std::string Kind;
+  std::string Time;
+  HistoryDiff Diff;
+};
+
+// Opens `file` read-only and runs every check (for backups, and for a reader that
+// does not hold the lock). No file is an empty-rows success with Exists false.
+Result<StoredHistory> ReadStore(const std::filesystem::path& file);
 
 class HistoryStore {
  public:
-  explicit HistoryStore(std::filesystem::path file);
+  // `vfs` is a registered SQLite VFS for tests; null is the system's.
+  explicit HistoryStore(std::filesystem::path file, const char* vfs = nullptr);
   ~HistoryStore();
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
 
   const std::filesystem::path& File() const { return file_; }
 
-  // Reads the file; a damaged one makes every later save refuse.
-  LoadResult Load();
+  // Reads the file (recovering what SQLite can) and keeps it open for the saves. Side
+  // files without their database are moved into recovered/ beside it, with a note. A
+  // damaged file makes every later write refuse.
+  Result<StoredHistory> Load();
 
   // Commits the draw `index` (a changed one below the stored count, or the next one)
-  // in one transaction. Without a file, first creates it holding the whole `history`
-  // (which already contains the draw). Returns an empty string or the reason, in
-  // plain words, why nothing was saved.
-  std::string Save(int index, const DrawRow& numbers, std::span<const DrawRow> history);
+  // with its log row in one transaction. Without a file, first creates it holding the
+  // whole `history` (which already contains the draw).
+  Status Save(int index, const DrawRow& numbers, std::span<const DrawRow> history);
 
-  // Replaces the whole stored history in one transaction (import).
-  std::string ReplaceAll(std::span<const DrawRow> rows);
+  // Makes `rows` the stored history in one transaction, logged under `kind`, draw by
+  // draw. Returns what changed (nothing is written when nothing does).
+  Result<HistoryDiff> Replace(std::span<const DrawRow> rows, ChangeKind kind);
+  Status ReplaceAll(std::span<const DrawRow> rows);
+
+  // Reverts the newest change not yet undone (an undo is never undone itself: undo
+  // again walks further back), logged as "undo". None when there is nothing to undo.
+  Result<std::optional<UndoOutcome>> Undo();
+
+  Result<std::vector<LogEntry>> Log();
+
+  // The history as stored (or the delivered one without a file), after a Load.
+  Result<std::vector<DrawRow>> Current();
+  bool Exists();
+
+  // Copies the current history into `folder` (SQLite's backup API, so the copy is a
+  // consistent snapshot) as draws-YYYYMMDDTHHMMSSZ.sqlite, keeping the newest
+  // `keep`. Returns the file name.
+  Result<std::string> BackUp(const std::filesystem::path& folder, int keep);
+
+  // Folds the -wal file into the database and closes it, leaving no side file.
+  Status Close();
 
  private:
-  std::string CreateWith(std::span<const DrawRow> rows);
+  Status EnsureLoaded();
+  Status Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes,
+                ChangeKind kind);
+  Status Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_t undoes);
+  Failure Broken(const SqliteError& e);
 
   std::filesystem::path file_;
+  const char* vfs_;
+  bool loaded_ = false;
+  bool exists_ = false;
+  std::vector<DrawRow> rows_;
   std::string refusal_;
   std::unique_ptr<Database> db_;
 };

@@ -25,7 +25,8 @@ class Statement;
 class Database {
  public:
   enum class Mode { ReadOnly, ReadWrite, Create };
-  Database(const std::string& path, Mode mode);
+  // `vfs` names a registered SQLite VFS; null is the system's own (tests pass theirs).
+  Database(const std::string& path, Mode mode, const char* vfs = nullptr);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -50,10 +51,15 @@ class Statement {
   Statement& operator=(Statement&&) = delete;
 
   Statement& Bind(int index, std::int64_t value);
+  Statement& Bind(int index, std::string_view text);
+  Statement& BindNull(int index);
   // True while a row is available; false when done.
   bool Step();
   std::int64_t Integer(int column) const;
   std::string Text(int column) const;
+  // SQLITE_INTEGER, SQLITE_TEXT, SQLITE_NULL ...: what the value really is, so that
+  // 7.9 or ' 8abc' never pass for a number.
+  int Type(int column) const;
   void Reset();
 
  private:

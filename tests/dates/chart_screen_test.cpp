@@ -33,7 +33,7 @@ class ChartScreenTest : public ShellTest {
     Main().Command(1004);
     SelectedDraw = static_cast<std::int16_t>(selected);
     Top().Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(ScreenState, 11);
+    EXPECT_EQ(ScreenState, Screen::FrequencyChart);
     return HostOf(Top()).Surface();
   }
 };

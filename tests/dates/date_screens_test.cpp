@@ -7,14 +7,23 @@
 #include "draw/palette.h"
 #include "model/calendar.h"
 #include "shell/commands.h"
+#include "shell/screen_table.h"
 #include "support/date_test_support.h"
 #include "support/shell_fixture.h"
 
 namespace {
 
-constexpr int ChartDate = 1004;
-constexpr int EntryDate = 1006;
-constexpr int TrendDate = 1007;
+constexpr int ChartDate = Cmd::OpenChartDate;
+constexpr int EntryDate = Cmd::OpenEntryDate;
+constexpr int TrendDate = Cmd::OpenTrendDate;
+
+// A date screen's help item and its "Go Back" and "Go Forward" jumps.
+std::vector<int> WithJumps(int help) {
+  std::vector<int> ids{help};
+  for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) ids.push_back(id);
+  for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id) ids.push_back(id);
+  return ids;
+}
 
 // The red frame of the day cell in row r, column c; sampled in the middle of each side.
 struct DayFrame {
@@ -53,25 +62,26 @@ class DateScreensTest : public ShellTest {
 
 TEST_F(DateScreensTest, StartingChoiceOfEachScreen) {
   struct Case {
-    int Button, State;
+    int Button;
+    Screen State;
     const char* Menu;
     int Selected, Limit;
   };
-  for (const Case c :
-       {Case{ChartDate, 5, "menu5", 819, 820}, Case{TrendDate, 8, "menu8", 0, 820}}) {
+  for (const Case c : {Case{ChartDate, Screen::ChartDate, "menu5", 819, 820},
+                       Case{TrendDate, Screen::TrendDate, "menu8", 0, 820}}) {
     ArchiveLimit = -1;
     TMainWindow& screen = Open(c.Button);
     EXPECT_EQ(ScreenState, c.State);
     EXPECT_EQ(screen.MenuName, c.Menu);
-    EXPECT_EQ(SelectedDraw, c.Selected) << c.State;
-    EXPECT_EQ(ArchiveLimit, c.Limit) << c.State;
+    EXPECT_EQ(SelectedDraw, c.Selected) << c.Menu;
+    EXPECT_EQ(ArchiveLimit, c.Limit) << c.Menu;
     screen.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
   }
   EntryRow = 1;
   EntryDrawCount = 0;
   Open(EntryDate);
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(EntryRow, 208);
   EXPECT_EQ(EntryDrawCount, 820);
   EXPECT_EQ(SelectedDraw, 819);
@@ -147,7 +157,7 @@ TEST_F(DateScreensTest, ButtonTables) {
     Open(c.Button);
     if (c.Second) Top().Command(Cmd::OpenSecondLevel);
     const std::vector<B>& got = Top().Buttons;
-    const std::string where = "state " + std::to_string(ScreenState);
+    const std::string where = "state " + std::to_string(static_cast<int>(ScreenState));
     ASSERT_EQ(got.size(), c.Want.size()) << where;
     for (std::size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].Id, c.Want[i].Id) << where << " button " << i;
@@ -158,7 +168,7 @@ TEST_F(DateScreensTest, ButtonTables) {
     }
     if (c.Second) Top().Command(Cmd::ExitSecondLevel);
     Top().Command(Cmd::ExitScreen);
-    ASSERT_EQ(ScreenState, 0);
+    ASSERT_EQ(ScreenState, Screen::Main);
   }
 }
 
@@ -254,8 +264,11 @@ TEST_F(DateScreensTest, InstructionByState) {
         << c.Want.Text;
     screen.Command(Cmd::ExitScreen);
   }
-  for (int s : {11, 12, 13}) EXPECT_TRUE(InstructionFor(s).has_value()) << s;
-  for (int s : {0, 1, 4, 6, 9, 10}) EXPECT_FALSE(InstructionFor(s).has_value()) << s;
+  for (Screen s : {Screen::FrequencyChart, Screen::TrendGraph, Screen::DataEntry})
+    EXPECT_TRUE(InstructionFor(s).has_value()) << static_cast<int>(s);
+  for (Screen s : {Screen::Main, Screen::Frequency, Screen::Overdue, Screen::Patterns,
+                   Screen::Skipping, Screen::Random})
+    EXPECT_FALSE(InstructionFor(s).has_value()) << static_cast<int>(s);
 }
 
 TEST_F(DateScreensTest, EntryPanelReadsRecentWindowRowsNextDrawShowsZeros) {
@@ -283,12 +296,13 @@ TEST_F(DateScreensTest, PanelShowsNumbersInStoredOrder) {
 
 TEST_F(DateScreensTest, SecondLevelOpenIgnoresNavigationAndExit) {
   struct Case {
-    int Button, SecondState;
+    int Button;
+    Screen SecondState;
     std::vector<int> Grayed;
   };
-  for (const Case& c : {Case{ChartDate, 11, {1131, 301, 302, 303, 304, 401, 402, 403, 404}},
-                        Case{TrendDate, 12, {1161, 301, 302, 303, 304, 401, 402, 403, 404}},
-                        Case{EntryDate, 13, {1151}}}) {
+  for (const Case& c : {Case{ChartDate, Screen::FrequencyChart, WithJumps(Cmd::HelpChartDate)},
+                        Case{TrendDate, Screen::TrendGraph, WithJumps(Cmd::HelpTrendDate)},
+                        Case{EntryDate, Screen::DataEntry, {Cmd::HelpEntryDate}}}) {
     TMainWindow& date = Open(c.Button);
     date.Command(1021);
     const DateChoice before = CurrentChoice();
@@ -298,7 +312,10 @@ TEST_F(DateScreensTest, SecondLevelOpenIgnoresNavigationAndExit) {
     ASSERT_NE(&second, &date);
     for (int id : c.Grayed) EXPECT_FALSE(date.IsMenuItemEnabled(id)) << id;
     const int presents = HostOf(date).Presents();
-    for (int id : {1021, 1022, 1023, 1024, 1025, 1026, 301, 404}) date.Command(id);
+    for (int id :
+         {Cmd::DrawBack, Cmd::DrawAhead, Cmd::EightDrawsBack, Cmd::EightDrawsAhead,
+          Cmd::FirstEnteredDraw, Cmd::LastEnteredDraw, Cmd::GoBackFirst, Cmd::GoForwardLast})
+      date.Command(id);
     date.Command(Cmd::ExitScreen);
     date.Command(Cmd::OpenSecondLevel);
     EXPECT_EQ(CurrentChoice(), before);
@@ -307,12 +324,12 @@ TEST_F(DateScreensTest, SecondLevelOpenIgnoresNavigationAndExit) {
     EXPECT_EQ(OpenWindows(), 3u);
 
     second.Command(Cmd::ExitSecondLevel);
-    EXPECT_EQ(ScreenState, c.SecondState == 11 ? 5 : c.SecondState == 12 ? 8 : 7);
+    EXPECT_EQ(ScreenState, FindScreen(c.SecondState)->Parent);
     EXPECT_EQ(&Top(), &date);
     EXPECT_EQ(CurrentChoice(), before);
     for (int id : c.Grayed) EXPECT_TRUE(date.IsMenuItemEnabled(id)) << id;
     date.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
   }
 }
 

@@ -31,7 +31,7 @@ class TrendScreenTest : public ShellTest {
     SelectedDraw = static_cast<std::int16_t>(selected);
     TestedNumber = static_cast<std::int16_t>(number);
     Top().Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(ScreenState, 12);
+    EXPECT_EQ(ScreenState, Screen::TrendGraph);
     return HostOf(Top());
   }
 };

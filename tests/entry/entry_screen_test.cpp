@@ -26,7 +26,7 @@ class EntryScreenTest : public ShellTest {
     dateScreen = &Top();
     for (int id : moves) Top().Command(id);
     Top().Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(ScreenState, 13);
+    EXPECT_EQ(ScreenState, Screen::DataEntry);
     auto* entry = dynamic_cast<TDataEntryScreen*>(&Top());
     EXPECT_NE(entry, nullptr);
     return *entry;
@@ -99,7 +99,7 @@ TEST_F(EntryScreenTest, NextDrawOpensEmptyAndCannotBeSaved) {
   EXPECT_TRUE(ShowsInvalid());
   EXPECT_TRUE(ShowsText(Pixels(), 80, 33, DatePanelLineOf(820), Palette::Yellow, Grey));
   entry.Command(Cmd::SaveNewData);
-  EXPECT_EQ(ScreenState, 13);
+  EXPECT_EQ(ScreenState, Screen::DataEntry);
   EXPECT_EQ(&Top(), &entry);
   EXPECT_EQ(DrawCount, 820);
 }
@@ -165,7 +165,7 @@ TEST_F(EntryScreenTest, NewDrawTheWholeRoad) {
   EXPECT_EQ(DrawHistory.back(), (DrawRow{5, 9, 14, 21, 33}));
   EXPECT_EQ(RecentWindow[208], (DrawRow{5, 9, 14, 21, 33}));
   EXPECT_EQ(RecentWindow[209], (DrawRow{0, 0, 0, 0, 0}));
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   ASSERT_EQ(&Top(), dateScreen);
   EXPECT_TRUE(dateScreen->IsMenuItemEnabled(Cmd::HelpEntryDate));
   // The date screen stays on the stored draw, now the last entered one.
@@ -194,7 +194,7 @@ TEST_F(EntryScreenTest, CorrectingAnOldDrawChangesOnlyThatRow) {
   for (int n : {1, 2, 3, 4, 5}) Click(entry, n);
   entry.Command(Cmd::SaveNewData);
   EXPECT_EQ(DrawCount, 820);
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   const DrawRow corrected{1, 2, 3, 4, 5};
   for (int i = 0; i < 820; ++i)
     EXPECT_EQ(DrawHistory[std::size_t(i)], i == 817 ? corrected : before[std::size_t(i)]) << i;
@@ -228,7 +228,7 @@ TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
   TMainWindow& old = Top();
   for (int n : {1, 2, 3, 4, 5, 31, 32, 33, 34, 35}) Click(old, n);
   old.Command(Cmd::SaveNewData);
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawHistory.back(), (DrawRow{31, 32, 33, 34, 35}));
   EXPECT_EQ(system.Messages.size(), 1u);
 }
@@ -242,7 +242,7 @@ TEST_F(EntryScreenTest, UnwrittenFileIsReportedAndTheDrawKeptForTheRun) {
   ASSERT_EQ(system.Messages.size(), 1u);
   EXPECT_NE(system.Messages[0].find("could not be written"), std::string::npos);
   EXPECT_EQ(DrawCount, 821);
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
 }
 
 TEST_F(EntryScreenTest, ExitWithoutSavingDiscards) {
@@ -250,7 +250,7 @@ TEST_F(EntryScreenTest, ExitWithoutSavingDiscards) {
   TDataEntryScreen& entry = OpenEntry();
   Click(entry, latest[0]);
   entry.Command(Cmd::ExitSecondLevel);
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(RecentWindow[208], latest);
   EXPECT_TRUE(dateScreen->IsMenuItemEnabled(Cmd::HelpEntryDate));
 }

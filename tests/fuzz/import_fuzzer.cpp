@@ -16,16 +16,16 @@ std::string FixedDate(int index) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const CsvParseResult parsed = ParseHistoryCsv(text, FixedDate);
+  const auto parsed = ParseHistoryCsv(text, FixedDate);
   if (!parsed.Ok()) {
-    if (!parsed.Rows.empty()) std::abort();
+    if (parsed.Error().empty()) std::abort();
     return 0;
   }
-  if (parsed.Rows.size() < 208 || parsed.Rows.size() > static_cast<std::size_t>(HistoryCapacity))
+  if (parsed->size() < 208 || parsed->size() > static_cast<std::size_t>(HistoryCapacity))
     std::abort();
-  for (const DrawRow& row : parsed.Rows)
+  for (const DrawRow& row : *parsed)
     if (!IsValidDraw(row)) std::abort();
-  const CsvParseResult again = ParseHistoryCsv(FormatHistoryCsv(parsed.Rows, FixedDate), FixedDate);
-  if (!again.Ok() || again.Rows != parsed.Rows) std::abort();
+  const auto again = ParseHistoryCsv(FormatHistoryCsv(*parsed, FixedDate), FixedDate);
+  if (!again.Ok() || *again != *parsed) std::abort();
   return 0;
 }

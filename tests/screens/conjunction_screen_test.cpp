@@ -40,8 +40,8 @@ TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
   s.OpenMain(OpenConjunction);
   ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(ScreenState, 3);
-  EXPECT_EQ(w.State(), 3);
+  EXPECT_EQ(ScreenState, Screen::Conjunction);
+  EXPECT_EQ(w.State(), Screen::Conjunction);
   EXPECT_EQ(TestSpan, 1);
   EXPECT_EQ(w.Caption, "Conjunction Analyzer");
   EXPECT_EQ(w.MenuName, "menu3");
@@ -233,10 +233,10 @@ TEST(ConjunctionScreen, TheNumberClickedIsTestedOnTheRegressionScreen) {
   s.Click(16 * 8 + 50, 200);  // number 8, drawn only in row 100
   ASSERT_EQ(TestedNumber, 8);
   s.Send(1013);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
   s.OpenMain(OpenRegression);
-  EXPECT_EQ(ScreenState, 2);
+  EXPECT_EQ(ScreenState, Screen::Regression);
   EXPECT_EQ(TestedNumber, 8);
   EXPECT_EQ(s.At(3 * 100 + 6, 120), Palette::Purple);
   EXPECT_EQ(s.At(3 * 208 + 6, 120), Palette::LightGrey);

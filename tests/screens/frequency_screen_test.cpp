@@ -40,7 +40,7 @@ class FrequencyScreen : public ShellTest {
     for (int r = 197; r <= 208; ++r) RecentWindow[static_cast<std::size_t>(r)] = {1, 2, 3, 4, 5};
     TestSpan = 4;
     TAnalyzerApp::MainWindow()->Command(1000);
-    ASSERT_EQ(ScreenState, 1);
+    ASSERT_EQ(ScreenState, Screen::Frequency);
     screen = TAnalyzerApp::TopWindow();
   }
   const Framebuffer& Pixels() { return system.HostOf(*screen)->Surface(); }
@@ -242,7 +242,7 @@ TEST_F(FrequencyScreen, SpanButtonsRepaintTheWholeChart) {
 
 TEST_F(FrequencyScreen, ExitGoesBackToTheMainWindow) {
   screen->Command(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
 }
 

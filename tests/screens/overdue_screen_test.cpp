@@ -37,8 +37,8 @@ TEST(OverdueScreen, OpensWithItsExitButtonMenuAndStates) {
   s.OpenMain(OpenOverdue);
   ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(ScreenState, 4);
-  EXPECT_EQ(w.State(), 4);
+  EXPECT_EQ(ScreenState, Screen::Overdue);
+  EXPECT_EQ(w.State(), Screen::Overdue);
   EXPECT_EQ(TestSpan, 1);
   EXPECT_EQ(w.Caption, "'OVERDUE' Chart");
   EXPECT_EQ(w.MenuName, "menu4");
@@ -123,7 +123,7 @@ TEST(OverdueScreen, ExitReturnsToTheMainWindow) {
   ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
   s.Top().Command(1013);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
   EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(112));
 }

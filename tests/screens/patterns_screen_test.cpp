@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
@@ -67,7 +68,7 @@ TEST_F(PatternsScreen, OpensOnTheCurrentNumberWithTheYearSpan) {
   TestedNumber = 17;
   TestSpan = 4;
   TMainWindow& w = Open();
-  EXPECT_EQ(ScreenState, 6);
+  EXPECT_EQ(ScreenState, Screen::Patterns);
   EXPECT_EQ(TestSpan, 1);
   EXPECT_EQ(TestedNumber, 17);
   EXPECT_EQ(w.Caption, "Patterns");
@@ -80,7 +81,7 @@ TEST_F(PatternsScreen, OpensOnTheCurrentNumberWithTheYearSpan) {
   EXPECT_TRUE(HostOf(w).HasMenuItem(114));
   ExpectPicture(HostOf(w).Surface(), 17);
   w.Command(1013);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
 }
 
@@ -167,7 +168,7 @@ TEST_F(PatternsScreen, TheChosenNumberIsTheTestedNumberOfTheNextScreens) {
   ASSERT_EQ(TestedNumber, 12);
   w.Command(1013);
   TAnalyzerApp::TopWindow()->Command(1008);  // the skipping habit table
-  EXPECT_EQ(ScreenState, 9);
+  EXPECT_EQ(ScreenState, Screen::Skipping);
   EXPECT_EQ(TestedNumber, 12);
   TAnalyzerApp::TopWindow()->Command(1013);
   TAnalyzerApp::TopWindow()->Command(1005);
@@ -178,7 +179,7 @@ TEST_F(PatternsScreen, ANumberNeverDrawnHasAnEmptyRow) {
   TAnalyzerApp::Shutdown();
   const auto rows = HistoryWithout35(500);
   LoadHistory(rows);
-  ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   TestedNumber = 35;
   TMainWindow& w = Open();
   const Framebuffer& fb = HostOf(w).Surface();

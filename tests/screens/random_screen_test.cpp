@@ -98,7 +98,7 @@ class RandomScreen : public ShellTest {
 TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {
   TestSpan = 3;
   TMainWindow& w = Open();
-  EXPECT_EQ(ScreenState, 10);
+  EXPECT_EQ(ScreenState, Screen::Random);
   EXPECT_EQ(TestSpan, 3);
   EXPECT_EQ(w.Caption, "Random Numbers Generator");
   EXPECT_EQ(w.MenuName, "menu0");
@@ -114,7 +114,7 @@ TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {
   EXPECT_EQ(HostOf(w).Surface().At(1, 200), Palette::Magenta);
   EXPECT_EQ(HostOf(w).Surface().At(300, 438), Palette::Magenta);
   w.Command(1013);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
 }
 
 TEST_F(RandomScreen, ShowsTheStartUpPickAscending) {
@@ -190,7 +190,7 @@ TEST_F(RandomScreen, ReopeningShowsTheSamePick) {
   const Pick shown = RandomSet;
   const Framebuffer picture = HostOf(first).Surface();
   first.Command(1013);
-  ASSERT_EQ(ScreenState, 0);
+  ASSERT_EQ(ScreenState, Screen::Main);
   TMainWindow& again = Open();
   EXPECT_EQ(RandomSet, shown);
   const Framebuffer& now = HostOf(again).Surface();

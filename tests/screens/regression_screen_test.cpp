@@ -51,8 +51,8 @@ TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
   s.OpenMain(OpenRegression);
   ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(ScreenState, 2);
-  EXPECT_EQ(w.State(), 2);
+  EXPECT_EQ(ScreenState, Screen::Regression);
+  EXPECT_EQ(w.State(), Screen::Regression);
   EXPECT_EQ(TestSpan, 1);
   EXPECT_EQ(w.Caption, "Regression Analyzer");
   EXPECT_EQ(w.MenuName, "menu2");
@@ -248,7 +248,7 @@ TEST(RegressionScreen, ExitReturnsToTheMainWindowKeepingTheNumber) {
   s.OpenMain(OpenRegression);
   s.Send(620);
   s.Send(1013);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
   EXPECT_EQ(TestedNumber, 20);
   EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(110));

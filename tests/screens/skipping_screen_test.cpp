@@ -69,7 +69,7 @@ class SkippingScreen : public ShellTest {
 TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
   TestSpan = 6;
   TMainWindow& w = Open();
-  EXPECT_EQ(ScreenState, 9);
+  EXPECT_EQ(ScreenState, Screen::Skipping);
   EXPECT_EQ(TestSpan, 1);
   EXPECT_EQ(w.Caption, "Skipping Habit Table");
   EXPECT_EQ(w.MenuName, "menu9");
@@ -91,7 +91,7 @@ TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
 TEST_F(SkippingScreen, ExitReturnsToTheMainWindow) {
   TMainWindow& w = Open();
   w.Command(1013);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
 }
 
@@ -222,7 +222,7 @@ TEST_F(SkippingScreen, SinceTheFirstDrawDoesNotOutliveTheScreen) {
   again.Command(106);
   again.Command(1013);
   TAnalyzerApp::TopWindow()->Command(1000);
-  EXPECT_EQ(ScreenState, 1);
+  EXPECT_EQ(ScreenState, Screen::Frequency);
   EXPECT_EQ(TestSpan, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
 #include "shell/application.h"
@@ -29,7 +30,7 @@ class HelpDialogs : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   }
   void TearDown() override {
     TAnalyzerApp::Shutdown();
@@ -63,7 +64,7 @@ TEST_F(HelpDialogs, EachCommandRunsItsDialogOverTheWindowThatGotIt) {
     EXPECT_EQ(system.Parents[0], main);
   }
   EXPECT_TRUE(system.ErrorCodes.empty());
-  EXPECT_EQ(ScreenState, 0);  // a dialog changes no state
+  EXPECT_EQ(ScreenState, Screen::Main);  // a dialog changes no state
 }
 
 TEST_F(HelpDialogs, AScreensHelpBelongsToTheScreen) {

@@ -1,8 +1,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 #include "shell/selectors.h"
 #include "support/shell_fixture.h"
 
@@ -81,9 +83,7 @@ TEST_F(ShellSelectors, RepaintScreenInvalidatesTheScreenAreaWithoutErasing) {
 class SkippingStandIn : public TMainWindow {
  public:
   explicit SkippingStandIn(TMainWindow* parent) : TMainWindow(parent) {
-    SetState(9);
-    ScreenState = 9;
-    MenuName = "menu9";
+    Enter(*FindScreen(Screen::Skipping));
   }
   void Paint(DeviceContext&) override {}
   void RefreshSkippingTable() override { ++Refreshes; }
@@ -135,7 +135,7 @@ TEST_F(ShellSelectors, TheTestedNumberOutlivesTheScreens) {
   Top().Command(Cmd::ExitScreen);
   // Start-up sets it back to 1.
   TAnalyzerApp::Shutdown();
-  ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   EXPECT_EQ(TestedNumber, 1);
 }
 

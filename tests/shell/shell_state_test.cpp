@@ -2,21 +2,26 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
+#include "shell/screen_table.h"
 #include "support/shell_fixture.h"
 
 namespace {
 
 // Item 12 and items 109..118: what every open screen grays on the main menu.
 std::vector<int> MainMenuItems() {
-  std::vector<int> ids{12};
-  for (int id = 109; id <= 118; ++id) ids.push_back(id);
+  std::vector<int> ids{Cmd::About};
+  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) ids.push_back(id);
   return ids;
 }
 
 std::vector<int> JumpItems() {
-  return {301, 302, 303, 304, 401, 402, 403, 404};
+  std::vector<int> ids;
+  for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) ids.push_back(id);
+  for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id) ids.push_back(id);
+  return ids;
 }
 
 void ExpectItems(TWindow& w, const std::vector<int>& ids, bool enabled) {
@@ -25,22 +30,22 @@ void ExpectItems(TWindow& w, const std::vector<int>& ids, bool enabled) {
 
 struct FirstLevelCase {
   int Button;
-  int State;
+  Screen State;
   const char* Caption;
   const char* Menu;
 };
 
 const FirstLevelCase FirstLevel[] = {
-    {1000, 1, "Frequency Analyzer", "menu1"},
-    {1001, 2, "Regression Analyzer", "menu2"},
-    {1002, 3, "Conjunction Analyzer", "menu3"},
-    {1003, 4, "'OVERDUE' Chart", "menu4"},
-    {1004, 5, "Frequency Chart - Select Date", "menu5"},
-    {1005, 6, "Patterns", "menu6"},
-    {1006, 7, "Enter New or Change Old Data - Select Date", "menu7"},
-    {1007, 8, "Archives - Trend Graph Select Date", "menu8"},
-    {1008, 9, "Skipping Habit Table", "menu9"},
-    {1009, 10, "Random Numbers Generator", "menu0"},
+    {Cmd::OpenFrequency, Screen::Frequency, "Frequency Analyzer", "menu1"},
+    {Cmd::OpenRegression, Screen::Regression, "Regression Analyzer", "menu2"},
+    {Cmd::OpenConjunction, Screen::Conjunction, "Conjunction Analyzer", "menu3"},
+    {Cmd::OpenOverdue, Screen::Overdue, "'OVERDUE' Chart", "menu4"},
+    {Cmd::OpenChartDate, Screen::ChartDate, "Frequency Chart - Select Date", "menu5"},
+    {Cmd::OpenPatterns, Screen::Patterns, "Patterns", "menu6"},
+    {Cmd::OpenEntryDate, Screen::EntryDate, "Enter New or Change Old Data - Select Date", "menu7"},
+    {Cmd::OpenTrendDate, Screen::TrendDate, "Archives - Trend Graph Select Date", "menu8"},
+    {Cmd::OpenSkipping, Screen::Skipping, "Skipping Habit Table", "menu9"},
+    {Cmd::OpenRandom, Screen::Random, "Random Numbers Generator", "menu0"},
 };
 
 using ShellState = ShellTest;
@@ -57,7 +62,7 @@ TEST_F(ShellState, EachMainButtonOpensItsScreenAndExitComesBack) {
     ExpectItems(Main(), MainMenuItems(), false);
 
     Top().Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
     EXPECT_EQ(OpenWindows(), 1u);
     ExpectItems(Main(), MainMenuItems(), true);
   }
@@ -65,8 +70,8 @@ TEST_F(ShellState, EachMainButtonOpensItsScreenAndExitComesBack) {
 
 struct SecondLevelCase {
   int Button;
-  int DateState;
-  int State;
+  Screen DateState;
+  Screen State;
   const char* Caption;
   const char* Menu;
   std::vector<int> Grayed;  // on the date screen's menu while the screen is open
@@ -75,13 +80,19 @@ struct SecondLevelCase {
 const std::vector<SecondLevelCase>& SecondLevel() {
   static const std::vector<SecondLevelCase> cases = [] {
     std::vector<int> chart = JumpItems();
-    chart.insert(chart.begin(), 1131);
+    chart.insert(chart.begin(), Cmd::HelpChartDate);
     std::vector<int> trend = JumpItems();
-    trend.insert(trend.begin(), 1161);
+    trend.insert(trend.begin(), Cmd::HelpTrendDate);
     return std::vector<SecondLevelCase>{
-        {1004, 5, 11, "Frequency Chart", "menu_1", chart},
-        {1006, 7, 13, "Enter New Data", "menu_3", {1151}},
-        {1007, 8, 12, "Trend Graph", "menu_2", trend},
+        {Cmd::OpenChartDate, Screen::ChartDate, Screen::FrequencyChart, "Frequency Chart", "menu_1",
+         chart},
+        {Cmd::OpenEntryDate,
+         Screen::EntryDate,
+         Screen::DataEntry,
+         "Enter New Data",
+         "menu_3",
+         {Cmd::HelpEntryDate}},
+        {Cmd::OpenTrendDate, Screen::TrendDate, Screen::TrendGraph, "Trend Graph", "menu_2", trend},
     };
   }();
   return cases;
@@ -109,7 +120,7 @@ TEST_F(ShellState, DateScreensOpenTheirSecondLevelAndGetItBack) {
     ExpectItems(Main(), MainMenuItems(), false);
 
     date.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
     ExpectItems(Main(), MainMenuItems(), true);
   }
 }
@@ -125,26 +136,41 @@ struct IgnoredCase {
 
 TEST_F(ShellState, CommandsThatDoNotFitTheStateAreIgnored) {
   const IgnoredCase cases[] = {
-      {"Exit in state 0", {}, Target::Main, 1013},
-      {"second-level Exit in state 0", {}, Target::Main, 1017},
-      {"second-level opening in state 0", {}, Target::Main, 1020},
-      {"a second screen", {1000}, Target::Main, 1001},
-      {"the same screen again", {1000}, Target::Main, 1000},
-      {"Exit Program with a screen open", {1000}, Target::Main, 1010},
-      {"Exit reaching the main window", {1000}, Target::Main, 1013},
-      {"second-level opening on screen 1", {1000}, Target::Top, 1020},
-      {"second-level Exit on screen 1", {1000}, Target::Top, 1017},
-      {"second-level opening on screen 9", {1008}, Target::Top, 1020},
-      {"date screen Exit under its chart", {1004, 1020}, Target::BelowTop, 1013},
-      {"a second chart", {1004, 1020}, Target::BelowTop, 1020},
-      {"main button under a chart", {1004, 1020}, Target::Main, 1004},
-      {"Exit Program under a graph", {1007, 1020}, Target::Main, 1010},
-      {"first-level Exit on the entry screen", {1006, 1020}, Target::Top, 1013},
+      {"Exit in state 0", {}, Target::Main, Cmd::ExitScreen},
+      {"second-level Exit in state 0", {}, Target::Main, Cmd::ExitSecondLevel},
+      {"second-level opening in state 0", {}, Target::Main, Cmd::OpenSecondLevel},
+      {"a second screen", {Cmd::OpenFrequency}, Target::Main, Cmd::OpenRegression},
+      {"the same screen again", {Cmd::OpenFrequency}, Target::Main, Cmd::OpenFrequency},
+      {"Exit Program with a screen open", {Cmd::OpenFrequency}, Target::Main, Cmd::ExitProgram},
+      {"Exit reaching the main window", {Cmd::OpenFrequency}, Target::Main, Cmd::ExitScreen},
+      {"second-level opening on screen 1", {Cmd::OpenFrequency}, Target::Top, Cmd::OpenSecondLevel},
+      {"second-level Exit on screen 1", {Cmd::OpenFrequency}, Target::Top, Cmd::ExitSecondLevel},
+      {"second-level opening on screen 9", {Cmd::OpenSkipping}, Target::Top, Cmd::OpenSecondLevel},
+      {"date screen Exit under its chart",
+       {Cmd::OpenChartDate, Cmd::OpenSecondLevel},
+       Target::BelowTop,
+       Cmd::ExitScreen},
+      {"a second chart",
+       {Cmd::OpenChartDate, Cmd::OpenSecondLevel},
+       Target::BelowTop,
+       Cmd::OpenSecondLevel},
+      {"main button under a chart",
+       {Cmd::OpenChartDate, Cmd::OpenSecondLevel},
+       Target::Main,
+       Cmd::OpenChartDate},
+      {"Exit Program under a graph",
+       {Cmd::OpenTrendDate, Cmd::OpenSecondLevel},
+       Target::Main,
+       Cmd::ExitProgram},
+      {"first-level Exit on the entry screen",
+       {Cmd::OpenEntryDate, Cmd::OpenSecondLevel},
+       Target::Top,
+       Cmd::ExitScreen},
   };
   for (const IgnoredCase& c : cases) {
     SCOPED_TRACE(c.What);
     for (int id : c.Path) Top().Command(id);
-    const int state = ScreenState;
+    const Screen state = ScreenState;
     const std::size_t windows = OpenWindows();
     const auto& stack = TAnalyzerApp::Windows();
     TMainWindow& to = c.To == Target::Main  ? Main()
@@ -155,7 +181,7 @@ TEST_F(ShellState, CommandsThatDoNotFitTheStateAreIgnored) {
     EXPECT_EQ(OpenWindows(), windows);
     EXPECT_EQ(system.QuitCode, -1);
     TAnalyzerApp::Shutdown();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   }
 }
 
@@ -165,24 +191,25 @@ TEST_F(ShellState, ExitProgramInState0EndsTheProgramWithCode0) {
 }
 
 TEST_F(ShellState, ClosingTheMainWindowEndsTheProgramInAnyState) {
-  const std::vector<int> paths[] = {{}, {1000}, {1004, 1020}};
+  const std::vector<int> paths[] = {
+      {}, {Cmd::OpenFrequency}, {Cmd::OpenChartDate, Cmd::OpenSecondLevel}};
   for (const std::vector<int>& path : paths) {
     for (int id : path) Top().Command(id);
     system.QuitCode = -1;
     Main().CloseRequested();
     EXPECT_EQ(system.QuitCode, 0) << "after " << path.size() << " openings";
     TAnalyzerApp::Shutdown();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   }
 }
 
 TEST_F(ShellState, AScreenClosedByTheWindowManagerLeavesAsItsExitWould) {
   struct Case {
     std::vector<int> Path;
-    int Back;  // ScreenState afterwards
+    Screen Back;  // ScreenState afterwards
   };
   std::vector<Case> cases;
-  for (const FirstLevelCase& c : FirstLevel) cases.push_back({{c.Button}, 0});
+  for (const FirstLevelCase& c : FirstLevel) cases.push_back({{c.Button}, Screen::Main});
   for (const SecondLevelCase& c : SecondLevel())
     cases.push_back({{c.Button, Cmd::OpenSecondLevel}, c.DateState});
   for (const Case& c : cases) {
@@ -193,9 +220,9 @@ TEST_F(ShellState, AScreenClosedByTheWindowManagerLeavesAsItsExitWould) {
     EXPECT_EQ(ScreenState, c.Back);
     EXPECT_EQ(OpenWindows(), windows - 1);
     EXPECT_EQ(system.QuitCode, -1);
-    if (c.Back == 0) ExpectItems(Main(), MainMenuItems(), true);
+    if (c.Back == Screen::Main) ExpectItems(Main(), MainMenuItems(), true);
     TAnalyzerApp::Shutdown();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   }
 }
 
@@ -208,15 +235,15 @@ TEST_F(ShellErrors, AScreenThatCannotBeMadeLeavesAllAsBeforeAfterYes) {
     system.ErrorCodes.clear();
     Main().Command(c.Button);
     EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
     EXPECT_EQ(OpenWindows(), 1u);
     EXPECT_EQ(system.QuitCode, -1);
     ExpectItems(Main(), MainMenuItems(), true);
   }
   // And the program goes on: the screen opens once it can be made.
   system.FailingMenu.clear();
-  Main().Command(1000);
-  EXPECT_EQ(ScreenState, 1);
+  Main().Command(Cmd::OpenFrequency);
+  EXPECT_EQ(ScreenState, Screen::Frequency);
 }
 
 TEST_F(ShellErrors, ASecondLevelScreenThatCannotBeMadeLeavesTheDateScreenAsBefore) {
@@ -230,7 +257,7 @@ TEST_F(ShellErrors, ASecondLevelScreenThatCannotBeMadeLeavesTheDateScreenAsBefor
     EXPECT_EQ(OpenWindows(), 2u);
     ExpectItems(date, c.Grayed, true);
     date.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
   }
 }
 
@@ -252,7 +279,7 @@ TEST_F(ShellErrors, AMissingMenuResourceIsReportedByTheErrorBox) {
 TEST_F(ShellErrors, NoEndsTheProgramWithTheErrorCode) {
   system.FailingMenu = "menu2";
   system.ContinueAfterError = false;
-  Main().Command(1001);
+  Main().Command(Cmd::OpenRegression);
   EXPECT_EQ(system.QuitCode, ErrorWindowNotMade);
 }
 
@@ -260,9 +287,7 @@ TEST_F(ShellErrors, NoEndsTheProgramWithTheErrorCode) {
 class RecordingScreen : public TMainWindow {
  public:
   explicit RecordingScreen(TMainWindow* parent) : TMainWindow(parent) {
-    SetState(9);
-    ScreenState = 9;
-    MenuName = "menu9";
+    Enter(*FindScreen(Screen::Skipping));
   }
   void Paint(DeviceContext&) override {}
   void DrawDatePanel() override { Calls.push_back(Cmd::RefreshDatePanel); }
@@ -278,17 +303,18 @@ TEST_F(ShellRouting, RefreshCommandsSentToTheMainWindowReachTheOpenScreen) {
   auto owned = std::make_unique<RecordingScreen>(&Main());
   RecordingScreen& screen = *owned;
   ASSERT_EQ(TAnalyzerApp::OpenScreen(std::move(owned)), 0);
-  const std::vector<int> ids = {11115, 11116, 11117, 11118};
+  const std::vector<int> ids = {Cmd::RefreshDatePanel, Cmd::RefreshPatternsCmd,
+                                Cmd::RefreshSkippingCmd, Cmd::RefreshEntryCmd};
   for (int id : ids) Main().Command(id);
   EXPECT_EQ(screen.Calls, ids);
-  TAnalyzerApp::SendToMain(11117);
+  TAnalyzerApp::SendToMain(Cmd::RefreshSkippingCmd);
   EXPECT_EQ(screen.Calls.size(), 5u);
 }
 
 TEST_F(ShellRouting, RefreshCommandsWithOnlyTheMainWindowDoNothing) {
-  for (int id = 11115; id <= 11118; ++id) Main().Command(id);
+  for (int id = Cmd::RefreshDatePanel; id <= Cmd::RefreshEntryCmd; ++id) Main().Command(id);
   EXPECT_EQ(OpenWindows(), 1u);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
 }
 
 }  // namespace

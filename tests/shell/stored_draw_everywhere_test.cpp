@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
 #include "shell/screen_state.h"
+#include "shell/screen_table.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -23,8 +25,9 @@ std::vector<std::uint32_t> Picture(HeadlessWindowSystem& system, const Road& roa
   system.PaintAll();
   const Framebuffer& f = system.HostOf(*TAnalyzerApp::TopWindow())->Surface();
   std::vector<std::uint32_t> pixels(f.Data(), f.Data() + f.Width() * f.Height());
-  while (ScreenState != 0)
-    TAnalyzerApp::TopWindow()->Command(ScreenState >= 11 ? Cmd::ExitSecondLevel : Cmd::ExitScreen);
+  while (ScreenState != Screen::Main)
+    TAnalyzerApp::TopWindow()->Command(Level(*FindScreen(ScreenState)) == 2 ? Cmd::ExitSecondLevel
+                                                                            : Cmd::ExitScreen);
   return pixels;
 }
 
@@ -42,7 +45,7 @@ TEST(StoredDraw, EveryAnalysisCountsItAtOnce) {
   HeadlessWindowSystem system;
   SetPlatform(&system);
   LoadDeliveredHistory();
-  ASSERT_EQ(TAnalyzerApp::Start(), 0);
+  ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   TestedNumber = 1;
   std::vector<std::vector<std::uint32_t>> before;
   for (const Road& road : roads) before.push_back(Picture(system, road));

@@ -24,9 +24,9 @@ TEST(CsvHistory, ExportedTextReadsBackUnchanged) {
   const std::string text = FormatHistoryCsv(rows, FakeDate);
   EXPECT_EQ(text.substr(0, 25), "draw,date,n1,n2,n3,n4,n5\n");
   EXPECT_NE(text.find("\n2,D2,"), std::string::npos);
-  const CsvParseResult back = ParseHistoryCsv(text, FakeDate);
-  ASSERT_TRUE(back.Ok()) << back.Error;
-  EXPECT_EQ(back.Rows, rows);
+  const auto back = ParseHistoryCsv(text, FakeDate);
+  ASSERT_TRUE(back.Ok()) << back.Error();
+  EXPECT_EQ(*back, rows);
 }
 
 TEST(CsvHistory, AcceptsCrlfByteOrderMarkAndBlankLines) {
@@ -36,15 +36,15 @@ TEST(CsvHistory, AcceptsCrlfByteOrderMarkAndBlankLines) {
     for (std::size_t j = 0; j < 5; ++j) text += (j ? ", " : "") + std::to_string(r[j]);
     text += "\r\n";
   }
-  const CsvParseResult parsed = ParseHistoryCsv(text, FakeDate);
-  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
-  EXPECT_EQ(parsed.Rows, RandomDraws(208, 2));
+  const auto parsed = ParseHistoryCsv(text, FakeDate);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  EXPECT_EQ(*parsed, RandomDraws(208, 2));
 }
 
 TEST(CsvHistory, KeepsTheStoredOrderWithinARow) {
-  const CsvParseResult parsed = ParseHistoryCsv("35,1,17,2,3\n" + PlainRows(207), FakeDate);
-  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
-  EXPECT_EQ(parsed.Rows[0], (DrawRow{35, 1, 17, 2, 3}));
+  const auto parsed = ParseHistoryCsv("35,1,17,2,3\n" + PlainRows(207), FakeDate);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  EXPECT_EQ((*parsed)[0], (DrawRow{35, 1, 17, 2, 3}));
 }
 
 // Each malformed file names the line of its first problem.
@@ -78,29 +78,37 @@ TEST(CsvHistory, RejectsMalformedRowsWithTheirLineNumber) {
       {"doubled draw", replaceLine(exported, 6, "3,D3,1,2,3,4,5"), 6, "draw 3 where draw 4"},
       {"wrong date", replaceLine(exported, 4, "2,D9,1,2,3,4,5"), 4, "is not the date of draw 2"},
       {"plain row in export", replaceLine(exported, 5, "1,2,3,4,5"), 5, "5 fields, expected 7"},
+      // A line no history has, refused before it is split: bounded work per line.
+      {"long line", replaceLine(good, 8, "1,2,3,4," + std::string(1100, '5')), 8,
+       "longer than 1024 bytes"},
+      {"long blank line", replaceLine(good, 2, std::string(2000, ' ')), 2, "longer than 1024"},
   };
   for (const Case& c : cases) {
-    const CsvParseResult parsed = ParseHistoryCsv(c.Text, FakeDate);
-    EXPECT_FALSE(parsed.Ok()) << c.Name;
-    EXPECT_EQ(parsed.ErrorLine, c.Line) << c.Name << ": " << parsed.Error;
-    EXPECT_NE(parsed.Error.find(c.Part), std::string::npos) << c.Name << ": " << parsed.Error;
-    EXPECT_TRUE(parsed.Rows.empty()) << c.Name;
+    const auto parsed = ParseHistoryCsv(c.Text, FakeDate);
+    ASSERT_FALSE(parsed.Ok()) << c.Name;
+    const std::string where = c.Line > 0 ? "line " + std::to_string(c.Line) + ": " : "";
+    EXPECT_EQ(parsed.Error().substr(0, where.size()), where) << c.Name << ": " << parsed.Error();
+    if (c.Line == 0) {
+      EXPECT_NE(parsed.Error().substr(0, 5), "line ") << c.Name;
+    }
+    EXPECT_NE(parsed.Error().find(c.Part), std::string::npos) << c.Name << ": " << parsed.Error();
   }
 }
 
 TEST(CsvHistory, TooManyDrawsStopsAtTheFirstLineBeyondCapacity) {
-  const CsvParseResult parsed = ParseHistoryCsv(PlainRows(HistoryCapacity + 2), FakeDate);
-  EXPECT_EQ(parsed.ErrorLine, HistoryCapacity + 1);
-  EXPECT_NE(parsed.Error.find("too many draws"), std::string::npos);
+  const auto parsed = ParseHistoryCsv(PlainRows(HistoryCapacity + 2), FakeDate);
+  ASSERT_FALSE(parsed.Ok());
+  EXPECT_EQ(parsed.Error().substr(0, 12), "line " + std::to_string(HistoryCapacity + 1) + ": ");
+  EXPECT_NE(parsed.Error().find("too many draws"), std::string::npos);
 }
 
 TEST(CsvHistory, RealPublishedHistoryImportsUnchanged) {
   std::ifstream in(std::string(PENTIVO_SOURCE_DIR) + "/tests/data/real-5of35.csv");
   ASSERT_TRUE(in) << "tests/data/real-5of35.csv is missing";
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const CsvParseResult parsed = ParseHistoryCsv(text, FakeDate);
-  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
-  EXPECT_EQ(parsed.Rows.size(), 766u);
+  const auto parsed = ParseHistoryCsv(text, FakeDate);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  EXPECT_EQ(parsed->size(), 766u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using FullDiskTest = TempDir;
 TEST_F(FullDiskTest, SavesFailInPlainWordsAndTheFileStaysGood) {
   const auto file = Path("draws.sqlite");
   const auto base = RandomDraws(400, 21);
-  ASSERT_EQ(HistoryStore(file).ReplaceAll(base), "");
+  ASSERT_TRUE(HistoryStore(file).ReplaceAll(base).Ok());
   const auto size = std::filesystem::file_size(file);
 
   int fds[2];
@@ -29,15 +29,19 @@ TEST_F(FullDiskTest, SavesFailInPlainWordsAndTheFileStaysGood) {
     const rlimit limit{size + 8192, size + 8192};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     HistoryStore store(file);
-    std::vector<DrawRow> rows = store.Load().Rows;
+    std::vector<DrawRow> rows = store.Load()->Rows;
     const auto more = RandomDraws(3000, 22);
     int failures = 0;
-    for (const DrawRow& row : more) {
+    for (std::size_t k = 0; k < more.size(); ++k) {
+      const DrawRow& row = more[k];
       rows.push_back(row);
-      const std::string problem = store.Save(static_cast<int>(rows.size()) - 1, row, rows);
-      if (problem.empty()) {
-        const int index = static_cast<int>(rows.size()) - 1;
-        if (::write(fds[1], &index, sizeof index) != sizeof index) ::_exit(4);
+      const Status saved = store.Save(static_cast<int>(rows.size()) - 1, row, rows);
+      const std::string& problem = saved.Error();
+      if (saved) {
+        // A save may succeed again after a failed one (SQLite starts its -wal file
+        // over), so the parent is told which of the rows went where.
+        const int saved[2] = {static_cast<int>(rows.size()) - 1, static_cast<int>(k)};
+        if (::write(fds[1], saved, sizeof saved) != sizeof saved) ::_exit(4);
       } else {
         rows.pop_back();
         if (problem.find("disk") == std::string::npos && problem.find("full") == std::string::npos)
@@ -48,23 +52,23 @@ TEST_F(FullDiskTest, SavesFailInPlainWordsAndTheFileStaysGood) {
     ::_exit(6);  // the limit was never reached
   }
   ::close(fds[1]);
-  int last = static_cast<int>(base.size()) - 1;
-  int index = 0;
-  while (::read(fds[0], &index, sizeof index) == sizeof index) last = index;
+  std::vector<DrawRow> expected = base;
+  const auto more = RandomDraws(3000, 22);
+  int saved[2] = {0, 0};
+  while (::read(fds[0], saved, sizeof saved) == sizeof saved) {
+    ASSERT_EQ(saved[0], static_cast<int>(expected.size()));
+    expected.push_back(more[static_cast<std::size_t>(saved[1])]);
+  }
   ::close(fds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << "3: no limit, 5: message not plain, 6: never full";
 
-  const LoadResult after = ReadStore(file);
-  ASSERT_EQ(after.Status, LoadStatus::Loaded) << after.Problem;
-  ASSERT_EQ(static_cast<int>(after.Rows.size()), last + 1);
-  const auto more = RandomDraws(3000, 22);
-  for (int i = 0; i <= last; ++i)
-    EXPECT_EQ(
-        after.Rows[static_cast<std::size_t>(i)],
-        i < 400 ? base[static_cast<std::size_t>(i)] : more[static_cast<std::size_t>(i - 400)]);
+  HistoryStore reader(file);
+  const auto after = reader.Load();
+  ASSERT_TRUE(after.Ok()) << after.Error();
+  EXPECT_EQ(after->Rows, expected);
 }
 
 }  // namespace

@@ -12,36 +12,52 @@ using HistoryStoreTest = TempDir;
 
 TEST_F(HistoryStoreTest, NoFileMeansTheDeliveredHistory) {
   HistoryStore store(Path("draws.sqlite"));
-  EXPECT_EQ(store.Load().Status, LoadStatus::NoFile);
+  const auto loaded = store.Load();
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+  EXPECT_FALSE(loaded->Exists);
+  EXPECT_EQ(loaded->Rows, DeliveredHistory());
 }
 
 TEST_F(HistoryStoreTest, NewAndChangedDrawsSurviveAReload) {
   LoadDeliveredHistory();
   HistoryStore store(Path("sub/draws.sqlite"));
-  ASSERT_EQ(store.Load().Status, LoadStatus::NoFile);
+  ASSERT_FALSE(store.Load()->Exists);
 
   // The first save creates the file with the whole current history.
   ASSERT_EQ(StoreDraw(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
-  EXPECT_EQ(store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory), "");
+  EXPECT_TRUE(store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory).Ok());
+  const DrawRow replaced = DrawHistory[static_cast<std::size_t>(RowToIndex(100))];
   ASSERT_EQ(StoreDraw(100, DrawRow{6, 7, 8, 9, 10}), StoreOutcome::Stored);
-  EXPECT_EQ(store.Save(RowToIndex(100), DrawRow{6, 7, 8, 9, 10}, DrawHistory), "");
+  EXPECT_TRUE(store.Save(RowToIndex(100), DrawRow{6, 7, 8, 9, 10}, DrawHistory).Ok());
   ASSERT_EQ(StoreDraw(209, DrawRow{11, 12, 13, 14, 15}), StoreOutcome::Stored);
-  EXPECT_EQ(store.Save(DrawCount - 1, DrawRow{11, 12, 13, 14, 15}, DrawHistory), "");
+  EXPECT_TRUE(store.Save(DrawCount - 1, DrawRow{11, 12, 13, 14, 15}, DrawHistory).Ok());
 
   HistoryStore again(Path("sub/draws.sqlite"));
-  const LoadResult loaded = again.Load();
-  ASSERT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Problem;
-  EXPECT_EQ(loaded.Rows, DrawHistory);
-  EXPECT_EQ(loaded.Rows.size(), 822u);
+  const auto loaded = again.Load();
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+  EXPECT_EQ(loaded->Rows, DrawHistory);
+  EXPECT_EQ(loaded->Rows.size(), 822u);
+
+  // Each save left one row in the log, with the numbers it replaced.
+  const auto log = again.Log();
+  ASSERT_TRUE(log.Ok()) << log.Error();
+  ASSERT_EQ(log->size(), 3u);
+  EXPECT_EQ((*log)[0].Kind, "new");
+  EXPECT_EQ((*log)[0].Index, 820);
+  EXPECT_FALSE((*log)[0].Old);
+  EXPECT_EQ((*log)[1].Kind, "correction");
+  EXPECT_EQ((*log)[1].Old, replaced);
+  EXPECT_EQ((*log)[1].New, (DrawRow{6, 7, 8, 9, 10}));
+  EXPECT_EQ((*log)[2].Index, 821);
 }
 
 TEST_F(HistoryStoreTest, AStoreOf832DrawsFillsTheRingExactly) {
   const auto rows = RandomDraws(832, 7);
   HistoryStore store(Path("draws.sqlite"));
-  ASSERT_EQ(store.ReplaceAll(rows), "");
-  const LoadResult loaded = HistoryStore(Path("draws.sqlite")).Load();
-  ASSERT_EQ(loaded.Status, LoadStatus::Loaded) << loaded.Problem;
-  LoadHistory(loaded.Rows);
+  ASSERT_TRUE(store.ReplaceAll(rows).Ok());
+  const auto loaded = HistoryStore(Path("draws.sqlite")).Load();
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+  LoadHistory(loaded->Rows);
   BuildRecentWindow();
   EXPECT_EQ(RingPosition, 208);
   EXPECT_EQ(RingCycles, 3);
@@ -58,7 +74,7 @@ struct DamagedCase {
 
 void MakeOurs(const std::filesystem::path& p, const std::string& extraSql, int draws = 300) {
   HistoryStore store(p);
-  ASSERT_EQ(store.ReplaceAll(RandomDraws(draws, 3)), "");
+  ASSERT_TRUE(store.ReplaceAll(RandomDraws(draws, 3)).Ok());
   if (!extraSql.empty()) {
     Database db(p.string(), Database::Mode::ReadWrite);
     db.Exec(extraSql);
@@ -72,14 +88,18 @@ TEST_P(DamagedStoreTest, IsReportedAndLeftUntouched) {
   GetParam().Make(file);
   const std::string before = ReadBytes(file);
   HistoryStore store(file);
-  const LoadResult loaded = store.Load();
-  EXPECT_EQ(loaded.Status, LoadStatus::Damaged);
-  EXPECT_NE(loaded.Problem.find(GetParam().ProblemPart), std::string::npos) << loaded.Problem;
+  const auto loaded = store.Load();
+  ASSERT_FALSE(loaded.Ok());
+  EXPECT_NE(loaded.Error().find(GetParam().ProblemPart), std::string::npos) << loaded.Error();
+  EXPECT_EQ(loaded.Error().find("read-only"), std::string::npos) << loaded.Error();
   // A save over it is refused and says why.
   const auto rows = RandomDraws(300, 1);
-  const std::string refusal = store.Save(0, rows[0], rows);
-  EXPECT_NE(refusal.find("nothing is saved"), std::string::npos) << refusal;
+  const Status refusal = store.Save(0, rows[0], rows);
+  ASSERT_FALSE(refusal.Ok());
+  EXPECT_NE(refusal.Error().find("nothing is saved"), std::string::npos) << refusal.Error();
+  EXPECT_FALSE(store.ReplaceAll(rows).Ok());
   EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_FALSE(ReadStore(file).Ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,6 +132,24 @@ INSTANTIATE_TEST_SUITE_P(
                        "old; UPDATE draws SET n2 = n1 WHERE idx = 17");
             },
             "draw 17 does not hold five different numbers"},
+        // Only whole numbers count: a table without type checks may hold text or
+        // fractions that SQLite would quietly turn into numbers.
+        DamagedCase{"FractionInALooseTable",
+                    [](const auto& p) {
+                      MakeOurs(p,
+                               "ALTER TABLE draws RENAME TO old; CREATE TABLE draws (idx INTEGER "
+                               "PRIMARY KEY, n1, n2, n3, n4, n5); INSERT INTO draws SELECT * FROM "
+                               "old; DROP TABLE old; UPDATE draws SET n3 = 7.9 WHERE idx = 12");
+                    },
+                    "draw 12 holds \"7.9\", not a whole number"},
+        DamagedCase{"TextInALooseTable",
+                    [](const auto& p) {
+                      MakeOurs(p,
+                               "ALTER TABLE draws RENAME TO old; CREATE TABLE draws (idx INTEGER "
+                               "PRIMARY KEY, n1, n2, n3, n4, n5); INSERT INTO draws SELECT * FROM "
+                               "old; DROP TABLE old; UPDATE draws SET n1 = ' 8abc' WHERE idx = 3");
+                    },
+                    "draw 3 holds \" 8abc\", not a whole number"},
         DamagedCase{"Truncated",
                     [](const auto& p) {
                       MakeOurs(p, "", 2000);
@@ -129,32 +167,32 @@ TEST_F(HistoryStoreTest, ReadOnlyFolderReportsAndKeepsTheDrawInMemory) {
   ::chmod(folder.c_str(), 0500);
   HistoryStore store(folder / "draws.sqlite");
   ASSERT_EQ(StoreDraw(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
-  const std::string problem = store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory);
-  EXPECT_FALSE(problem.empty());
+  EXPECT_FALSE(store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory).Ok());
   EXPECT_EQ(DrawHistory.back(), (DrawRow{1, 2, 3, 4, 5}));
 }
 
 TEST_F(HistoryStoreTest, ReadOnlyFileReportsInPlainWords) {
   const auto file = Path("draws.sqlite");
   MakeOurs(file, "");
-  HistoryStore store(file);
-  const LoadResult loaded = store.Load();
-  ASSERT_EQ(loaded.Status, LoadStatus::Loaded);
   ::chmod(file.c_str(), 0400);
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
-  auto rows = loaded.Rows;
+  HistoryStore store(file);
+  const auto loaded = store.Load();
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+  auto rows = loaded->Rows;
   rows.push_back(DrawRow{1, 2, 3, 4, 5});
-  const std::string problem = store.Save(static_cast<int>(rows.size()) - 1, rows.back(), rows);
-  EXPECT_NE(problem.find("read-only"), std::string::npos) << problem;
+  const Status problem = store.Save(static_cast<int>(rows.size()) - 1, rows.back(), rows);
+  ASSERT_FALSE(problem.Ok());
+  EXPECT_NE(problem.Error().find("read-only"), std::string::npos) << problem.Error();
 }
 
 TEST_F(HistoryStoreTest, ASaveThatSkipsAheadIsRefused) {
   const auto file = Path("draws.sqlite");
   MakeOurs(file, "");
   HistoryStore store(file);
-  auto rows = store.Load().Rows;
-  EXPECT_FALSE(store.Save(static_cast<int>(rows.size()) + 3, DrawRow{1, 2, 3, 4, 5}, rows).empty());
-  EXPECT_EQ(HistoryStore(file).Load().Rows.size(), rows.size());
+  auto rows = store.Load()->Rows;
+  EXPECT_FALSE(store.Save(static_cast<int>(rows.size()) + 3, DrawRow{1, 2, 3, 4, 5}, rows).Ok());
+  EXPECT_EQ(HistoryStore(file).Load()->Rows.size(), rows.size());
 }
 
 }  // namespace
@@ -167,10 +205,12 @@ TEST_F(HistoryStoreTest, UnwritablePlaceReportsAndKeepsTheDrawInMemory) {
   LoadDeliveredHistory();
   WriteBytes(Path("blocker"), "not a folder");
   HistoryStore store(Path("blocker") / "draws.sqlite");
-  ASSERT_EQ(store.Load().Status, LoadStatus::NoFile);
+  ASSERT_FALSE(store.Load()->Exists);
   ASSERT_EQ(StoreDraw(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
-  const std::string problem = store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory);
-  EXPECT_NE(problem.find("cannot be opened or created"), std::string::npos) << problem;
+  const Status problem = store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory);
+  ASSERT_FALSE(problem.Ok());
+  EXPECT_NE(problem.Error().find("cannot be opened or created"), std::string::npos)
+      << problem.Error();
   EXPECT_EQ(DrawHistory.back(), (DrawRow{1, 2, 3, 4, 5}));
   EXPECT_EQ(DrawCount, 821);
 }

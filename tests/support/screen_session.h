@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "base/concat.h"
 #include "draw/palette.h"
 #include "model/delivered_history.h"
@@ -16,6 +17,7 @@
 #include "platform/raster/font.h"
 #include "shell/application.h"
 #include "shell/selectors.h"
+#include "support/screen_print.h"
 
 // The program started headless for one test, on a fixture history of the test's own
 // or on the delivered one, and shut down when the test ends. Every command and click
@@ -29,7 +31,7 @@ struct ScreenSession {
       LoadHistory(*rows);
     else
       LoadDeliveredHistory();
-    EXPECT_EQ(TAnalyzerApp::Start(), 0);
+    EXPECT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   }
   // Also chooses the tested number, as the user would before opening a screen.
   ScreenSession(const std::vector<DrawRow>* rows, int tested) : ScreenSession(rows) {

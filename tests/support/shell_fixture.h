@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
 #include "shell/application.h"
 #include "shell/screen_state.h"
+#include "support/screen_print.h"
 
 // A headless window system that can refuse to make the window of one menu resource,
 // as the platform does when that resource is missing.
@@ -26,7 +28,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
   }
   void TearDown() override {
     TAnalyzerApp::Shutdown();

@@ -1,7 +1,8 @@
 #!/bin/bash
-# pentivo-data export and import against a private data folder: round trip, the real
-# published history of another five-of-35 game, malformed files that change nothing,
-# and the refusal while the program holds its lock.
+# pentivo-data against a private data folder: export and import round trip, the real
+# published history of another five-of-35 game, malformed and hostile files that change
+# nothing, imports that would rewrite stored draws, backups, restore, the change log and
+# undo, outputs that would land on the draws, and the lock beside the data.
 set -uo pipefail
 bin="$1"
 data_tool="$bin/pentivo-data"
@@ -66,8 +67,9 @@ if [ -f "$real" ]; then
   fi
 fi
 
-# A round trip of the exported form keeps every draw.
-check "import exported" 0 "$data_tool" import "$work/delivered.csv"
+# A round trip of the exported form keeps every draw. Over the stored real history it
+# rewrites draws, which needs --replace.
+check "import exported" 0 "$data_tool" import --replace "$work/delivered.csv"
 check "export again" 0 "$data_tool" export "$work/again.csv"
 cmp -s "$work/delivered.csv" "$work/again.csv" || { echo "FAIL: round trip changed the history"; failures=$((failures + 1)); }
 
@@ -82,17 +84,122 @@ expect_err "import missing file" "cannot read"
 check "export to unwritable place" 2 "$data_tool" export "$work/no/such/folder/x.csv"
 expect_err "export unwritable" "cannot write"
 
-# While the program holds its lock, both refuse.
-if command -v flock >/dev/null; then
-  (flock -n 9 && sleep 5) 9>"$XDG_RUNTIME_DIR/pentivo.lock" &
-  holder=$!
-  sleep 0.5
-  check "export while running" 2 "$data_tool" export "$work/x.csv"
-  expect_err "export while running" "program is running"
-  check "import while running" 2 "$data_tool" import "$work/delivered.csv"
-  kill "$holder" 2>/dev/null
-  wait "$holder" 2>/dev/null
+store="$XDG_DATA_HOME/QX/draws.sqlite"
+same_history() { # description: the store still exports as delivered.csv
+  "$data_tool" export "$work/now.csv" 2>"$work/err" || echo "FAIL: $1: export failed: $(cat "$work/err")"
+  if ! cmp -s "$work/delivered.csv" "$work/now.csv"; then
+    echo "FAIL: $1: the stored history changed"
+    failures=$((failures + 1))
+  fi
+}
+
+# An import that would change or remove stored draws changes nothing without
+# --replace, and says what it would do.
+head -n 700 "$work/delivered.csv" >"$work/shorter.csv"
+check "import shorter" 2 "$data_tool" import "$work/shorter.csv"
+expect_err "import shorter" "would change 0 and remove 121 stored draws"
+grep -q "0 changed, 121 removed, 0 added" "$work/out" || { echo "FAIL: import shorter: counts: $(cat "$work/out")"; failures=$((failures + 1)); }
+same_history "import shorter"
+sed '3s/.*/1,1991-10-08,1,2,3,4,5/' "$work/delivered.csv" >"$work/changed.csv"
+check "dry run" 0 "$data_tool" import --dry-run "$work/changed.csv"
+grep -q "draw 1 (1991-10-08): .* -> 1,2,3,4,5" "$work/out" || { echo "FAIL: dry run lacks the changed draw: $(cat "$work/out")"; failures=$((failures + 1)); }
+same_history "dry run"
+# Appending keeps the stored draws and adds the new ones.
+{ cat "$work/delivered.csv"; echo "820,1997-05-05,1,2,3,4,5"; } >"$work/longer.csv"
+check "import longer" 0 "$data_tool" import "$work/longer.csv"
+grep -q "added 1 draws" "$work/out" || { echo "FAIL: import longer: $(cat "$work/out")"; failures=$((failures + 1)); }
+check "undo the append" 0 "$data_tool" undo
+same_history "undo the append"
+
+# --replace keeps the old history in backups/, which restore puts back.
+check "replace" 0 "$data_tool" import --replace "$work/changed.csv"
+check "backups" 0 "$data_tool" backups
+last_backup=$(tail -1 "$work/out" | cut -d' ' -f1)
+grep -Eq "^draws-[0-9]{8}T[0-9]{6}Z(-[0-9]+)?\.sqlite 820 1997-05-02$" "$work/out" || { echo "FAIL: backups: $(cat "$work/out")"; failures=$((failures + 1)); }
+check "restore" 0 "$data_tool" restore "$last_backup"
+same_history "restore"
+check "restore a path" 2 "$data_tool" restore "../QX/draws.sqlite"
+expect_err "restore a path" "is not the name of a backup"
+# The log shows every change, newest last; undo walks back through them.
+check "log" 0 "$data_tool" log --last 2
+grep -Eq "^[0-9-]{10}T[0-9:]{8}Z restore 1 1,2,3,4,5 -> [0-9,]+$" "$work/out" || { echo "FAIL: log: $(cat "$work/out")"; failures=$((failures + 1)); }
+check "undo restore" 0 "$data_tool" undo
+check "undo replace" 0 "$data_tool" undo
+same_history "undo twice"
+check "log bad count" 2 "$data_tool" log --last x
+expect_err "log bad count" "whole number"
+
+# An export that cannot be written whole (a file size limit stands in for a full disk)
+# fails with 2 and leaves the old file; the temporary name is private, so a link
+# planted where a fixed one would be leads nowhere.
+for i in 1 2 3 4; do tail -n +2 "$work/delivered.csv" | cut -d, -f3-; done >"$work/long.csv"
+check "import long" 0 "$data_tool" import "$work/long.csv"
+echo "old export" >"$work/limited.csv"
+echo "victim" >"$work/victim"
+ln -s "$work/victim" "$work/limited.csv.part"
+check "export past the limit" 2 bash -c "trap '' XFSZ; ulimit -f 64; exec \"$data_tool\" export \"$work/limited.csv\""
+expect_err "export past the limit" "limited.csv"
+[ "$(cat "$work/limited.csv")" = "old export" ] || { echo "FAIL: a failed export changed its target"; failures=$((failures + 1)); }
+[ "$(cat "$work/victim")" = "victim" ] || { echo "FAIL: the export wrote through a planted link"; failures=$((failures + 1)); }
+[ -z "$(find "$work" -maxdepth 1 -name '.limited.csv.*')" ] || { echo "FAIL: a failed export left its temporary file"; failures=$((failures + 1)); }
+check "export beside a planted link" 0 "$data_tool" export "$work/limited.csv"
+[ "$(cat "$work/victim")" = "victim" ] || { echo "FAIL: the export wrote through a planted link"; failures=$((failures + 1)); }
+check "undo long" 0 "$data_tool" undo
+same_history "undo long"
+
+# Outputs never land on the draws: the store, a link to it, its side files, a folder.
+ln -sf "$store" "$work/link.csv"
+ln -f "$store" "$work/hard.csv" 2>/dev/null || cp "$store" "$work/hard.csv"
+for target in "$store" "$work/link.csv" "$store-wal" "$XDG_DATA_HOME/QX/draws.lock" "$work"; do
+  check "export to $target" 2 "$data_tool" export "$target"
+  check "render to $target" 2 "$bin/pentivo-render" main --out "$target"
+done
+if [ "$(stat -c %i "$store")" = "$(stat -c %i "$work/hard.csv")" ]; then
+  check "export to a hard link" 2 "$data_tool" export "$work/hard.csv"
 fi
+[ ! -e "$store-wal" ] || { echo "FAIL: a refused output left $store-wal"; failures=$((failures + 1)); }
+same_history "refused outputs"
+
+# Hostile inputs: each refused in one line, in bounded memory.
+mkfifo "$work/fifo"
+truncate -s 17M "$work/huge.csv"
+{ head -c 2000 /dev/zero | tr '\0' 1; echo; } >"$work/longline.csv"
+for input in "$work" "$work/fifo" /dev/zero "$work/huge.csv" "$work/longline.csv"; do
+  check "import $input" 2 timeout 10 "$data_tool" import "$input"
+  expect_err "import $input" "nothing was changed"
+done
+# Just under the size limit, every line good: refused at the capacity, in bounded memory.
+yes 1,2,3,4,5 | head -c 16000000 >"$work/many.csv"
+check "import too many" 2 "$data_tool" import "$work/many.csv"
+expect_err "import too many" "too many draws"
+if [ -x /usr/bin/time ]; then
+  /usr/bin/time -f %M -o "$work/rss" "$data_tool" import "$work/many.csv" 2>/dev/null
+  [ "$(tail -1 "$work/rss")" -lt 65536 ] || { echo "FAIL: import of 16 MB took $(tail -1 "$work/rss") KiB"; failures=$((failures + 1)); }
+  /usr/bin/time -f %M -o "$work/rss" "$data_tool" import "$work/huge.csv" 2>/dev/null
+  [ "$(tail -1 "$work/rss")" -lt 65536 ] || { echo "FAIL: import of a huge file took $(tail -1 "$work/rss") KiB"; failures=$((failures + 1)); }
+fi
+same_history "hostile inputs"
+
+# The lock beside the data refuses a second writer whatever the environment: the
+# program's, from a session without a runtime folder, and another pentivo-data run.
+lock="$XDG_DATA_HOME/QX/draws.lock"
+(flock -n 9 && truncate -s 0 "$lock" && echo "pentivo (process $BASHPID)" >&9 && sleep 5) 9<>"$lock" &
+holder=$!
+sleep 0.5
+check "export while running" 2 "$data_tool" export "$work/x.csv"
+expect_err "export while running" "program is running"
+check "import while running" 2 env -u XDG_RUNTIME_DIR "$data_tool" import "$work/delivered.csv"
+expect_err "import while running" "program is running"
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+(flock -n 9 && truncate -s 0 "$lock" && echo "pentivo-data import (process $BASHPID)" >&9 && sleep 5) 9<>"$lock" &
+holder=$!
+sleep 0.5
+check "import during an import" 2 "$data_tool" import "$work/longer.csv"
+expect_err "import during an import" "another pentivo-data run"
+kill "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+same_history "refused while locked"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

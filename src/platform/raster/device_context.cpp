@@ -1,6 +1,8 @@
 #include "platform/raster/device_context.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/raster/font.h"
@@ -11,6 +13,10 @@ namespace {
 // Dotted lines: DotOn pixels in the pen colour, then DotOff in the background colour.
 constexpr int DotOn = 2;
 constexpr int DotOff = 2;
+static_assert(DotOn + DotOff == 4, "a horizontal dotted run is written one period at a time");
+
+// A run of a wide line at least this wide is filled as a rectangle of the framebuffer.
+constexpr int WideRun = 16;
 
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
@@ -24,24 +30,51 @@ Reach ReachOf(int width) {
   return Reach{w / 2, (w - 1) / 2};
 }
 
+// The visible points of a dotted line: DotOn in `ink`, then DotOff in `gap`, from p0.
+void DrawDotted(Framebuffer& target, const LinePath& path, LinePath::Range visible,
+                std::uint32_t ink, std::uint32_t gap) {
+  std::uint32_t* pixels = target.Data();
+  const auto stride = static_cast<std::size_t>(target.Width());
+  // Point i of the path takes the colour of its place in the pattern, counted from p0.
+  const auto colourOf = [&](std::int64_t i) { return i % (DotOn + DotOff) < DotOn ? ink : gap; };
+  const Point first = path.At(visible.First);
+  if (!path.AxisAligned() || path.At(visible.Last - 1).Y != first.Y) {
+    std::int64_t i = visible.First;
+    path.ForEach(visible.First, visible.Last, [&](Point p) {
+      pixels[static_cast<std::size_t>(p.Y) * stride + static_cast<std::size_t>(p.X)] =
+          colourOf(i++);
+    });
+    return;
+  }
+  // A horizontal run, written left to right four pixels at a time from one period of
+  // the pattern laid out as it falls on the row.
+  const Point last = path.At(visible.Last - 1);
+  const bool rightward = last.X >= first.X;
+  const int left = std::min(first.X, last.X);
+  const auto count = static_cast<std::size_t>(visible.Last - visible.First);
+  // The step index of the pixel at `left`; the index falls by one per pixel to the
+  // right on a leftward line.
+  const std::int64_t start = rightward ? visible.First : visible.Last - 1;
+  constexpr std::size_t Period = DotOn + DotOff;
+  std::array<std::uint32_t, Period> laidOut{};
+  for (std::size_t k = 0; k < Period; ++k) {
+    const auto offset = static_cast<std::int64_t>(k);
+    // One period added on the leftward side keeps the index from going below zero.
+    laidOut[k] = colourOf(rightward ? start + offset : start - offset + std::int64_t{Period});
+  }
+  std::uint32_t* row =
+      pixels + static_cast<std::size_t>(first.Y) * stride + static_cast<std::size_t>(left);
+  std::size_t k = 0;
+  for (; k + Period <= count; k += Period) std::memcpy(row + k, laidOut.data(), sizeof(laidOut));
+  for (; k < count; ++k) row[k] = laidOut[k % Period];
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext(Framebuffer& target) : DeviceContext(target, target.Bounds()) {}
 
 DeviceContext::DeviceContext(Framebuffer& target, const Rect& clip)
     : target_(target), clip_(clip.Intersected(target.Bounds())) {}
-
-Pen DeviceContext::SelectPen(const Pen& pen) {
-  Pen old = pen_;
-  pen_ = pen;
-  return old;
-}
-
-Brush DeviceContext::SelectBrush(const Brush& brush) {
-  Brush old = brush_;
-  brush_ = brush;
-  return old;
-}
 
 void DeviceContext::SetClip(const Rect& clip) {
   clip_ = clip.Intersected(target_.Bounds());
@@ -61,8 +94,17 @@ void DeviceContext::LineTo(int x, int y) {
   if (pen_.Style == PenStyle::Null || clip_.Empty()) return;
 
   const LinePath path(from, Point{x, y});
+  if (path.Steps() == 0) return;
   const bool dotted = pen_.Style == PenStyle::Dotted;
   const Reach reach = ReachOf(dotted ? 1 : pen_.Width);
+  if (!dotted && path.AxisAligned()) {
+    // The squares along a straight run make up one rectangle, clipped once.
+    const Point a = path.At(0), b = path.At(path.Steps() - 1);
+    FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
+                     std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
+                pen_.Colour);
+    return;
+  }
   // A point matters when its square touches the clip.
   const Rect area{clip_.Left - reach.After, clip_.Top - reach.After, clip_.Right + reach.Before,
                   clip_.Bottom + reach.Before};
@@ -73,12 +115,7 @@ void DeviceContext::LineTo(int x, int y) {
   const auto stride = static_cast<std::size_t>(target_.Width());
   const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
   if (dotted) {
-    const std::uint32_t gap = Framebuffer::Pack(bkColour_);
-    std::int64_t i = visible.First;
-    path.ForEach(visible.First, visible.Last, [&](Point p) {
-      pixels[static_cast<std::size_t>(p.Y) * stride + static_cast<std::size_t>(p.X)] =
-          i++ % (DotOn + DotOff) < DotOn ? ink : gap;
-    });
+    DrawDotted(target_, path, visible, ink, Framebuffer::Pack(bkColour_));
     return;
   }
   if (reach.Before == 0 && reach.After == 0) {
@@ -87,23 +124,32 @@ void DeviceContext::LineTo(int x, int y) {
     });
     return;
   }
-  if (path.AxisAligned()) {
-    // The squares along a straight run make up one rectangle.
-    const Point a = path.At(visible.First), b = path.At(visible.Last - 1);
-    FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
-                     std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
-                pen_.Colour);
-    return;
-  }
-  path.ForEach(visible.First, visible.Last, [&](Point p) {
-    const Rect square =
-        Rect{p.X - reach.Before, p.Y - reach.Before, p.X + reach.After + 1, p.Y + reach.After + 1}
-            .Intersected(clip_);
-    for (int y = square.Top; y < square.Bottom; ++y) {
+  // The points between two steps along the shorter axis lie in a straight run, and
+  // the squares of a run make one rectangle: each pixel is written about once, not
+  // once for every square that covers it.
+  Point runStart = path.At(visible.First), runEnd = runStart;
+  const auto fillRun = [&] {
+    const Rect run = Rect{std::min(runStart.X, runEnd.X) - reach.Before,
+                          std::min(runStart.Y, runEnd.Y) - reach.Before,
+                          std::max(runStart.X, runEnd.X) + reach.After + 1,
+                          std::max(runStart.Y, runEnd.Y) + reach.After + 1}
+                         .Intersected(clip_);
+    // Most runs are a few pixels wide: written here, without the set-up of a fill.
+    if (run.Right - run.Left >= WideRun) return target_.FillRect(run, pen_.Colour);
+    for (int y = run.Top; y < run.Bottom; ++y) {
       std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
-      for (int x = square.Left; x < square.Right; ++x) row[x] = ink;
+      for (int x = run.Left; x < run.Right; ++x) row[x] = ink;
     }
+  };
+  path.ForEach(visible.First, visible.Last, [&](Point p) {
+    if (p.X == runStart.X || p.Y == runStart.Y) {
+      runEnd = p;
+      return;
+    }
+    fillRun();
+    runStart = runEnd = p;
   });
+  fillRun();
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
@@ -115,12 +161,13 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  if (!brush_.Hollow) FillClipped(Rect{left, top, right, bottom}, brush_.Colour);
-
+  const Rect interior{left, top, right, bottom};
   switch (pen_.Style) {
     case PenStyle::Null:
+      if (!brush_.Hollow) FillClipped(interior, brush_.Colour);
       return;
     case PenStyle::Dotted: {
+      if (!brush_.Hollow) FillClipped(interior, brush_.Colour);
       const Point keep = position_;
       MoveTo(left, top);
       LineTo(right - 1, top);
@@ -132,7 +179,8 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
     }
     case PenStyle::Solid: {
       // The band that the closed polyline through the outer pixels paints: its
-      // outer and inner edges, filled as four strips.
+      // outer and inner edges, filled as four strips. The brush shows only inside
+      // the band, so only that part is filled, each pixel written once.
       const Reach r = ReachOf(pen_.Width);
       const Rect outer{left - r.Before, top - r.Before, right + r.After, bottom + r.After};
       const Rect inner{left + r.After + 1, top + r.After + 1, right - 1 - r.Before,
@@ -142,6 +190,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
         return;
       }
       FillClipped(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, pen_.Colour);
+      if (!brush_.Hollow) FillClipped(inner, brush_.Colour);
       FillClipped(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen_.Colour);
       FillClipped(Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}, pen_.Colour);
       FillClipped(Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}, pen_.Colour);

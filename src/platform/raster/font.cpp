@@ -1,12 +1,17 @@
 #include "platform/raster/font.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/raster/font_data.h"
 
 namespace ScreenFont {
 namespace {
+
+constexpr int ExpandBits = 4;
+constexpr unsigned ExpandMask = (1u << ExpandBits) - 1u;
 
 const Glyph& GlyphOf(char c) {
   const int code = static_cast<unsigned char>(c);
@@ -28,29 +33,69 @@ int TextWidth(std::string_view text) {
 
 void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_view text,
               Rgb foreground, Rgb background) {
+  // Clipped once for the whole run: the rows of the line and the columns of its cells
+  // that lie inside.
   const Rect c = clip.Intersected(target.Bounds());
   const int top = std::max(y, c.Top);
   const int bottom = std::min(y + LineHeight, c.Bottom);
-  if (top >= bottom) return;
+  if (top >= bottom || x >= c.Right) return;
+  const long end = static_cast<long>(x) + TextWidth(text);
+  const int left = std::max(x, c.Left);
+  const int right = static_cast<int>(std::min<long>(end, c.Right));
+  if (left >= right) return;
+
   const std::uint32_t ink = Framebuffer::Pack(foreground);
   const std::uint32_t paper = Framebuffer::Pack(background);
-  std::uint32_t* pixels = target.Data();
-  const int stride = target.Width();
+  // Four bits of a glyph row as the four pixels, paper and ink, that they stand for.
+  std::array<std::array<std::uint32_t, ExpandBits>, 1 << ExpandBits> expand{};
+  for (std::size_t bits = 0; bits < expand.size(); ++bits)
+    for (std::size_t k = 0; k < ExpandBits; ++k) expand[bits][k] = (bits >> k) & 1u ? ink : paper;
+
+  const auto stride = static_cast<std::size_t>(target.Width());
+  std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(top) * stride;
+  const int rows = bottom - top;
   for (char ch : text) {
-    if (x >= c.Right) break;
+    if (x >= right) break;
     const Glyph& g = GlyphOf(ch);
-    const int left = std::max(x, c.Left);
-    const int right = std::min(x + g.Advance, c.Right);
-    if (left < right) {
-      // The whole cell, paper and ink together: a text drawn over an older one at
-      // the same place leaves nothing of it inside its cells.
-      for (int row = top; row < bottom; ++row) {
-        const std::uint32_t mask = g.Rows[row - y];
-        std::uint32_t* out = pixels + static_cast<std::size_t>(row) * stride;
-        for (int col = left; col < right; ++col) out[col] = (mask >> (col - x)) & 1u ? ink : paper;
+    const int cellRight = x + g.Advance;
+    const std::uint16_t* glyphRows = g.Rows + (top - y);
+    // Every pixel of the cell is written, paper and ink together: a text drawn over
+    // an older one at the same place leaves nothing of it inside its cells.
+    const int groups = (g.Advance + ExpandBits - 1) / ExpandBits;
+    if (x >= left && x + ExpandBits * groups <= right) {
+      // Whole groups of four pixels; the part of the last group that runs into the
+      // next cell is overwritten by that cell. One loop per number of groups keeps
+      // the rows free of branches.
+      std::uint32_t* out = firstRow + x;
+      const auto put = [&](int row, int group) {
+        const unsigned bits = (glyphRows[row] >> (ExpandBits * group)) & ExpandMask;
+        std::memcpy(out + static_cast<std::size_t>(row) * stride + ExpandBits * group,
+                    expand[bits].data(), sizeof(expand[0]));
+      };
+      // Bits beyond the advance stay paper, as the font keeps no ink there.
+      switch (groups) {
+        case 3:
+          for (int row = 0; row < rows; ++row) put(row, 0), put(row, 1), put(row, 2);
+          break;
+        case 2:
+          for (int row = 0; row < rows; ++row) put(row, 0), put(row, 1);
+          break;
+        default:
+          for (int row = 0; row < rows; ++row)
+            for (int group = 0; group < groups; ++group) put(row, group);
+          break;
+      }
+    } else if (cellRight > left) {
+      // A cell cut by the clip or at the end of the run: pixel by pixel.
+      const int from = std::max(x, left), to = std::min(cellRight, right);
+      const unsigned cellMask = (1u << g.Advance) - 1u;
+      for (int row = 0; row < rows; ++row) {
+        const unsigned mask = glyphRows[row] & cellMask;
+        std::uint32_t* out = firstRow + static_cast<std::size_t>(row) * stride;
+        for (int col = from; col < to; ++col) out[col] = (mask >> (col - x)) & 1u ? ink : paper;
       }
     }
-    x += g.Advance;
+    x = cellRight;
   }
 }
 

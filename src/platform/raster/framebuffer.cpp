@@ -1,6 +1,29 @@
 #include "platform/raster/framebuffer.h"
 
 #include <algorithm>
+#include <cwchar>
+
+namespace {
+
+// Below this many pixels a row is written directly: a library call costs more than
+// the stores it saves.
+constexpr int DirectRowLimit = 16;
+constexpr int PrefetchRows = 8;
+
+}  // namespace
+
+void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
+  // The C library's 32-bit fill runs at memset speed, with the widest stores of the
+  // machine it runs on (chosen at run time, so no compiler flag is needed); a plain
+  // loop over 4-byte stores is several times slower at -O2.
+  if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
+    if (count >= static_cast<std::size_t>(DirectRowLimit)) {
+      std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value), count);
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) first[i] = value;
+}
 
 Framebuffer::Framebuffer(int width, int height, Rgb fill)
     : width_(std::max(width, 0)),
@@ -18,15 +41,32 @@ void Framebuffer::Set(int x, int y, Rgb colour) {
 }
 
 void Framebuffer::Fill(Rgb colour) {
-  std::fill(pixels_.begin(), pixels_.end(), Pack(colour));
+  FillPixels(pixels_.data(), pixels_.size(), Pack(colour));
 }
 
 void Framebuffer::FillRect(const Rect& r, Rgb colour) {
   const Rect c = r.Intersected(Bounds());
   if (c.Empty()) return;
   const std::uint32_t v = Pack(colour);
-  for (int y = c.Top; y < c.Bottom; ++y) {
-    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
-    std::fill(row + c.Left, row + c.Right, v);
+  const auto stride = static_cast<std::size_t>(width_);
+  const auto width = static_cast<std::size_t>(c.Right - c.Left);
+  std::uint32_t* row =
+      pixels_.data() + static_cast<std::size_t>(c.Top) * stride + static_cast<std::size_t>(c.Left);
+  // Whole rows lie end to end: one fill for all of them.
+  if (width == stride) {
+    FillPixels(row, width * static_cast<std::size_t>(c.Bottom - c.Top), v);
+    return;
   }
+  if (width < static_cast<std::size_t>(DirectRowLimit)) {
+    // A narrow column touches a new cache line on every row, and a framebuffer does
+    // not fit in the nearer caches: asking for the lines a few rows ahead keeps the
+    // stores from waiting on each line in turn.
+    for (int y = c.Top; y < c.Bottom; ++y, row += stride) {
+      if (y + PrefetchRows < c.Bottom)
+        __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
+      for (std::size_t x = 0; x < width; ++x) row[x] = v;
+    }
+    return;
+  }
+  for (int y = c.Top; y < c.Bottom; ++y, row += stride) FillPixels(row, width, v);
 }

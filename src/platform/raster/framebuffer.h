@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/raster/geometry.h"
+
+// Sets `count` pixels from `first` on to `value`, at the speed of memset.
+void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value);
 
 // A window's pixels, 32 bits each as 0xFFRRGGBB (the layout of QImage::Format_RGB32),
 // row by row from the top. Reads and writes outside the buffer are ignored.

@@ -12,13 +12,13 @@ namespace {
 
 class AnalysisScreensFlow : public ProgramTest {
  protected:
-  void Open(int button, int state) {
+  void Open(int button, Screen state) {
     Click(TAnalyzerApp::MainWindow(), button);
     ASSERT_EQ(ScreenState, state);
   }
   void Exit() {
     Click(TAnalyzerApp::TopWindow(), 1013);
-    ASSERT_EQ(ScreenState, 0);
+    ASSERT_EQ(ScreenState, Screen::Main);
   }
   void Choose(int id) {
     QAction* action = Action(TAnalyzerApp::TopWindow(), id);
@@ -39,7 +39,7 @@ class AnalysisScreensFlow : public ProgramTest {
 
 TEST_F(AnalysisScreensFlow, RegressionStepsAndChoosesTheNumber) {
   TestedNumber = 1;
-  Open(1001, 2);
+  Open(Cmd::OpenRegression, Screen::Regression);
   Click(TAnalyzerApp::TopWindow(), 1015);  // "Number DOWN" at 1 wraps to 35
   EXPECT_EQ(TestedNumber, 35);
   Click(TAnalyzerApp::TopWindow(), 1016);  // "Number UP" at 35 wraps to 1
@@ -50,7 +50,7 @@ TEST_F(AnalysisScreensFlow, RegressionStepsAndChoosesTheNumber) {
 }
 
 TEST_F(AnalysisScreensFlow, ConjunctionTakesTheClickedNumberAndItsSpans) {
-  Open(1002, 3);
+  Open(Cmd::OpenConjunction, Screen::Conjunction);
   EXPECT_EQ(TestSpan, 1);
   Press(QPoint(100, 200));  // over number 3's column
   EXPECT_EQ(TestedNumber, 3);
@@ -58,13 +58,13 @@ TEST_F(AnalysisScreensFlow, ConjunctionTakesTheClickedNumberAndItsSpans) {
   EXPECT_EQ(TestSpan, 5);
   Exit();
   // The number chosen here is the tested number of the next screen.
-  Open(1001, 2);
+  Open(Cmd::OpenRegression, Screen::Regression);
   EXPECT_EQ(TestedNumber, 3);
   Exit();
 }
 
 TEST_F(AnalysisScreensFlow, PatternsRedrawsTheIndicatedNumberInPlace) {
-  Open(1005, 6);
+  Open(Cmd::OpenPatterns, Screen::Patterns);
   const int paints = Paints();
   const auto before = Pixels();
   Press(QPoint(300, 38 + 9 * 4 + 2));  // the fifth row: number 5
@@ -75,7 +75,7 @@ TEST_F(AnalysisScreensFlow, PatternsRedrawsTheIndicatedNumberInPlace) {
 }
 
 TEST_F(AnalysisScreensFlow, SkippingRedrawsOnlyItsTable) {
-  Open(1008, 9);
+  Open(Cmd::OpenSkipping, Screen::Skipping);
   const int paints = Paints();
   auto before = Pixels();
   Choose(612);
@@ -89,16 +89,16 @@ TEST_F(AnalysisScreensFlow, SkippingRedrawsOnlyItsTable) {
   EXPECT_EQ(TestedNumber, 13);
   EXPECT_EQ(Paints(), paints) << "selector changes must not repaint the screen";
   Exit();
-  Open(1000, 1);  // the next span-using screen starts on 208 draws
+  Open(Cmd::OpenFrequency, Screen::Frequency);  // the next span-using screen starts on 208 draws
   EXPECT_EQ(TestSpan, 1);
   Exit();
 }
 
 TEST_F(AnalysisScreensFlow, RandomKeepsItsPickUntilANewOneIsAskedFor) {
-  Open(1009, 10);
+  Open(Cmd::OpenRandom, Screen::Random);
   const auto shown = RandomSet;
   Exit();
-  Open(1009, 10);
+  Open(Cmd::OpenRandom, Screen::Random);
   EXPECT_EQ(RandomSet, shown);
   const int paints = Paints();
   Click(TAnalyzerApp::TopWindow(), 1019);  // "Generate New Random Numbers"
@@ -114,11 +114,14 @@ TEST_F(AnalysisScreensFlow, RandomKeepsItsPickUntilANewOneIsAskedFor) {
 // next paint.
 TEST_F(AnalysisScreensFlow, PressesJustOutsideTheAreasChangeNothing) {
   struct Case {
-    int Button, State;
+    int Button;
+    Screen State;
     std::vector<QPoint> Outside;
   } const cases[] = {
-      {1002, 3, {QPoint(59, 200), QPoint(620, 200), QPoint(300, 30), QPoint(300, 393)}},
-      {1005, 6, {QPoint(300, 37), QPoint(300, 353)}},
+      {Cmd::OpenConjunction,
+       Screen::Conjunction,
+       {QPoint(59, 200), QPoint(620, 200), QPoint(300, 30), QPoint(300, 393)}},
+      {Cmd::OpenPatterns, Screen::Patterns, {QPoint(300, 37), QPoint(300, 353)}},
   };
   for (const Case& c : cases) {
     TestedNumber = 7;
@@ -126,7 +129,7 @@ TEST_F(AnalysisScreensFlow, PressesJustOutsideTheAreasChangeNothing) {
     const auto before = Pixels();
     for (const QPoint& p : c.Outside) {
       Press(p);
-      EXPECT_EQ(TestedNumber, 7) << c.State << " at " << p.x() << "," << p.y();
+      EXPECT_EQ(TestedNumber, 7) << c.Button << " at " << p.x() << "," << p.y();
     }
     EXPECT_EQ(Pixels(), before) << c.State;
     TAnalyzerApp::TopWindow()->RepaintScreen();
@@ -137,11 +140,11 @@ TEST_F(AnalysisScreensFlow, PressesJustOutsideTheAreasChangeNothing) {
 }
 
 TEST_F(AnalysisScreensFlow, ANumberChosenOnPatternsIsTestedOnTheSkippingScreen) {
-  Open(1005, 6);
+  Open(Cmd::OpenPatterns, Screen::Patterns);
   Press(QPoint(300, 38 + 9 * 20 + 4));  // row 21
   ASSERT_EQ(TestedNumber, 21);
   Exit();
-  Open(1008, 9);
+  Open(Cmd::OpenSkipping, Screen::Skipping);
   EXPECT_EQ(TestedNumber, 21);
   Exit();
 }

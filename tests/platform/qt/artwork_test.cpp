@@ -3,6 +3,7 @@
 #include <QImage>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/window/bitmap_resource.h"
 
@@ -44,8 +45,15 @@ TEST(Artwork, PicturesUseSixteenColoursAtMostAndAreNotBlank) {
   }
 }
 
+QImage ThemeIcon(int size) {
+  return QImage(QStringLiteral(PENTIVO_SOURCE_DIR "/resources/icons/hicolor/%1x%1/apps/pentivo.png")
+                    .arg(size));
+}
+
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 TEST(Artwork, DesktopIconIsTheWindowIcon) {
-  QImage png(QStringLiteral(PENTIVO_SOURCE_DIR "/resources/icons/pentivo.png"));
+  QImage png = ThemeIcon(32);
   ASSERT_FALSE(png.isNull());
   ASSERT_EQ(png.size(), QSize(32, 32));
   const Framebuffer& icon = *FindBitmap("QX");
@@ -59,6 +67,35 @@ TEST(Artwork, DesktopIconIsTheWindowIcon) {
       EXPECT_EQ(qRgb(qRed(p), qGreen(p), qBlue(p)), qRgb(c.R, c.G, c.B)) << x << ", " << y;
     }
   EXPECT_GT(opaque, 32 * 32 - 40);
+}
+
+// The enlargement of `small` to `size` x `size` pixels by taking the nearest pixel.
+QImage Enlarged(const QImage& small, int size) {
+  return small.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+  int different = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) different += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  return different;
+}
+
+TEST(Artwork, ThemeIconsAreDrawnAtTheirOwnSize) {
+  std::vector<QImage> smaller;
+  for (int size : IconSizes) {
+    const QImage icon = ThemeIcon(size).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+    EXPECT_GT(qAlpha(icon.pixel(size / 2, size / 2)), 0) << size << ": the ball is opaque";
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size << ": the corners are rounded";
+    // An icon enlarged from a smaller one would equal that one's enlargement but for
+    // a few pixels; one drawn at its size differs in a good part of them.
+    for (const QImage& s : smaller)
+      EXPECT_GT(DifferentPixels(icon, Enlarged(s, size)), size * size / 20)
+          << size << " looks enlarged from " << s.width();
+    smaller.push_back(icon);
+  }
 }
 
 }  // namespace

@@ -31,10 +31,14 @@ class DateScreensFlow : public ProgramTest {
 // grayed on the way in and enabled again on the way out.
 TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
   struct Road {
-    int Button, DateState, SecondState, Help;
+    int Button;
+    Screen DateState, SecondState;
+    int Help;
     bool Navigation;  // the opener has "Go Back" and "Go Forward" menus
   } const roads[] = {
-      {1004, 5, 11, 1131, true}, {1006, 7, 13, 1151, false}, {1007, 8, 12, 1161, true}};
+      {Cmd::OpenChartDate, Screen::ChartDate, Screen::FrequencyChart, Cmd::HelpChartDate, true},
+      {Cmd::OpenEntryDate, Screen::EntryDate, Screen::DataEntry, Cmd::HelpEntryDate, false},
+      {Cmd::OpenTrendDate, Screen::TrendDate, Screen::TrendGraph, Cmd::HelpTrendDate, true}};
   for (const Road& r : roads) {
     Click(TAnalyzerApp::MainWindow(), r.Button);
     ASSERT_EQ(ScreenState, r.DateState);
@@ -43,7 +47,7 @@ TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
     EXPECT_TRUE(Enabled(dates, r.Help));
     ClickTop(1020);
     ASSERT_EQ(ScreenState, r.SecondState);
-    EXPECT_FALSE(Enabled(dates, r.Help)) << r.DateState;
+    EXPECT_FALSE(Enabled(dates, r.Help)) << r.Help;
     if (r.Navigation) {
       for (int id : {301, 304, 401, 404}) EXPECT_FALSE(Enabled(dates, id)) << id;
     }
@@ -65,7 +69,7 @@ TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
       for (int id : {301, 304, 401, 404}) EXPECT_TRUE(Enabled(dates, id)) << id;
     }
     ClickTop(1013);
-    ASSERT_EQ(ScreenState, 0);
+    ASSERT_EQ(ScreenState, Screen::Main);
     EXPECT_TRUE(Enabled(TAnalyzerApp::MainWindow(), 12));
   }
 }
@@ -82,10 +86,10 @@ TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
   Click(TAnalyzerApp::MainWindow(), 1006);  // "Enter New or Change Old Data"
   ClickTop(1022);                           // "1 Draw Ahead": the next draw
   ClickTop(1020);                           // "Enter/Change Data"
-  ASSERT_EQ(ScreenState, 13);
+  ASSERT_EQ(ScreenState, Screen::DataEntry);
   for (int n : entered) ClickNumber(n);
   ClickTop(1000);  // "Save New Data and Exit"
-  ASSERT_EQ(ScreenState, 7);
+  ASSERT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawCount, 821);
   EXPECT_EQ(EntryDrawCount, 821);
   EXPECT_EQ(EntryRow, 208) << "the choice stays on the stored draw";
@@ -129,14 +133,14 @@ TEST_F(DateScreensFlow, ACorrectionChangesOnlyItsOwnDraw) {
   ASSERT_EQ(EntryRow, 207);
   const int index = SelectedDraw;
   ClickTop(1020);
-  ASSERT_EQ(ScreenState, 13);
+  ASSERT_EQ(ScreenState, Screen::DataEntry);
   const DrawRow old = before[static_cast<std::size_t>(index)];
   ClickNumber(old[0]);  // deselect one old number
   int fresh = 1;
   while (std::find(old.begin(), old.end(), fresh) != old.end()) ++fresh;
   ClickNumber(fresh);
   ClickTop(1000);
-  ASSERT_EQ(ScreenState, 7);
+  ASSERT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawCount, 820);
   for (int i = 0; i < 820; ++i) {
     if (i == index) continue;

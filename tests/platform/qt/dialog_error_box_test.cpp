@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "gui_fixture.h"
 #include "platform/qt/qt_dialog.h"
 
@@ -38,7 +39,7 @@ class ErrorBox : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system_);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
     SettleEvents();
   }
   void TearDown() override {
@@ -117,7 +118,7 @@ TEST_F(ErrorBox, AHelpItemWhoseDialogIsMissing) {
     const BoxSeen seen = Answer(c.Yes, [&] { Top()->Command(117); });
     ExpectTheBox(seen);
     EXPECT_EQ(system_.QuitRequested(), c.Quits);
-    EXPECT_EQ(ScreenState, 0);
+    EXPECT_EQ(ScreenState, Screen::Main);
     if (c.Quits) {
       EXPECT_EQ(system_.QuitCode(), ErrorWindowNotMade);
       break;  // the program has ended: nothing more to try in this run
@@ -140,8 +141,8 @@ struct ScreenCase {
   const char* Name;
   std::vector<int> Before;  // clicks that reach the opener
   int Failing;              // the click whose screen cannot be made
-  int OpenerState;
-  int OpenedState;
+  Screen OpenerState;
+  Screen OpenedState;
   std::vector<int> EnabledAgain;  // items that come back, on the main window or opener
   bool OnMain;
 };
@@ -151,15 +152,39 @@ const std::vector<ScreenCase>& ScreenCases() {
     std::vector<int> main = {12};
     for (int id = 109; id <= 118; ++id) main.push_back(id);
     const std::vector<int> navigation = {301, 302, 303, 304, 401, 402, 403, 404};
-    std::vector<int> chart = {1131};
-    std::vector<int> trend = {1161};
+    std::vector<int> chart = {Cmd::HelpChartDate};
+    std::vector<int> trend = {Cmd::HelpTrendDate};
     chart.insert(chart.end(), navigation.begin(), navigation.end());
     trend.insert(trend.end(), navigation.begin(), navigation.end());
     return std::vector<ScreenCase>{
-        {"RegressionFromMain", {}, 1001, 0, 2, main, true},
-        {"FrequencyChartFromDate", {1004}, 1020, 5, 11, chart, false},
-        {"TrendGraphFromDate", {1007}, 1020, 8, 12, trend, false},
-        {"DataEntryFromDate", {1006}, 1020, 7, 13, {1151}, false},
+        {"RegressionFromMain",
+         {},
+         Cmd::OpenRegression,
+         Screen::Main,
+         Screen::Regression,
+         main,
+         true},
+        {"FrequencyChartFromDate",
+         {Cmd::OpenChartDate},
+         Cmd::OpenSecondLevel,
+         Screen::ChartDate,
+         Screen::FrequencyChart,
+         chart,
+         false},
+        {"TrendGraphFromDate",
+         {Cmd::OpenTrendDate},
+         Cmd::OpenSecondLevel,
+         Screen::TrendDate,
+         Screen::TrendGraph,
+         trend,
+         false},
+        {"DataEntryFromDate",
+         {Cmd::OpenEntryDate},
+         Cmd::OpenSecondLevel,
+         Screen::EntryDate,
+         Screen::DataEntry,
+         {Cmd::HelpEntryDate},
+         false},
     };
   }();
   return cases;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "gui_fixture.h"
 #include "platform/window/dialog_layout.h"
 #include "platform/window/dialog_resource.h"
@@ -15,7 +16,7 @@ namespace {
 struct HelpItemCase {
   const char* Where;
   std::vector<int> Clicks;  // buttons clicked from the main window on, one per level
-  int State;
+  Screen State;
   int Command;
   const char* Dialog;
 };
@@ -23,31 +24,47 @@ struct HelpItemCase {
 const std::vector<HelpItemCase>& HelpItems() {
   static const std::vector<HelpItemCase> cases = {
       // The main menu's About and Help popups.
-      {"main", {}, 0, 12, "About"},
-      {"main", {}, 0, 109, "DIALOG_1"},
-      {"main", {}, 0, 110, "DIALOG_2"},
-      {"main", {}, 0, 111, "DIALOG_3"},
-      {"main", {}, 0, 112, "DIALOG_4"},
-      {"main", {}, 0, 113, "DIALOG_5"},
-      {"main", {}, 0, 114, "DIALOG_6"},
-      {"main", {}, 0, 115, "DIALOG_7"},
-      {"main", {}, 0, 116, "DIALOG_8"},
-      {"main", {}, 0, 117, "DIALOG_9"},
-      {"main", {}, 0, 118, "DIALOG_0"},
+      {"main", {}, Screen::Main, Cmd::About, "About"},
+      {"main", {}, Screen::Main, Cmd::HelpFrequency, "DIALOG_1"},
+      {"main", {}, Screen::Main, Cmd::HelpRegression, "DIALOG_2"},
+      {"main", {}, Screen::Main, Cmd::HelpConjunction, "DIALOG_3"},
+      {"main", {}, Screen::Main, Cmd::HelpOverdue, "DIALOG_4"},
+      {"main", {}, Screen::Main, Cmd::HelpFrequencyChart, "DIALOG_5"},
+      {"main", {}, Screen::Main, Cmd::HelpPatterns, "DIALOG_6"},
+      {"main", {}, Screen::Main, Cmd::HelpEnterData, "DIALOG_7"},
+      {"main", {}, Screen::Main, Cmd::HelpArchives, "DIALOG_8"},
+      {"main", {}, Screen::Main, Cmd::HelpSkipping, "DIALOG_9"},
+      {"main", {}, Screen::Main, Cmd::HelpRandom, "DIALOG_0"},
       // Each screen's own Help item.
-      {"frequency", {1000}, 1, 109, "DIALOG_1"},
-      {"regression", {1001}, 2, 110, "DIALOG_2"},
-      {"conjunction", {1002}, 3, 111, "DIALOG_3"},
-      {"overdue", {1003}, 4, 112, "DIALOG_4"},
-      {"chart date", {1004}, 5, 1131, "DIALOG_5a"},
-      {"patterns", {1005}, 6, 114, "DIALOG_6"},
-      {"entry date", {1006}, 7, 1151, "DIALOG_7a"},
-      {"trend date", {1007}, 8, 1161, "DIALOG_8a"},
-      {"skipping", {1008}, 9, 117, "DIALOG_9"},
-      {"random", {1009}, 10, 118, "DIALOG_0"},
-      {"frequency chart", {1004, 1020}, 11, 1132, "DIALOG_5b"},
-      {"trend graph", {1007, 1020}, 12, 1162, "DIALOG_8b"},
-      {"data entry", {1006, 1020}, 13, 1152, "DIALOG_7b"},
+      {"frequency", {Cmd::OpenFrequency}, Screen::Frequency, Cmd::HelpFrequency, "DIALOG_1"},
+      {"regression", {Cmd::OpenRegression}, Screen::Regression, Cmd::HelpRegression, "DIALOG_2"},
+      {"conjunction",
+       {Cmd::OpenConjunction},
+       Screen::Conjunction,
+       Cmd::HelpConjunction,
+       "DIALOG_3"},
+      {"overdue", {Cmd::OpenOverdue}, Screen::Overdue, Cmd::HelpOverdue, "DIALOG_4"},
+      {"chart date", {Cmd::OpenChartDate}, Screen::ChartDate, Cmd::HelpChartDate, "DIALOG_5a"},
+      {"patterns", {Cmd::OpenPatterns}, Screen::Patterns, Cmd::HelpPatterns, "DIALOG_6"},
+      {"entry date", {Cmd::OpenEntryDate}, Screen::EntryDate, Cmd::HelpEntryDate, "DIALOG_7a"},
+      {"trend date", {Cmd::OpenTrendDate}, Screen::TrendDate, Cmd::HelpTrendDate, "DIALOG_8a"},
+      {"skipping", {Cmd::OpenSkipping}, Screen::Skipping, Cmd::HelpSkipping, "DIALOG_9"},
+      {"random", {Cmd::OpenRandom}, Screen::Random, Cmd::HelpRandom, "DIALOG_0"},
+      {"frequency chart",
+       {Cmd::OpenChartDate, Cmd::OpenSecondLevel},
+       Screen::FrequencyChart,
+       Cmd::HelpChart,
+       "DIALOG_5b"},
+      {"trend graph",
+       {Cmd::OpenTrendDate, Cmd::OpenSecondLevel},
+       Screen::TrendGraph,
+       Cmd::HelpTrend,
+       "DIALOG_8b"},
+      {"data entry",
+       {Cmd::OpenEntryDate, Cmd::OpenSecondLevel},
+       Screen::DataEntry,
+       Cmd::HelpEntry,
+       "DIALOG_7b"},
   };
   return cases;
 }
@@ -217,7 +234,7 @@ TEST_F(HelpDialogGui, EveryItemShowsItsDialogOverItsWindowUntilItEnds) {
 
       TAnalyzerApp::Shutdown();
       SettleEvents();
-      ASSERT_EQ(TAnalyzerApp::Start(), 0);
+      ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
       SettleEvents();
     }
   }
@@ -233,7 +250,7 @@ void ClickThroughWindowSystem(QWidget* frame, QWidget* widget) {
 TEST_F(HelpDialogGui, TheOpenerTakesNoInputWhileItsDialogIsOpen) {
   TMainWindow* main = TAnalyzerApp::MainWindow();
   bool leftOpen = false;
-  int stateWhileOpen = -1;
+  Screen stateWhileOpen = Screen::Random;
   WhenModalAppears([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
     ClickThroughWindowSystem(MainFrame(), Button(main, 1000));
@@ -243,13 +260,13 @@ TEST_F(HelpDialogGui, TheOpenerTakesNoInputWhileItsDialogIsOpen) {
   });
   Action(main, 109)->trigger();
   SettleEvents();
-  EXPECT_EQ(stateWhileOpen, 0) << "the main window's button acted under its dialog";
+  EXPECT_EQ(stateWhileOpen, Screen::Main) << "the main window's button acted under its dialog";
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
 
   // And the same for a screen's dialog: neither the screen nor the main window beneath.
   Click(main, 1001);
-  ASSERT_EQ(ScreenState, 2);
+  ASSERT_EQ(ScreenState, Screen::Regression);
   TMainWindow* screen = TAnalyzerApp::TopWindow();
   const int number = TestedNumber;
   WhenModalAppears([&](QWidget* modal) {

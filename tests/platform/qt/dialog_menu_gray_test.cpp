@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "gui_fixture.h"
+#include "shell/screen_table.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ std::vector<int> MainHelpAndAbout() {
 class HelpMenuGraying : public ProgramTest {};
 
 struct OpenCase {
-  int State;
+  Screen State;
   std::vector<int> Clicks;  // from the main window on
 };
 
@@ -21,13 +22,23 @@ struct OpenCase {
 // enabled again once the user is back on the main window.
 TEST_F(HelpMenuGraying, MainHelpAndAboutAreGrayedWhileAnyScreenIsOpen) {
   const OpenCase cases[] = {
-      {1, {1000}},        {2, {1001}},        {3, {1002}},        {4, {1003}}, {5, {1004}},
-      {6, {1005}},        {7, {1006}},        {8, {1007}},        {9, {1008}}, {10, {1009}},
-      {11, {1004, 1020}}, {12, {1007, 1020}}, {13, {1006, 1020}},
+      {Screen::Frequency, {Cmd::OpenFrequency}},
+      {Screen::Regression, {Cmd::OpenRegression}},
+      {Screen::Conjunction, {Cmd::OpenConjunction}},
+      {Screen::Overdue, {Cmd::OpenOverdue}},
+      {Screen::ChartDate, {Cmd::OpenChartDate}},
+      {Screen::Patterns, {Cmd::OpenPatterns}},
+      {Screen::EntryDate, {Cmd::OpenEntryDate}},
+      {Screen::TrendDate, {Cmd::OpenTrendDate}},
+      {Screen::Skipping, {Cmd::OpenSkipping}},
+      {Screen::Random, {Cmd::OpenRandom}},
+      {Screen::FrequencyChart, {Cmd::OpenChartDate, Cmd::OpenSecondLevel}},
+      {Screen::TrendGraph, {Cmd::OpenTrendDate, Cmd::OpenSecondLevel}},
+      {Screen::DataEntry, {Cmd::OpenEntryDate, Cmd::OpenSecondLevel}},
   };
   TMainWindow* main = TAnalyzerApp::MainWindow();
   for (const OpenCase& c : cases) {
-    SCOPED_TRACE(c.State);
+    SCOPED_TRACE(static_cast<int>(c.State));
     for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
     ASSERT_EQ(ScreenState, c.State);
     for (int id : MainHelpAndAbout()) {
@@ -36,26 +47,29 @@ TEST_F(HelpMenuGraying, MainHelpAndAboutAreGrayedWhileAnyScreenIsOpen) {
       EXPECT_FALSE(action->isEnabled()) << "item " << id;
     }
     // Back down to the main window, by each level's own way out.
-    if (c.State >= 11) Click(TAnalyzerApp::TopWindow(), 1017);
+    if (Level(*FindScreen(c.State)) == 2) Click(TAnalyzerApp::TopWindow(), Cmd::ExitSecondLevel);
     Click(TAnalyzerApp::TopWindow(), 1013);
-    ASSERT_EQ(ScreenState, 0);
+    ASSERT_EQ(ScreenState, Screen::Main);
     for (int id : MainHelpAndAbout()) EXPECT_TRUE(Action(main, id)->isEnabled()) << "item " << id;
   }
 }
 
 struct DateCase {
   int OpenFromMain;
-  int DateState;
+  Screen DateState;
   int Help;  // the date screen's own help item
-  int SecondState;
+  Screen SecondState;
   int SecondHelp;
 };
 
 TEST_F(HelpMenuGraying, ADateScreensHelpIsGrayedWhileItsSecondLevelScreenIsOpen) {
   const DateCase cases[] = {
-      {1004, 5, 1131, 11, 1132},
-      {1007, 8, 1161, 12, 1162},
-      {1006, 7, 1151, 13, 1152},
+      {Cmd::OpenChartDate, Screen::ChartDate, Cmd::HelpChartDate, Screen::FrequencyChart,
+       Cmd::HelpChart},
+      {Cmd::OpenTrendDate, Screen::TrendDate, Cmd::HelpTrendDate, Screen::TrendGraph,
+       Cmd::HelpTrend},
+      {Cmd::OpenEntryDate, Screen::EntryDate, Cmd::HelpEntryDate, Screen::DataEntry,
+       Cmd::HelpEntry},
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.DateState);
@@ -77,7 +91,7 @@ TEST_F(HelpMenuGraying, ADateScreensHelpIsGrayedWhileItsSecondLevelScreenIsOpen)
     ASSERT_EQ(ScreenState, c.DateState);
     EXPECT_TRUE(Action(date, c.Help)->isEnabled());
     Click(date, 1013);
-    ASSERT_EQ(ScreenState, 0);
+    ASSERT_EQ(ScreenState, Screen::Main);
   }
 }
 

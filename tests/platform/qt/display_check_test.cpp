@@ -48,20 +48,77 @@ TEST(DisplayCheck, DecidesFromTheEnvironment) {
 
 namespace {
 
-TEST(DisplayCheck, OnlyAnXDisplayWithoutOtherChoicesIsProbed) {
-  struct Case {
-    const char* Display;
-    const char* Wayland;
-    const char* Platform;
-    bool Expected;
-  } const cases[] = {
-      {":0", nullptr, nullptr, true},      {":0", nullptr, "xcb", true},
-      {":0", "wayland-0", nullptr, false}, {":0", nullptr, "offscreen", false},
-      {nullptr, nullptr, nullptr, false},  {"", nullptr, nullptr, false},
+// How the probe of a machine turns into a platform or a one-line problem.
+struct ChoiceCase {
+  const char* Display;
+  const char* Wayland;
+  const char* Platform;
+  bool XcbPlugin, WaylandPlugin, XAnswers, CompositorAnswers;
+  const char* Chosen;   // the platform set, "" for none
+  const char* Problem;  // a word of the problem line, "" for none
+};
+
+TEST(DisplayCheck, ChoosesAPlatformOrSaysWhatIsMissing) {
+  const ChoiceCase cases[] = {
+      // X11 whenever its server answers, also in a Wayland session (the screens'
+      // placement over their opener needs it).
+      {":0", nullptr, nullptr, true, true, true, false, "xcb", ""},
+      {":0", "wayland-0", nullptr, true, true, true, true, "xcb", ""},
+      // Wayland when it is the only display, or the X server named is gone.
+      {nullptr, "wayland-0", nullptr, true, true, false, true, "wayland", ""},
+      {":5", "wayland-0", nullptr, true, true, false, true, "wayland", ""},
+      {":0", "wayland-0", nullptr, false, true, true, true, "wayland", ""},
+      // Nothing that can work: one line naming what is missing.
+      {nullptr, "wayland-0", nullptr, true, false, false, true, "", "install qt6-wayland"},
+      {nullptr, "wayland-9", nullptr, true, true, false, false, "", "compositor"},
+      {":5", nullptr, nullptr, true, true, false, false, "", "cannot reach the X display :5"},
+      {":5", "wayland-9", nullptr, true, true, false, false, "", "cannot reach the X display"},
+      {":0", nullptr, nullptr, false, true, true, false, "", "install libqt6gui6"},
+      {nullptr, nullptr, nullptr, true, true, false, false, "", "no display found"},
+      // A platform the user chose is kept; only what it needs is checked.
+      {":0", "wayland-0", "wayland", true, true, true, true, "", ""},
+      {":0", nullptr, "wayland", true, true, true, false, "", "no display found"},
+      {nullptr, "wayland-9", "wayland", true, true, false, false, "", "compositor"},
+      {nullptr, "wayland-0", "wayland;xcb", true, false, false, true, "", "install qt6-wayland"},
+      {":0", nullptr, "xcb", true, true, true, false, "", ""},
+      {":5", nullptr, "xcb", true, true, false, false, "", "cannot reach the X display :5"},
+      {nullptr, nullptr, "xcb", true, true, false, false, "", "no display found"},
+      {nullptr, nullptr, "offscreen", true, true, false, false, "", ""},
+      {":5", nullptr, "offscreen", true, true, false, false, "", ""},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(WouldUseXServer(c.Display, c.Wayland, c.Platform), c.Expected)
-        << (c.Display ? c.Display : "(unset)") << " " << (c.Platform ? c.Platform : "(unset)");
+  for (const ChoiceCase& c : cases) {
+    DisplayProbe probe;
+    probe.Display = c.Display;
+    probe.WaylandDisplay = c.Wayland;
+    probe.QpaPlatform = c.Platform;
+    probe.XcbPlugin = c.XcbPlugin;
+    probe.WaylandPlugin = c.WaylandPlugin;
+    probe.XServerAnswers = c.XAnswers;
+    probe.CompositorAnswers = c.CompositorAnswers;
+    const PlatformChoice choice = ChoosePlatform(probe);
+    const std::string what = Concat({"DISPLAY=", c.Display ? c.Display : "(unset)",
+                                     " WAYLAND_DISPLAY=", c.Wayland ? c.Wayland : "(unset)",
+                                     " QT_QPA_PLATFORM=", c.Platform ? c.Platform : "(unset)"});
+    EXPECT_EQ(choice.Platform, c.Chosen) << what;
+    if (*c.Problem == '\0') {
+      EXPECT_EQ(choice.Problem, "") << what;
+    } else {
+      EXPECT_NE(choice.Problem.find(c.Problem), std::string::npos)
+          << what << ": " << choice.Problem;
+      EXPECT_EQ(choice.Problem.find('\n'), std::string::npos) << "one line: " << choice.Problem;
+      EXPECT_TRUE(choice.Problem.starts_with("pentivo: ")) << choice.Problem;
+    }
+  }
+}
+
+TEST(DisplayCheck, WaylandSocketIsInTheRuntimeDirectoryUnlessAPathIsGiven) {
+  EXPECT_EQ(WaylandSocketPath("wayland-0", "/run/user/1000"), "/run/user/1000/wayland-0");
+  EXPECT_EQ(WaylandSocketPath("/tmp/compositor/socket", "/run/user/1000"),
+            "/tmp/compositor/socket");
+  EXPECT_EQ(WaylandSocketPath("/tmp/compositor/socket", nullptr), "/tmp/compositor/socket");
+  EXPECT_EQ(WaylandSocketPath("wayland-0", nullptr), "");
+  EXPECT_EQ(WaylandSocketPath("wayland-0", ""), "");
+  EXPECT_EQ(WaylandSocketPath(nullptr, "/run/user/1000"), "");
 }
 
 TEST(DisplayCheck, AServerThatIsNotThereIsUnreachable) {

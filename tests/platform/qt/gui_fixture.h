@@ -11,10 +11,13 @@
 #include <functional>
 #include <string>
 
+#include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/qt/qt_window_system.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_state.h"
+#include "support/screen_print.h"
 
 // Runs every pending event, deferred deletions included, so that paints have run
 // and closed windows are gone.
@@ -38,7 +41,7 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system_);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
     SettleEvents();
   }
   void TearDown() override {

@@ -76,7 +76,7 @@ TEST_F(KeyboardTest, ShiftTabFirstReachesTheLastButton) {
 
 TEST_F(KeyboardTest, AClickLeavesTheFocusWhereItWas) {
   Click(TAnalyzerApp::MainWindow(), 1002);
-  EXPECT_EQ(ScreenState, 3);
+  EXPECT_EQ(ScreenState, Screen::Conjunction);
   // Qt may focus the first button of an activated window unseen; the keyboard's focus
   // frame is not there.
   EXPECT_FALSE(TopFrame()->testAttribute(Qt::WA_KeyboardFocusChange));
@@ -93,15 +93,15 @@ TEST_F(KeyboardTest, AClickLeavesTheFocusWhereItWas) {
 TEST_F(KeyboardTest, SpaceAndEnterBeforeTabPressNothing) {
   KeyTop(Qt::Key_Space);
   KeyTop(Qt::Key_Return);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
 }
 
 TEST_F(KeyboardTest, AScreenOpensAndClosesByKeysAlone) {
   OpenByKeyboard(TAnalyzerApp::MainWindow(), 1001);
-  EXPECT_EQ(ScreenState, 2);
+  EXPECT_EQ(ScreenState, Screen::Regression);
   KeyTop(Qt::Key_Escape);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
@@ -109,9 +109,9 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
     for (int i = 0; i < 3; ++i) KeyTop(Qt::Key_Tab);
     ASSERT_EQ(FocusedId(), 1002);
     KeyTop(key);
-    EXPECT_EQ(ScreenState, 3) << key;
+    EXPECT_EQ(ScreenState, Screen::Conjunction) << key;
     KeyTop(Qt::Key_Escape);
-    ASSERT_EQ(ScreenState, 0) << key;
+    ASSERT_EQ(ScreenState, Screen::Main) << key;
     // Back on the main window the keyboard is where it was.
     EXPECT_EQ(FocusedId(), 1002) << key;
     KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -136,10 +136,10 @@ TEST_P(EscapeKey, DoesWhatTheScreensExitDoes) {
   const EscapeCase& c = GetParam();
   Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
   if (c.OpenSecond != 0) Click(TAnalyzerApp::TopWindow(), c.OpenSecond);
-  ASSERT_EQ(ScreenState, c.State);
+  ASSERT_EQ(static_cast<int>(ScreenState), c.State);
   const int draws = DrawCount;
   KeyTop(Qt::Key_Escape);
-  EXPECT_EQ(ScreenState, c.StateAfter);
+  EXPECT_EQ(static_cast<int>(ScreenState), c.StateAfter);
   EXPECT_EQ(DrawCount, draws);  // "Exit without Saving" stores nothing
   EXPECT_FALSE(system_.QuitRequested());
 }
@@ -184,7 +184,7 @@ TEST_F(KeyboardTest, F1OpensTheScreensOwnHelp) {
     });
     KeyTop(Qt::Key_F1);
     EXPECT_EQ(seen, c.Dialog);
-    while (ScreenState != 0) KeyTop(Qt::Key_Escape);
+    while (ScreenState != Screen::Main) KeyTop(Qt::Key_Escape);
   }
 }
 
@@ -343,7 +343,7 @@ TEST_F(KeyboardTest, ANavigationKeyWhileTheSecondLevelIsOpenChangesNothing) {
   const int before = SelectedDraw;
   Key(FrameOf(dateScreen), Qt::Key_Left);
   EXPECT_EQ(SelectedDraw, before);
-  EXPECT_EQ(ScreenState, 11);
+  EXPECT_EQ(ScreenState, Screen::FrequencyChart);
 }
 
 class EntryKeys : public KeyboardTest {
@@ -353,7 +353,7 @@ class EntryKeys : public KeyboardTest {
     Click(TAnalyzerApp::MainWindow(), 1006);
     Click(TAnalyzerApp::TopWindow(), 1022);  // the next draw: all slots empty
     Click(TAnalyzerApp::TopWindow(), 1020);
-    ASSERT_EQ(ScreenState, 13);
+    ASSERT_EQ(ScreenState, Screen::DataEntry);
   }
   TDataEntryScreen& Entry() const {
     return dynamic_cast<TDataEntryScreen&>(*TAnalyzerApp::TopWindow());
@@ -396,13 +396,13 @@ TEST_F(EntryKeys, SpaceTogglesAsAClickAndEnterSavesOnlyWhenValid) {
   KeyTop(Qt::Key_Space);  // still on 29: deselects it
   EXPECT_EQ(Entry().Slots(), (EntrySlots{0, 1, 8, 15, 22}));
   KeyTop(Qt::Key_Return);  // not valid: nothing
-  EXPECT_EQ(ScreenState, 13);
+  EXPECT_EQ(ScreenState, Screen::DataEntry);
   EXPECT_EQ(DrawCount, draws);
   KeyTop(Qt::Key_Down);
   KeyTop(Qt::Key_Space);
   EXPECT_EQ(Entry().Slots(), (EntrySlots{1, 8, 15, 22, 30}));
   KeyTop(Qt::Key_Return);
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawCount, draws + 1);
 }
 

@@ -19,7 +19,7 @@ class ProgramFlow : public ProgramTest {
  protected:
   void OpenFrequencyAnalyzer() {
     Click(TAnalyzerApp::MainWindow(), FrequencyButton);
-    ASSERT_EQ(ScreenState, 1);
+    ASSERT_EQ(ScreenState, Screen::Frequency);
     ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
   }
   void ExpectMainMenuEnabled(bool enabled) {
@@ -49,7 +49,7 @@ TEST_F(ProgramFlow, MainMenuItemsAreGrayedWhileAScreenIsOpenAndEnabledAfterExit)
   OpenFrequencyAnalyzer();
   ExpectMainMenuEnabled(false);
   Click(TAnalyzerApp::TopWindow(), ExitScreenButton);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   ExpectMainMenuEnabled(true);
 }
 
@@ -79,7 +79,7 @@ TEST_F(ProgramFlow, ExitReturnsToTheMainWindow) {
   OpenFrequencyAnalyzer();
   QPointer<QWidget> screen = TopFrame();
   Click(TAnalyzerApp::TopWindow(), ExitScreenButton);
-  EXPECT_EQ(ScreenState, 0);
+  EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
   EXPECT_TRUE(screen.isNull()) << "the screen's widgets are deleted";
   EXPECT_TRUE(MainFrame()->isVisible());
@@ -90,7 +90,7 @@ TEST_F(ProgramFlow, ExitProgramIsIgnoredWhileAScreenIsOpen) {
   OpenFrequencyAnalyzer();
   Click(TAnalyzerApp::MainWindow(), ExitProgramButton);
   EXPECT_FALSE(system_.QuitRequested());
-  EXPECT_EQ(ScreenState, 1);
+  EXPECT_EQ(ScreenState, Screen::Frequency);
   EXPECT_TRUE(TopFrame()->isVisible());
 }
 
@@ -106,7 +106,7 @@ TEST_F(ProgramFlow, ASecondMainWindowButtonIsIgnoredWhileAScreenIsOpen) {
   QWidget* screen = TopFrame();
   for (int id = 1000; id <= 1009; ++id) {
     Click(TAnalyzerApp::MainWindow(), id);
-    EXPECT_EQ(ScreenState, 1) << "button " << id;
+    EXPECT_EQ(ScreenState, Screen::Frequency) << "button " << id;
     EXPECT_EQ(TAnalyzerApp::Windows().size(), 2u) << "button " << id;
     EXPECT_EQ(TopFrame(), screen) << "button " << id;
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/program_screens.h"
 #include "app/startup_history.h"
 #include "app/store_location.h"
 #include "entry/entry_selection.h"
@@ -28,7 +29,7 @@ class StoreFlowTest : public ::testing::Test {
     TAnalyzerApp::Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
-    SetDrawPersister(nullptr);
+    CloseStartupHistory();
     qputenv("XDG_DATA_HOME", previous_);
     std::filesystem::remove_all(dir_);
     LoadDeliveredHistory();
@@ -38,13 +39,14 @@ class StoreFlowTest : public ::testing::Test {
   void StartProgram() {
     LoadStartupHistory();
     SetPlatform(&system_);
-    ASSERT_EQ(TAnalyzerApp::Start(), 0);
+    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
     SettleEvents();
   }
   void QuitProgram() {
     TAnalyzerApp::Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
+    CloseStartupHistory();
   }
 
   void ClickButton(int id) {
@@ -79,17 +81,21 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   const auto countsBefore = AnalyzeFrequency(RecentWindow, 5).Counts;
 
   ClickButton(1006);  // "Enter New or Change Old Data"
-  ASSERT_EQ(ScreenState, 7);
+  ASSERT_EQ(ScreenState, Screen::EntryDate);
   ClickButton(1022);  // "1 Draw Ahead": the next draw
   ClickButton(1020);  // "Enter/Change Data"
-  ASSERT_EQ(ScreenState, 13);
+  ASSERT_EQ(ScreenState, Screen::DataEntry);
   const DrawRow entered{4, 9, 15, 23, 31};
   for (int n : entered) ClickNumber(n);
   ClickButton(1000);  // "Save New Data and Exit"
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawCount, before + 1);
   EXPECT_TRUE(std::filesystem::exists(UserStoreFile()));
   QuitProgram();
+  // Leaving folds the -wal file into the store: nothing is left beside it that a moved
+  // or replaced store could be read with.
+  for (const char* side : {"-wal", "-shm", "-journal"})
+    EXPECT_FALSE(std::filesystem::exists(UserStoreFile().string() + side)) << side;
 
   // A fresh start reads the file, not what is still in memory.
   LoadDeliveredHistory();
@@ -98,7 +104,7 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   EXPECT_EQ(DrawCount, before + 1);
   EXPECT_EQ(DrawHistory.back(), entered);
   ClickButton(1000);  // "Frequency Analyses"
-  ASSERT_EQ(ScreenState, 1);
+  ASSERT_EQ(ScreenState, Screen::Frequency);
   ClickButton(721);  // "12 Draws"
   const auto countsAfter = AnalyzeFrequency(RecentWindow, 5).Counts;
   for (int n : entered) EXPECT_GE(countsAfter[static_cast<std::size_t>(n)], 1) << n;

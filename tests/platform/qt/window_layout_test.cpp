@@ -22,7 +22,7 @@ TEST_F(ProgramTest, ClientAreaIs640By440BelowTheMenuBar) {
 TEST_F(ProgramTest, HelpIsTheRightMostMenuTitle) {
   for (int id : {0, 1000, 1008}) {
     if (id != 0) {
-      if (ScreenState != 0) Click(TAnalyzerApp::TopWindow(), 1013);
+      if (ScreenState != Screen::Main) Click(TAnalyzerApp::TopWindow(), 1013);
       Click(TAnalyzerApp::MainWindow(), id);
     }
     QMenuBar* bar = HostOf(TAnalyzerApp::TopWindow())->MenuBar();
@@ -60,7 +60,7 @@ TEST_F(ProgramTest, MainWindowHasSystemMenuAndMinimizeButNoMaximize) {
 TEST_F(ProgramTest, ScreenIsACaptionOnlyDialogAboveItsOpener) {
   Click(TAnalyzerApp::MainWindow(), 1004);
   Click(TAnalyzerApp::TopWindow(), 1020);  // the second level, above the date screen
-  ASSERT_EQ(ScreenState, 11);
+  ASSERT_EQ(ScreenState, Screen::FrequencyChart);
   QWidget* screen = TopFrame();
   const Qt::WindowFlags flags = screen->windowFlags();
   EXPECT_EQ(screen->windowType(), Qt::Dialog);

@@ -8,23 +8,34 @@ namespace {
 
 // One screen type: how it is reached and where the window manager's close leads.
 struct CloseCase {
-  int State;
+  Screen State;
   int OpenFromMain;  // main window button
   int OpenSecond;    // 1020 on the date screen for a second-level one, else 0
-  int StateAfterClose;
+  Screen StateAfterClose;
   int ReenabledItem;  // the opener's menu item that comes back, 0 for none
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) {
-  *os << "state " << c.State;
+  *os << c.State;
 }
 
 constexpr CloseCase Cases[] = {
-    {1, 1000, 0, 0, 12},       {2, 1001, 0, 0, 12},       {3, 1002, 0, 0, 12},
-    {4, 1003, 0, 0, 12},       {5, 1004, 0, 0, 12},       {6, 1005, 0, 0, 12},
-    {7, 1006, 0, 0, 12},       {8, 1007, 0, 0, 12},       {9, 1008, 0, 0, 12},
-    {10, 1009, 0, 0, 12},      {11, 1004, 1020, 5, 1131}, {12, 1007, 1020, 8, 1161},
-    {13, 1006, 1020, 7, 1151},
+    {Screen::Frequency, Cmd::OpenFrequency, 0, Screen::Main, Cmd::About},
+    {Screen::Regression, Cmd::OpenRegression, 0, Screen::Main, Cmd::About},
+    {Screen::Conjunction, Cmd::OpenConjunction, 0, Screen::Main, Cmd::About},
+    {Screen::Overdue, Cmd::OpenOverdue, 0, Screen::Main, Cmd::About},
+    {Screen::ChartDate, Cmd::OpenChartDate, 0, Screen::Main, Cmd::About},
+    {Screen::Patterns, Cmd::OpenPatterns, 0, Screen::Main, Cmd::About},
+    {Screen::EntryDate, Cmd::OpenEntryDate, 0, Screen::Main, Cmd::About},
+    {Screen::TrendDate, Cmd::OpenTrendDate, 0, Screen::Main, Cmd::About},
+    {Screen::Skipping, Cmd::OpenSkipping, 0, Screen::Main, Cmd::About},
+    {Screen::Random, Cmd::OpenRandom, 0, Screen::Main, Cmd::About},
+    {Screen::FrequencyChart, Cmd::OpenChartDate, Cmd::OpenSecondLevel, Screen::ChartDate,
+     Cmd::HelpChartDate},
+    {Screen::TrendGraph, Cmd::OpenTrendDate, Cmd::OpenSecondLevel, Screen::TrendDate,
+     Cmd::HelpTrendDate},
+    {Screen::DataEntry, Cmd::OpenEntryDate, Cmd::OpenSecondLevel, Screen::EntryDate,
+     Cmd::HelpEntryDate},
 };
 
 class WindowManagerClose : public ProgramTest, public ::testing::WithParamInterface<CloseCase> {
@@ -66,13 +77,13 @@ TEST_P(WindowManagerClose, ActsAsTheScreensExit) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, WindowManagerClose, ::testing::ValuesIn(Cases),
                          [](const auto& info) {
-                           return "State" + std::to_string(info.param.State);
+                           return "State" + std::to_string(static_cast<int>(info.param.State));
                          });
 
 TEST_F(ProgramTest, ClosingAScreenByTheWindowManagerStoresNothingAndKeepsTheMainWindow) {
   Click(TAnalyzerApp::MainWindow(), 1006);
   Click(TAnalyzerApp::TopWindow(), 1020);
-  ASSERT_EQ(ScreenState, 13);
+  ASSERT_EQ(ScreenState, Screen::DataEntry);
   const auto before = TAnalyzerApp::Windows().size();
   const auto draws = DrawCount;
   const auto history = DrawHistory;
@@ -81,7 +92,7 @@ TEST_F(ProgramTest, ClosingAScreenByTheWindowManagerStoresNothingAndKeepsTheMain
   SettleEvents();
   EXPECT_FALSE(event.isAccepted()) << "the shell closes the window, not Qt";
   EXPECT_EQ(TAnalyzerApp::Windows().size(), before - 1);
-  EXPECT_EQ(ScreenState, 7);
+  EXPECT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawCount, draws);
   EXPECT_EQ(DrawHistory, history);
 }

@@ -1,0 +1,275 @@
+#include "app/data_commands.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "app/store_location.h"
+#include "store/csv_history.h"
+#include "store/data_files.h"
+#include "store/history_store.h"
+#include "store/store_backups.h"
+#include "store/store_lock.h"
+
+namespace {
+
+constexpr int Refused = 2;
+constexpr std::size_t ChangesShown = 10;
+
+struct Context {
+  std::ostream& Out;
+  std::ostream& Err;
+  std::filesystem::path File;
+  int Fail(const std::string& reason) const {
+    Err << "pentivo-data: " << reason << '\n';
+    return Refused;
+  }
+  std::filesystem::path Backups() const { return File.parent_path() / BackupFolderName; }
+};
+
+std::string HeldMessage(const std::string& holder, const std::filesystem::path& lock) {
+  if (holder.starts_with("pentivo-data"))
+    return "another pentivo-data run holds the draws (" + holder + ", lock " + lock.string() +
+           "); try again when it is done";
+  if (holder.starts_with("pentivo "))
+    return "the program is running (" + holder + " holds " + lock.string() + "); close it first";
+  return lock.string() + " is held by " + holder + "; nothing was done";
+}
+
+std::string Counts(const HistoryDiff& diff) {
+  return std::to_string(diff.Changed) + " changed, " + std::to_string(diff.Removed) + " removed, " +
+         std::to_string(diff.Added) + " added";
+}
+
+// The first draws an import or restore would change or remove, with both numbers.
+void ShowChanges(const Context& c, const HistoryDiff& diff) {
+  std::size_t shown = 0;
+  for (const DrawChange& change : diff.Changes) {
+    if (!change.Old || shown == ChangesShown) continue;
+    ++shown;
+    c.Out << "  draw " << change.Index << " (" << IsoDateOfDraw(change.Index)
+          << "): " << NumbersText(change.Old) << " -> " << NumbersText(change.New) << '\n';
+  }
+  if (static_cast<int>(shown) < diff.Changed + diff.Removed)
+    c.Out << "  ... and " << diff.Changed + diff.Removed - static_cast<int>(shown) << " more\n";
+}
+
+Result<HistoryStore*> Opened(const Context& c, HistoryStore& store) {
+  Result<StoredHistory> loaded = store.Load();
+  if (!loaded)
+    return Fail("the store " + c.File.string() + " cannot be read (" + loaded.Error() +
+                "); move it away first, nothing was changed");
+  for (const std::string& note : loaded->Notes) c.Err << "pentivo-data: " << note << '\n';
+  return &store;
+}
+
+int Export(const Context& c, const std::filesystem::path& target) {
+  HistoryStore store(c.File);
+  Result<HistoryStore*> open = Opened(c, store);
+  if (!open) return c.Fail(open.Error());
+  if (Status allowed = CheckOutputTarget(target, c.File); !allowed)
+    return c.Fail(allowed.Error() + "; nothing was written");
+  Result<std::vector<DrawRow>> rows = store.Current();
+  if (!rows) return c.Fail(rows.Error());
+  if (Status written = WriteFileDurably(target, FormatHistoryCsv(*rows, IsoDateOfDraw)); !written)
+    return c.Fail(written.Error());
+  return 0;
+}
+
+Result<std::string> MakeBackup(const Context& c, HistoryStore& store) {
+  if (!store.Exists()) return std::string();
+  Result<std::string> name = store.BackUp(c.Backups(), BackupsKept);
+  if (!name) return Fail(name.Error() + "; nothing was changed");
+  return name;
+}
+
+int Import(const Context& c, const std::filesystem::path& source, bool replace, bool dryRun) {
+  Result<std::string> text = ReadBoundedFile(source, ImportSizeLimit);
+  if (!text) return c.Fail(text.Error() + "; nothing was changed");
+  Result<std::vector<DrawRow>> parsed = ParseHistoryCsv(*text, IsoDateOfDraw);
+  if (!parsed) return c.Fail(source.string() + ": " + parsed.Error() + "; nothing was changed");
+  HistoryStore store(c.File);
+  Result<HistoryStore*> open = Opened(c, store);
+  if (!open) return c.Fail(open.Error());
+  Result<std::vector<DrawRow>> current = store.Current();
+  if (!current) return c.Fail(current.Error());
+  const HistoryDiff diff = DiffHistories(*current, *parsed);
+  // Only the user's own file holds draws that could be lost; the delivered history
+  // is always there to come back to.
+  const bool rewrites = store.Exists() && (diff.Changed > 0 || diff.Removed > 0);
+  if (dryRun || (rewrites && !replace)) {
+    c.Out << source.string() << " would change the history: " << Counts(diff) << '\n';
+    ShowChanges(c, diff);
+    if (dryRun) {
+      c.Out << "nothing was changed (--dry-run)\n";
+      return 0;
+    }
+    return c.Fail(source.string() + " would change " + std::to_string(diff.Changed) +
+                  " and remove " + std::to_string(diff.Removed) +
+                  " stored draws; nothing was changed (--replace replaces the history)");
+  }
+  if (diff.Empty()) {
+    c.Out << "nothing to add: " << source.string() << " holds the stored draws and no more\n";
+    return 0;
+  }
+  const bool existed = store.Exists();
+  Result<std::string> backup = MakeBackup(c, store);
+  if (!backup) return c.Fail(backup.Error());
+  Result<HistoryDiff> done =
+      store.Replace(*parsed, replace ? ChangeKind::Replace : ChangeKind::Import);
+  if (!done) return c.Fail(done.Error() + "; nothing was changed");
+  if (Status closed = store.Close(); !closed) return c.Fail(closed.Error());
+  if (replace || !existed)
+    c.Out << "replaced the history: " << Counts(*done);
+  else
+    c.Out << "added " << done->Added << " draws";
+  c.Out << " (now " << parsed->size() << " draws";
+  if (!backup->empty()) c.Out << "; the old history is in " << (c.Backups() / *backup).string();
+  c.Out << ")\n";
+  return 0;
+}
+
+int ListStoredBackups(const Context& c) {
+  for (const std::string& name : ListBackups(c.Backups())) {
+    Result<StoredHistory> copy = ReadStore(c.Backups() / name);
+    if (!copy) {
+      c.Out << name << " cannot be read (" << copy.Error() << ")\n";
+      continue;
+    }
+    const int count = static_cast<int>(copy->Rows.size());
+    c.Out << name << ' ' << count << ' ' << IsoDateOfDraw(count - 1) << '\n';
+  }
+  return 0;
+}
+
+int Restore(const Context& c, const std::string& name) {
+  if (!IsBackupName(name))
+    return c.Fail("'" + name + "' is not the name of a backup (see pentivo-data backups)");
+  Result<StoredHistory> copy = ReadStore(c.Backups() / name);
+  if (!copy) return c.Fail("the backup " + name + " cannot be read (" + copy.Error() + ")");
+  if (!copy->Exists) return c.Fail("there is no backup " + (c.Backups() / name).string());
+  HistoryStore store(c.File);
+  Result<HistoryStore*> open = Opened(c, store);
+  if (!open) return c.Fail(open.Error());
+  Result<std::string> backup = MakeBackup(c, store);
+  if (!backup) return c.Fail(backup.Error());
+  Result<HistoryDiff> done = store.Replace(copy->Rows, ChangeKind::Restore);
+  if (!done) return c.Fail(done.Error() + "; nothing was changed");
+  if (Status closed = store.Close(); !closed) return c.Fail(closed.Error());
+  c.Out << "restored " << name << ": " << Counts(*done);
+  if (!backup->empty()) c.Out << " (the replaced history is in " << *backup << ")";
+  c.Out << '\n';
+  return 0;
+}
+
+int ShowLog(const Context& c, std::size_t last) {
+  HistoryStore store(c.File);
+  Result<HistoryStore*> open = Opened(c, store);
+  if (!open) return c.Fail(open.Error());
+  Result<std::vector<LogEntry>> log = store.Log();
+  if (!log) return c.Fail(log.Error());
+  const std::size_t first = last > 0 && log->size() > last ? log->size() - last : 0;
+  for (std::size_t i = first; i < log->size(); ++i) {
+    const LogEntry& e = (*log)[i];
+    c.Out << e.Time << ' ' << e.Kind << ' ' << e.Index << ' ' << NumbersText(e.Old) << " -> "
+          << NumbersText(e.New) << (e.Undone ? " (undone)" : "") << '\n';
+  }
+  return 0;
+}
+
+int Undo(const Context& c) {
+  HistoryStore store(c.File);
+  Result<HistoryStore*> open = Opened(c, store);
+  if (!open) return c.Fail(open.Error());
+  Result<std::string> backup = MakeBackup(c, store);
+  if (!backup) return c.Fail(backup.Error());
+  Result<std::optional<UndoOutcome>> undone = store.Undo();
+  if (!undone) return c.Fail(undone.Error());
+  if (!*undone) {
+    c.Out << "nothing to undo\n";
+    return 0;
+  }
+  if (Status closed = store.Close(); !closed) return c.Fail(closed.Error());
+  c.Out << "undid the " << (*undone)->Kind << " of " << (*undone)->Time << ": "
+        << Counts((*undone)->Diff) << '\n';
+  return 0;
+}
+
+bool ParseCount(std::string_view text, std::size_t& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value > 0;
+}
+
+}  // namespace
+
+std::string DataUsage() {
+  return "usage: pentivo-data export FILE.csv          write the history as CSV\n"
+         "       pentivo-data import FILE.csv          add the draws of FILE after the stored "
+         "ones\n"
+         "       pentivo-data import --replace FILE    replace the history by FILE\n"
+         "       pentivo-data import --dry-run FILE    show what an import would change\n"
+         "       pentivo-data backups                  list the backups of the history\n"
+         "       pentivo-data restore NAME             put a backup back\n"
+         "       pentivo-data log [--last N]           show the changes, newest last\n"
+         "       pentivo-data undo                     revert the newest change\n"
+         "       pentivo-data --help                   show this text\n"
+         "\n"
+         "export writes the header draw,date,n1,n2,n3,n4,n5 and one line per draw with its\n"
+         "date as YYYY-MM-DD. import reads that form or plain lines of five numbers; every\n"
+         "line is checked first, and nothing changes unless all of them are good. An import\n"
+         "that would change or remove a stored draw changes nothing unless --replace is\n"
+         "given. Before an import, a restore or an undo the history is copied into\n"
+         "backups/ beside the store (the newest 20 are kept).\n"
+         "None runs while the program is open.\n";
+}
+
+int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
+                   std::ostream& err) {
+  Context c{out, err, UserStoreFile()};
+  if (args.empty()) return c.Fail("expected a command (see --help)");
+  const std::string command(args[0]);
+  std::vector<std::string_view> rest(args.begin() + 1, args.end());
+  bool replace = false;
+  bool dryRun = false;
+  std::size_t last = 0;
+  if (command == "import") {
+    while (!rest.empty() && rest[0].starts_with("--")) {
+      if (rest[0] == "--replace") {
+        replace = true;
+      } else if (rest[0] == "--dry-run") {
+        dryRun = true;
+      } else {
+        return c.Fail("unknown option '" + std::string(rest[0]) + "' of import (see --help)");
+      }
+      rest.erase(rest.begin());
+    }
+  } else if (command == "log" && !rest.empty()) {
+    if (rest[0] != "--last" || rest.size() != 2 || !ParseCount(rest[1], last))
+      return c.Fail("log takes --last N with N a whole number above 0 (see --help)");
+    rest.clear();
+  }
+  const bool takesFile = command == "import" || command == "export" || command == "restore";
+  const bool takesNothing = command == "backups" || command == "log" || command == "undo";
+  if (!takesFile && !takesNothing) return c.Fail("unknown command '" + command + "' (see --help)");
+  if (takesFile && rest.size() != 1)
+    return c.Fail(command + " needs exactly one " + (command == "restore" ? "NAME" : "FILE") +
+                  " (see --help)");
+  if (takesNothing && !rest.empty())
+    return c.Fail("unexpected argument '" + std::string(rest[0]) + "' (see --help)");
+
+  StoreLock lock;
+  switch (lock.Acquire(c.File.parent_path(), "pentivo-data " + command)) {
+    case StoreLock::Outcome::Acquired:
+      break;
+    case StoreLock::Outcome::HeldByOther:
+      return c.Fail(HeldMessage(lock.Holder(), c.File.parent_path() / StoreLockName));
+    case StoreLock::Outcome::Failed:
+      return c.Fail(lock.Error());
+  }
+  const std::string argument = rest.empty() ? std::string() : std::string(rest[0]);
+  if (command == "export") return Export(c, argument);
+  if (command == "import") return Import(c, argument, replace, dryRun);
+  if (command == "backups") return ListStoredBackups(c);
+  if (command == "restore") return Restore(c, argument);
+  if (command == "log") return ShowLog(c, last);
+  return Undo(c);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+
+// The file handling around the store that must not lose or leak anything: bounded
+// reading of files the user names, durable replacement of files we write, and the
+// check that keeps an output from landing on the draws themselves.
+
+// No history file comes near this: 19,055 exported lines take about 600 KiB.
+constexpr std::size_t ImportSizeLimit = 16u << 20;
+
+// Reads a regular file of at most `limit` bytes. A folder, a pipe, a device or a
+// larger file is refused without reading it, so no input can make memory grow
+// without bound or block the tool.
+Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t limit);
+
+// Replaces (or creates) `target` with `bytes` so that it is either the old file or
+// the whole new one, also after a crash or a power cut: a private temporary file made
+// with mkstemp in the same folder (never through a planted link), written, fsynced,
+// renamed over the target, and the folder fsynced. Every failing step is reported and
+// leaves the target as it was.
+Status WriteFileDurably(const std::filesystem::path& target, std::string_view bytes);
+
+// fsyncs a file or a folder; the failure is a failure, not a shrug.
+Status SyncPath(const std::filesystem::path& path);
+
+// The files SQLite keeps beside a database while it works on it.
+std::vector<std::filesystem::path> SideFilesOf(const std::filesystem::path& database);
+
+// Refuses `target` as a place to write when it is a folder, or is (symbolic links
+// resolved, by device and inode, or by name when it does not exist yet) the store
+// `storeFile`, one of its side files or its lock.
+Status CheckOutputTarget(const std::filesystem::path& target,
+                         const std::filesystem::path& storeFile);

@@ -1,0 +1,50 @@
+#include "store/history_diff.h"
+
+#include <algorithm>
+#include <charconv>
+
+HistoryDiff DiffHistories(std::span<const DrawRow> before, std::span<const DrawRow> after) {
+  HistoryDiff diff;
+  const std::size_t both = std::min(before.size(), after.size());
+  for (std::size_t i = 0; i < both; ++i) {
+    if (before[i] != after[i]) {
+      diff.Changes.push_back({static_cast<int>(i), before[i], after[i]});
+      ++diff.Changed;
+    }
+  }
+  for (std::size_t i = both; i < before.size(); ++i) {
+    diff.Changes.push_back({static_cast<int>(i), before[i], std::nullopt});
+    ++diff.Removed;
+  }
+  for (std::size_t i = both; i < after.size(); ++i) {
+    diff.Changes.push_back({static_cast<int>(i), std::nullopt, after[i]});
+    ++diff.Added;
+  }
+  return diff;
+}
+
+std::string NumbersText(const std::optional<DrawRow>& row) {
+  if (!row) return "-";
+  std::string text;
+  for (std::size_t j = 0; j < 5; ++j) text += (j ? "," : "") + std::to_string((*row)[j]);
+  return text;
+}
+
+std::optional<DrawRow> ParseNumbersText(std::string_view text) {
+  DrawRow row{};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (std::size_t j = 0; j < 5; ++j) {
+    if (j > 0) {
+      if (at == end || *at != ',') return std::nullopt;
+      ++at;
+    }
+    unsigned value = 0;
+    const auto [next, ec] = std::from_chars(at, end, value);
+    if (ec != std::errc() || value > 35) return std::nullopt;
+    row[j] = static_cast<std::uint8_t>(value);
+    at = next;
+  }
+  if (at != end || !IsValidDraw(row)) return std::nullopt;
+  return row;
+}

@@ -1,0 +1,120 @@
+#include "store/store_backups.h"
+
+#include <algorithm>
+#include <ctime>
+#include <regex>
+#include <system_error>
+
+#include "store/data_files.h"
+#include "store/sqlite_db.h"
+#include "store/store_schema.h"
+
+namespace {
+
+const std::regex& NamePattern() {
+  static const std::regex pattern(R"(draws-(\d{8}T\d{6}Z)(?:-(\d{1,4}))?\.sqlite)");
+  return pattern;
+}
+
+// The order of the names in time: the stamp, then the number within its second.
+std::pair<std::string, int> SortKey(const std::string& name) {
+  std::smatch m;
+  std::regex_match(name, m, NamePattern());
+  return {m[1].str(), m[2].matched ? std::stoi(m[2].str()) : 1};
+}
+
+std::string FreeName(const std::filesystem::path& folder) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  // After the highest number of this second, never a gap that pruning left: a reused
+  // name would sort before the copies made earlier.
+  int highest = 0;
+  for (const std::string& name : ListBackups(folder)) {
+    const auto [otherStamp, n] = SortKey(name);
+    if (otherStamp == stamp) highest = std::max(highest, n);
+  }
+  const int n = highest + 1;
+  return std::string("draws-") + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) +
+         ".sqlite";
+}
+
+void KeepNewest(const std::filesystem::path& folder, int keep) {
+  std::vector<std::string> names = ListBackups(folder);
+  std::error_code ec;
+  for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < names.size(); ++i)
+    std::filesystem::remove(folder / names[i], ec);
+}
+
+// Puts a finished copy in place under its name and makes the name durable.
+Result<std::string> Publish(const std::filesystem::path& part, const std::filesystem::path& folder,
+                            const std::string& name, int keep) {
+  if (Status synced = SyncPath(part); !synced) return Fail(synced.Error());
+  std::error_code ec;
+  std::filesystem::rename(part, folder / name, ec);
+  if (ec) {
+    std::filesystem::remove(part, ec);
+    return Fail("cannot make the backup " + (folder / name).string() + ": " + ec.message());
+  }
+  if (Status synced = SyncPath(folder); !synced) return Fail(synced.Error());
+  KeepNewest(folder, keep);
+  return name;
+}
+
+}  // namespace
+
+bool IsBackupName(const std::string& name) {
+  return std::regex_match(name, NamePattern());
+}
+
+std::vector<std::string> ListBackups(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (IsBackupName(name) && entry.is_regular_file(ec)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return SortKey(a) < SortKey(b); });
+  return names;
+}
+
+Result<std::string> BackUpDatabase(Database& source, const std::filesystem::path& folder,
+                                   int keep) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string name = FreeName(folder);
+  const std::filesystem::path part = folder / (name + ".part");
+  std::filesystem::remove(part, ec);
+  try {
+    {
+      Database copy(part.string(), Database::Mode::Create);
+      sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", source.Handle(), "main");
+      if (backup == nullptr)
+        throw SqliteError(sqlite3_errcode(copy.Handle()), sqlite3_errmsg(copy.Handle()));
+      const int stepped = sqlite3_backup_step(backup, -1);
+      const int finished = sqlite3_backup_finish(backup);
+      if (stepped != SQLITE_DONE) throw SqliteError(stepped, sqlite3_errstr(stepped));
+      if (finished != SQLITE_OK) throw SqliteError(finished, sqlite3_errstr(finished));
+      // A copy in rollback mode is one file that any reader opens, also read-only.
+      copy.Exec("PRAGMA journal_mode = DELETE");
+    }
+  } catch (const SqliteError& e) {
+    std::filesystem::remove(part, ec);
+    return Fail("cannot make a backup in " + folder.string() + ": " + PlainReason(e));
+  }
+  return Publish(part, folder, name, keep);
+}
+
+Result<std::string> BackUpRows(std::span<const DrawRow> rows, const std::filesystem::path& folder,
+                               int keep) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string name = FreeName(folder);
+  const std::filesystem::path part = folder / (name + ".part");
+  if (Status made = CreateStoreFile(part, rows, {}, ChangeKind::Replace, "delete", nullptr); !made)
+    return Fail("cannot make a backup in " + folder.string() + ": " + made.Error());
+  return Publish(part, folder, name, keep);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "model/draw_history.h"
+
+class Database;
+
+// Copies of the store kept in backups/ beside it before anything replaces the
+// history: draws-YYYYMMDDTHHMMSSZ.sqlite in UTC (a second copy within the same second
+// gets -2, -3 ...), oldest first by that name, the newest few kept.
+
+constexpr int BackupsKept = 20;
+constexpr const char* BackupFolderName = "backups";
+
+// Copies the open store `source` with SQLite's backup API (a consistent snapshot, also
+// of what waits in its -wal file) into a new file of `folder`, synced and renamed into
+// place whole; then removes all but the newest `keep`. Returns the new file's name.
+Result<std::string> BackUpDatabase(Database& source, const std::filesystem::path& folder, int keep);
+// The same for a history that has no file yet (the delivered one).
+Result<std::string> BackUpRows(std::span<const DrawRow> rows, const std::filesystem::path& folder,
+                               int keep);
+
+// True for the names BackUp* make, and only those: no folder part, nothing else.
+bool IsBackupName(const std::string& name);
+
+// The backups in `folder`, oldest first.
+std::vector<std::string> ListBackups(const std::filesystem::path& folder);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "model/draw_history.h"
+#include "store/history_diff.h"
+
+class Database;
+class SqliteError;
+
+// The layout of a store file and the checks every reader runs on it. Version 2 adds
+// the change log to version 1's table of draws; a version 1 file is migrated when it
+// is opened for writing.
+
+// Marks our files apart from any other SQLite database.
+constexpr int StoreApplicationId = 0x50544E56;
+constexpr int StoreVersion = 2;
+constexpr int StoreMinimumDraws = RecentSpan;
+
+enum class ChangeKind { NewDraw, Correction, Import, Replace, Restore, Undo };
+// The word the log keeps and shows: "new", "correction", "import" ...
+const char* ChangeKindName(ChangeKind kind);
+
+// The current time in UTC as 2026-12-22T07:47:31Z.
+std::string UtcTimeText();
+
+// The reason behind an SQLite failure, in the words a user can act on.
+std::string PlainReason(const SqliteError& e);
+
+// Integrity, application id and version; the version found (1 or 2).
+Result<int> CheckStoreFile(Database& db);
+// Every draw, with the checks that only whole numbers 1..35 count (by the value's real
+// type, never by conversion), five distinct per draw, indices contiguous from 0,
+// StoreMinimumDraws to HistoryCapacity of them.
+Result<std::vector<DrawRow>> ReadDraws(Database& db);
+
+// Adds the change log to a version 1 file, in one transaction; the draws stay as they
+// are.
+void MigrateToCurrentVersion(Database& db);
+
+// Writes `changes` into the store in the caller's transaction: the draws and the log
+// rows under one new change number. Returns that number. `kind` of the draws that are
+// added or changed by a save is NewDraw or Correction, chosen per draw.
+std::int64_t WriteChanges(Database& db, std::span<const DrawChange> changes, ChangeKind kind);
+// Only the log rows of `changes`, for a file whose draws are written already.
+std::int64_t LogChanges(Database& db, std::span<const DrawChange> changes, ChangeKind kind);
+
+// Makes a complete new store file at `path` holding `rows` (and the log rows of
+// `changes` when not empty), in the journal mode `journalMode` ("wal" or "delete"),
+// checkpointed and closed so that no side file is left beside it, and synced.
+Status CreateStoreFile(const std::filesystem::path& path, std::span<const DrawRow> rows,
+                       std::span<const DrawChange> changes, ChangeKind kind,
+                       const char* journalMode, const char* vfs);

@@ -1,0 +1,232 @@
+// Every writer of the draws killed at every file system call in turn: the program's
+// save of a new draw, of a correction and its first save (which creates the store),
+// and the data tool's import, --replace, restore and undo. After each kill the next
+// reader must load the store without refusal and find the history and its change log
+// whole, as they were before the change or after it, never a mix.
+//
+// The kills come from strace's fault injection (SIGKILL on entry to the N-th call of a
+// system call). The calls the process makes before it touches the data folder (loading
+// libraries and the like) are left out: they cannot change the draws.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "model/delivered_history.h"
+#include "store/history_store.h"
+#include "store/store_backups.h"
+#include "store/store_lock.h"
+#include "store_fixture.h"
+
+namespace {
+
+// The file system calls SQLite and the store make; each is killed at every call.
+constexpr const char* FileSyscalls =
+    "openat,close,read,pread64,write,pwrite64,fsync,fdatasync,rename,renameat2,unlink,unlinkat,"
+    "ftruncate,fcntl,flock,mkdir,newfstatat,fstat,lseek,access,getdents64,fchmod,mmap,munmap";
+
+// The history and its log, without the times, which differ from run to run.
+struct StoreState {
+  bool Exists = false;
+  std::vector<DrawRow> Rows;
+  std::vector<std::string> Log;
+  bool operator==(const StoreState&) const = default;
+};
+
+std::string Describe(const StoreState& s) {
+  return std::to_string(s.Rows.size()) + " draws, " + std::to_string(s.Log.size()) + " log rows";
+}
+
+std::string PlainRowsText(const std::vector<DrawRow>& rows) {
+  std::string text;
+  for (const DrawRow& r : rows) text += NumbersText(r) + "\n";
+  return text;
+}
+
+struct Writer {
+  const char* Name;
+  bool NeedsTool;  // runs pentivo-data rather than the program's save
+  // Makes the starting state in the data folder and returns the command's arguments
+  // (STORE stands for the store's path).
+  std::function<std::string(const std::filesystem::path& data, const std::filesystem::path& in)>
+      Prepare;
+};
+
+const std::vector<DrawRow>& Base() {
+  static const auto rows = RandomDraws(300, 90);
+  return rows;
+}
+
+void MakeBase(const std::filesystem::path& data) {
+  ASSERT_TRUE(HistoryStore(data / "draws.sqlite").ReplaceAll(Base()).Ok());
+}
+
+const Writer Writers[] = {
+    {"NewDraw", false,
+     [](const auto& data, const auto&) {
+       MakeBase(data);
+       return std::string("STORE new");
+     }},
+    {"Correction", false,
+     [](const auto& data, const auto&) {
+       MakeBase(data);
+       EXPECT_NE(Base()[250], (DrawRow{30, 31, 32, 33, 34}));
+       return std::string("STORE correction");
+     }},
+    {"FirstSave", false,
+     [](const auto& data, const auto&) {
+       std::filesystem::create_directories(data);
+       return std::string("STORE new");
+     }},
+    {"Import", true,
+     [](const auto& data, const auto& in) {
+       MakeBase(data);
+       auto longer = Base();
+       for (const DrawRow& r : RandomDraws(40, 91)) longer.push_back(r);
+       WriteBytes(in / "longer.csv", PlainRowsText(longer));
+       return "import " + (in / "longer.csv").string();
+     }},
+    {"Replace", true,
+     [](const auto& data, const auto& in) {
+       MakeBase(data);
+       WriteBytes(in / "other.csv", PlainRowsText(RandomDraws(280, 92)));
+       return "import --replace " + (in / "other.csv").string();
+     }},
+    {"Restore", true,
+     [](const auto& data, const auto&) {
+       MakeBase(data);
+       std::filesystem::create_directories(data / BackupFolderName);
+       const auto name = "draws-20260101T000000Z.sqlite";
+       EXPECT_TRUE(CreateStoreFile(data / BackupFolderName / name, RandomDraws(260, 93), {},
+                                   ChangeKind::Replace, "delete", nullptr)
+                       .Ok());
+       return std::string("restore ") + name;
+     }},
+    {"Undo", true,
+     [](const auto& data, const auto&) {
+       MakeBase(data);
+       HistoryStore store(data / "draws.sqlite");
+       EXPECT_TRUE(store.Replace(RandomDraws(310, 94), ChangeKind::Import).Ok());
+       EXPECT_TRUE(store.Close().Ok());
+       return std::string("undo");
+     }},
+};
+
+class CrashAtEverySyscall : public TempDir, public ::testing::WithParamInterface<Writer> {
+ protected:
+  std::filesystem::path Data() const { return Path("data") / "QX"; }
+
+  // What follows strace's own options: its environment and the writer's command line.
+  std::string Command() const {
+#ifdef PENTIVO_DATA_TOOL
+    if (GetParam().NeedsTool)
+      return "-E XDG_DATA_HOME=" + Path("data").string() + " " PENTIVO_DATA_TOOL " " + arguments_;
+#endif
+    std::string arguments = arguments_;
+    arguments.replace(arguments.find("STORE"), 5, (Data() / "draws.sqlite").string());
+    return std::string(PENTIVO_STORE_WRITER) + " " + arguments;
+  }
+
+  void Reset() {
+    std::filesystem::remove_all(Path("data"));
+    std::filesystem::copy(Path("pristine"), Path("data"), std::filesystem::copy_options::recursive);
+  }
+
+  // What the next reader finds, read the way the program reads it: under the lock.
+  ::testing::AssertionResult Read(StoreState& state) const {
+    StoreLock lock;
+    if (lock.Acquire(Data(), "reader") != StoreLock::Outcome::Acquired)
+      return ::testing::AssertionFailure() << "the lock is still held: " << lock.Holder();
+    HistoryStore store(Data() / "draws.sqlite");
+    const auto loaded = store.Load();
+    if (!loaded) return ::testing::AssertionFailure() << "refused: " << loaded.Error();
+    state.Exists = loaded->Exists;
+    state.Rows = loaded->Rows;
+    const auto log = store.Log();
+    if (!log) return ::testing::AssertionFailure() << "log refused: " << log.Error();
+    state.Log.clear();
+    for (const LogEntry& e : *log)
+      state.Log.push_back(std::to_string(e.Change) + " " + e.Kind + " " + std::to_string(e.Index) +
+                          " " + NumbersText(e.Old) + " " + NumbersText(e.New) +
+                          (e.Undone ? " undone" : ""));
+    return ::testing::AssertionSuccess();
+  }
+
+  int Run(const std::string& command) const {
+    const int status =
+        std::system((command + " >" + Path("out").string() + " 2>&1 </dev/null").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  std::string arguments_;
+};
+
+TEST_P(CrashAtEverySyscall, LeavesTheHistoryBeforeOrAfterTheChangeWhole) {
+  if (Run("strace -V") != 0) GTEST_SKIP() << "strace is not installed";
+#ifndef PENTIVO_DATA_TOOL
+  if (GetParam().NeedsTool) GTEST_SKIP() << "pentivo-data is not built";
+#endif
+  std::filesystem::create_directories(Path("in"));
+  std::filesystem::create_directories(Path("pristine") / "QX");
+  arguments_ = GetParam().Prepare(Path("pristine") / "QX", Path("in"));
+  ASSERT_FALSE(HasFatalFailure());
+
+  Reset();
+  StoreState before;
+  ASSERT_TRUE(Read(before));
+  if (!std::filesystem::exists(Path("pristine") / "QX" / "draws.sqlite")) before = {};
+  Reset();
+  // The reference run, traced: the change as it goes when nothing stops it.
+  const auto trace = Path("trace.log");
+  ASSERT_EQ(Run("strace -f -o " + trace.string() + " -e trace=" + FileSyscalls + " " + Command()),
+            0)
+      << Command() << ": " << ReadBytes(Path("out"));
+  StoreState after;
+  ASSERT_TRUE(Read(after));
+  ASSERT_TRUE(before.Rows != after.Rows) << "the change changes nothing";
+
+  // Per system call: how many come before the first touch of the data folder, and how
+  // many in all.
+  std::map<std::string, std::pair<int, int>> calls;
+  {
+    std::ifstream in(trace);
+    const std::regex call(R"(^\d+\s+(\w+)\()");
+    bool started = false;
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (!std::regex_search(line, m, call)) continue;
+      started = started || line.find(Data().string()) != std::string::npos;
+      auto& [skipped, total] = calls[m[1].str()];
+      ++total;
+      if (!started) ++skipped;
+    }
+  }
+
+  int kills = 0;
+  for (const auto& [name, counts] : calls) {
+    for (int n = counts.first + 1; n <= counts.second; ++n) {
+      Reset();
+      const int code = Run("strace -f -o /dev/null -e trace=" + name + " -e inject=" + name +
+                           ":signal=KILL:when=" + std::to_string(n) + " " + Command());
+      kills += code == 128 + SIGKILL ? 1 : 0;
+      StoreState found;
+      ASSERT_TRUE(Read(found)) << "killed at " << name << " #" << n;
+      if (!found.Exists && !before.Exists) found = {};
+      const bool whole = found == before || found == after;
+      ASSERT_TRUE(whole) << "killed at " << name << " #" << n << ": found " << Describe(found)
+                         << ", before " << Describe(before) << ", after " << Describe(after);
+    }
+  }
+  EXPECT_GT(kills, 10) << "the kills did not happen";
+  std::cout << GetParam().Name << ": " << kills << " kills\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, CrashAtEverySyscall, ::testing::ValuesIn(Writers),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
