@@ -43,6 +43,7 @@ int QtWindowSystem::CreateWindow(TWindow& w) {
   // frame is mapped.
   frame->winId();
   AskWindowManagerForFrame(*frame, w.Kind);
+  RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
   return 0;
