@@ -83,3 +83,9 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   dc.MoveTo(TrendStart.X, TrendStart.Y);
   for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
 }
+
+std::string TTrendGraphScreen::ScreenText() const {
+  const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
+  return TrendGraphText(graph, TestedNumber, DateText(SelectedDraw), EndDateText(graph.EndDraw),
+                        ZeroLineY, GridStep);
+}

@@ -78,3 +78,11 @@ FrequencyResult AnalyzeFrequency(std::span<const DrawRow> latest, int spanCode) 
   }
   return r;
 }
+
+std::string FrequencyText(const FrequencyResult& r) {
+  std::string text(r.Heading);
+  for (int n = 1; n <= 35; ++n)
+    text += "\n" + std::to_string(n) + " drawn " +
+            std::to_string(r.Counts[static_cast<std::size_t>(n)]) + " times";
+  return text;
+}

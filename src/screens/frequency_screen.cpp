@@ -67,3 +67,7 @@ void TFrequencyScreen::Paint(DeviceContext& dc) {
   DrawCountScale(dc, r);
   DrawBars(dc, r);
 }
+
+std::string TFrequencyScreen::ScreenText() const {
+  return FrequencyText(AnalyzeFrequency(LatestDraws(), TestSpan));
+}

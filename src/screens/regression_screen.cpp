@@ -116,3 +116,7 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
              RegressionLineWidth, style.Colour);
   }
 }
+
+std::string TRegressionScreen::ScreenText() const {
+  return RegressionText(AnalyzeRegression(LatestDraws(), TestedNumber));
+}

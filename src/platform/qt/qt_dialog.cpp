@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/qt_text.h"
@@ -33,6 +34,7 @@ void AddControl(QDialog& dialog, const DialogControl& c) {
       break;
     case K::Button: {
       auto* button = new QPushButton(Utf8(c.Text), &dialog);
+      button->setAccessibleName(Utf8(c.Text));
       const Rect r = DialogLayout::PixelRect(c);
       button->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
       button->setObjectName(QStringLiteral("button-%1").arg(c.Id));
@@ -85,6 +87,7 @@ int RunResourceDialog(QWidget* parent, std::string_view name) {
   const DialogResource* d = FindDialog(name);
   if (d == nullptr) return ErrorWindowNotMade;
   std::unique_ptr<QDialog> dialog = MakeResourceDialog(parent, *d);
+  RenewAccessibility(*dialog);
   // OK, Esc and the close button all end it the same way: nothing passes back.
   dialog->exec();
   return 0;
