@@ -78,7 +78,8 @@ int OneSpreadByDraws(int draws, Engine& engine, std::array<std::uint8_t, Fair::N
 
 }  // namespace
 
-std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed) {
+std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed,
+                                 SpreadMethod method) {
   std::vector<int> tally(static_cast<std::size_t>(std::max(draws, 0)) + 1, 0);
   if (draws <= 0) {
     tally[0] = histories;
@@ -87,18 +88,30 @@ std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed) {
   std::mt19937_64 engine(seed);
   std::array<std::uint8_t, Fair::Numbers> pool{};
   for (std::size_t k = 0; k < pool.size(); ++k) pool[k] = static_cast<std::uint8_t>(k);
+  const bool byDraws = method == SpreadMethod::DrawByDraw ||
+                       (method == SpreadMethod::Cheaper && draws < DirectBelow);
   for (int h = 0; h < histories; ++h) {
-    const int spread =
-        draws < DirectBelow ? OneSpreadByDraws(draws, engine, pool) : OneSpread(draws, engine);
+    const int spread = byDraws ? OneSpreadByDraws(draws, engine, pool) : OneSpread(draws, engine);
     ++tally[static_cast<std::size_t>(spread)];
   }
   return tally;
 }
 
+namespace {
+
+std::mutex Guard;
+std::map<int, std::vector<int>> AtLeast;  // by draws: histories with spread >= s
+
+}  // namespace
+
+void ForgetSpreadTails() {
+  const std::lock_guard<std::mutex> lock(Guard);
+  AtLeast.clear();
+}
+
 double SpreadTail(int draws, int spread) {
-  static std::mutex guard;
-  static std::map<int, std::vector<int>> atLeast;  // by draws: histories with spread >= s
-  const std::lock_guard<std::mutex> lock(guard);
+  const std::lock_guard<std::mutex> lock(Guard);
+  auto& atLeast = AtLeast;
   auto it = atLeast.find(draws);
   if (it == atLeast.end()) {
     std::vector<int> tally = SimulateSpreads(draws, SpreadHistories, SpreadSeed);
