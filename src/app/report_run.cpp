@@ -11,6 +11,7 @@
 #include "app/render_setup.h"
 #include "app/startup_history.h"
 #include "chance/chance_commands.h"
+#include "chance/chance_drawing.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "report/report_files.h"
@@ -96,9 +97,7 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
     pictures.push_back({file, shot.Title});
   }
   if (code == 0) {
-    const auto count =
-        std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
-    const Status s = WriteReport(dir, std::span<const DrawRow>(DrawHistory).first(count), pictures);
+    const Status s = WriteReport(dir, AllDraws(), pictures);
     if (!s) code = fault(s.Error());
   }
   SetPlatform(nullptr);

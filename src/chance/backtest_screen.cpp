@@ -61,8 +61,7 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
 
-  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
-  const Backtest b = RunBacktest(std::span<const DrawRow>(DrawHistory).first(count));
+  const Backtest b = RunBacktest(AllDraws());
   const BacktestLines lines = BacktestTexts(b, rule_);
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, LineY[0], lines.Heading);

@@ -1,8 +1,15 @@
 #include "chance/chance_drawing.h"
 
+#include <algorithm>
+
 #include "draw/palette.h"
 #include "draw/primitives.h"
 #include "platform/raster/font.h"
+
+std::span<const DrawRow> AllDraws() {
+  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
+  return std::span<const DrawRow>(DrawHistory).first(count);
+}
 
 void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text) {
   dc.TextOut(right - ScreenFont::TextWidth(text), y, text);

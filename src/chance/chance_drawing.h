@@ -1,10 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "model/draw_history.h"
 #include "platform/raster/device_context.h"
 
-// Small drawing pieces the two chance screens share.
+// Small pieces the two chance screens share.
+
+// Every draw of the history, oldest first: the DrawCount draws of DrawHistory.
+std::span<const DrawRow> AllDraws();
 
 // Text ending at x `right` (left out).
 void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text);

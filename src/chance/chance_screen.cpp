@@ -45,12 +45,7 @@ constexpr int LegendY[3] = {21, 37, 53};
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
 
-std::span<const DrawRow> WholeHistory() {
-  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
-  return std::span<const DrawRow>(DrawHistory).first(count);
-}
-
-void DrawFrameAndAxes(DeviceContext& dc) {
+void DrawScreenFrame(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
 }
@@ -66,7 +61,7 @@ void DrawNumberLabels(DeviceContext& dc, const SpanChance& c) {
 }
 
 void DrawCountsPage(DeviceContext& dc) {
-  const SpanChance c = AnalyzeChance(SpanRows(WholeHistory(), TestSpan));
+  const SpanChance c = AnalyzeChance(SpanRows(AllDraws(), TestSpan));
   const ChanceChart chart = LayOutChance(c);
   const ChanceLines lines = ChanceTexts(c);
 
@@ -143,7 +138,7 @@ TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
 }
 
 void TChanceScreen::Paint(DeviceContext& dc) {
-  DrawFrameAndAxes(dc);
+  DrawScreenFrame(dc);
   if (page_ == Page::Gaps) {
     PaintGapsPage(dc);
   } else {

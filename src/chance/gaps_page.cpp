@@ -31,8 +31,7 @@ constexpr int SentenceY[3] = {250, 274, 298};
 }  // namespace
 
 void PaintGapsPage(DeviceContext& dc) {
-  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
-  const GapChance g = AnalyzeGaps(std::span<const DrawRow>(DrawHistory).first(count));
+  const GapChance g = AnalyzeGaps(AllDraws());
 
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, HeadingY, "Gaps: Draws since each Number was last drawn");

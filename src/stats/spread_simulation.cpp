@@ -40,9 +40,9 @@ int OneSpread(int draws, Engine& engine) {
   return highest - lowest;
 }
 
-// Below this many draws, drawing the draws themselves (five random places each) costs
+// Below this many draws, drawing the draws themselves (one random choice each) costs
 // less than the 175 binomial variates of the number-by-number way.
-constexpr int DirectBelow = 400;
+constexpr int DirectBelow = 500;
 
 // A uniform integer 0..bound-1 from 32 bits of the engine, by rejection (Lemire), the
 // same on every library.
@@ -60,14 +60,21 @@ std::uint32_t Below(Engine& engine, std::uint32_t bound) {
   return static_cast<std::uint32_t>(m >> 32);
 }
 
+// The five choices of a partial shuffle, 35 x 34 x 33 x 32 x 31 ways, fit one 32-bit
+// draw: its digits in that mixed radix are five independent uniform choices.
+constexpr std::uint32_t ShuffleWays = 35u * 34u * 33u * 32u * 31u;
+
 // Draw by draw: the first five places of a partial shuffle of the 35 numbers. The pool
 // stays shuffled from one draw to the next, which leaves each draw uniform.
 template <class Engine>
 int OneSpreadByDraws(int draws, Engine& engine, std::array<std::uint8_t, Fair::Numbers>& pool) {
   std::array<int, Fair::Numbers> count{};
   for (int d = 0; d < draws; ++d) {
+    std::uint32_t ways = Below(engine, ShuffleWays);
     for (std::uint32_t j = 0; j < Fair::PerDraw; ++j) {
-      const std::uint32_t k = j + Below(engine, Fair::Numbers - j);
+      const std::uint32_t left = Fair::Numbers - j;
+      const std::uint32_t k = j + ways % left;
+      ways /= left;
       std::swap(pool[j], pool[k]);
       ++count[pool[j]];
     }
