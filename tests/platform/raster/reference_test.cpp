@@ -240,7 +240,6 @@ TEST(RasterAgainstReference, Rectangles) {
                          : Rect{left, top, r.X(), r.Y()};
     dc.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
     ref.Box(box, pen, brush, bk);
-
   });
 }
 
