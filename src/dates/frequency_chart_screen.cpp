@@ -97,3 +97,8 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
       DrawLine(dc, GuideLeft, top, x, top, PenStyle::Dotted, 1, Palette::Magenta);
   }
 }
+
+std::string TFrequencyChartScreen::ScreenText() const {
+  return FrequencyChartText(ComputeFrequencyChart(DrawHistory, SelectedDraw),
+                            DateCountText(SelectedDraw));
+}

@@ -86,3 +86,9 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
   dc.SetClip(keep);
 }
+
+std::string TTrendGraphScreen::ScreenText() const {
+  const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
+  return TrendGraphText(graph, TestedNumber, DateText(SelectedDraw), EndDateText(graph.EndDraw),
+                        ZeroLineY, GridStep);
+}

@@ -77,3 +77,11 @@ FrequencyResult AnalyzeFrequency(std::span<const DrawRow> recentWindow, int span
   }
   return r;
 }
+
+std::string FrequencyText(const FrequencyResult& r) {
+  std::string text(r.Heading);
+  for (int n = 1; n <= 35; ++n)
+    text += "\n" + std::to_string(n) + " drawn " +
+            std::to_string(r.Counts[static_cast<std::size_t>(n)]) + " times";
+  return text;
+}

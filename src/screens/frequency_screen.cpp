@@ -102,3 +102,7 @@ void TFrequencyScreen::Paint(DeviceContext& dc) {
   DrawCountScale(dc, r);
   DrawBars(dc, r);
 }
+
+std::string TFrequencyScreen::ScreenText() const {
+  return FrequencyText(AnalyzeFrequency(RecentWindow, TestSpan));
+}

@@ -75,3 +75,7 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
       DrawLine(dc, GuideLeft, top - 1, BarX(n), top - 1, PenStyle::Dotted, 1, Palette::Magenta);
   }
 }
+
+std::string TOverdueScreen::ScreenText() const {
+  return OverdueText(AnalyzeOverdue(LatestDraws()), RatingPixels);
+}

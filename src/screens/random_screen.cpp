@@ -82,6 +82,10 @@ void TRandomScreen::Paint(DeviceContext& dc) {
   }
 }
 
+std::string TRandomScreen::ScreenText() const {
+  return RandomText(RandomSet);
+}
+
 void NewRandomNumbers(TMainWindow& w, int /*id*/) {
   w.RepaintScreen();
   GenerateRandomSet();

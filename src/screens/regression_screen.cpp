@@ -119,3 +119,7 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
     dc.SetClip(keep);
   }
 }
+
+std::string TRegressionScreen::ScreenText() const {
+  return RegressionText(AnalyzeRegression(LatestDraws(), TestedNumber));
+}

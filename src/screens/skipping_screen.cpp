@@ -58,13 +58,17 @@ constexpr int CountX = 200;  // ten blanks, then for the whole history its draw 
 constexpr int HeadingX = 240;
 constexpr int WholeHistoryCode = 6;
 
-void DrawTable(DeviceContext& dc) {
-  dc.SetBkColor(Palette::LightGrey);
+// The table for the tested number and span, over the whole history.
+GapTable CurrentGapTable() {
   const std::size_t count =
       std::min(DrawHistory.size(), static_cast<std::size_t>(std::max<int>(DrawCount, 0)));
   const std::span<const DrawRow> draws(DrawHistory.data(), count);
-  const GapTable table =
-      ComputeGapTable(draws, TestedNumber, SkippingSpanDraws(TestSpan, DrawCount));
+  return ComputeGapTable(draws, TestedNumber, SkippingSpanDraws(TestSpan, DrawCount));
+}
+
+void DrawTable(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  const GapTable table = CurrentGapTable();
 
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberX, HeadlineY, SkippingNumberText(TestedNumber));
@@ -124,4 +128,8 @@ void TSkippingScreen::RefreshSkippingTable() {
   if (Host() == nullptr) return;
   ClientDC dc(*Host());
   DrawTable(*dc);
+}
+
+std::string TSkippingScreen::ScreenText() const {
+  return SkippingText(CurrentGapTable(), TestedNumber, TestSpan);
 }

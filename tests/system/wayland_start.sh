@@ -41,6 +41,33 @@ expect_one_line "WAYLAND_DISPLAY a path to nothing" "compositor" WAYLAND_DISPLAY
 python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[1])" \
   "$work/run/wayland-stale" 2>/dev/null &&
   expect_one_line "a stale compositor socket" "compositor" WAYLAND_DISPLAY=wayland-stale
+# Something that accepts the connection but speaks no Wayland: the program went to
+# the wayland plugin, which gives up in one line of its own.
+if command -v python3 >/dev/null; then
+  python3 -c "
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(5)
+s.settimeout(0.5)
+end = time.time() + 20
+while time.time() < end:
+    try:
+        c, _ = s.accept()
+        time.sleep(0.3)
+        c.close()
+    except OSError:
+        pass
+" "$work/run/wayland-mute" 2>/dev/null &
+  mute=$!
+  for _ in $(seq 50); do
+    [ -S "$work/run/wayland-mute" ] && break
+    sleep 0.1
+  done
+  expect_one_line "a socket that speaks no Wayland" "Wayland" WAYLAND_DISPLAY=wayland-mute
+  kill "$mute" 2>/dev/null
+  wait "$mute" 2>/dev/null
+fi
 expect_one_line "the wayland platform asked for, no compositor" "compositor" \
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-pentivo-none
 # A platform that Qt cannot load at all: its abort becomes the one line too.

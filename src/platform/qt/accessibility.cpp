@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
 
 #include "platform/qt/dialog_widgets.h"
 #include "platform/qt/window_widgets.h"
@@ -57,4 +60,23 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void RenewAccessibility(QWidget& root) {
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* w : widgets) {
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(w);
+    // Every widget has an interface; none, or a dead one, is a leftover's.
+    if (cached != nullptr && cached->isValid()) continue;
+    if (cached != nullptr) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    QAccessibleInterface* fresh = Factory({}, w);
+    if (fresh == nullptr) {
+      QAccessible::Role role = QAccessible::Client;
+      if (qobject_cast<QPushButton*>(w) != nullptr) role = QAccessible::PushButton;
+      if (qobject_cast<QMenuBar*>(w) != nullptr) role = QAccessible::MenuBar;
+      fresh = new QAccessibleWidget(w, role);
+    }
+    QAccessible::registerAccessibleInterface(fresh);
+  }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "draw/palette.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/dialog_widgets.h"
 #include "platform/raster/font.h"
@@ -36,6 +37,7 @@ void AddControl(QDialog& dialog, const DialogControl& c) {
       break;
     case K::Button: {
       auto* button = new QPushButton(Utf8(c.Text), &dialog);
+      button->setAccessibleName(Utf8(c.Text));
       const Rect r = DialogLayout::PixelRect(c);
       button->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
       button->setObjectName(QStringLiteral("button-%1").arg(c.Id));
@@ -88,6 +90,7 @@ int RunResourceDialog(QWidget* parent, std::string_view name) {
   const DialogResource* d = FindDialog(name);
   if (d == nullptr) return ErrorWindowNotMade;
   std::unique_ptr<QDialog> dialog = MakeResourceDialog(parent, *d);
+  RenewAccessibility(*dialog);
   // OK, Esc and the close button all end it the same way: nothing passes back.
   dialog->exec();
   return 0;

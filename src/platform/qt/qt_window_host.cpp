@@ -64,6 +64,7 @@ QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parent
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     auto* button = new QPushButton(text, client_);
     button->setObjectName(QStringLiteral("button-%1").arg(wanted.Id));
+    button->setAccessibleName(Utf8(wanted.Text));
     button->setGeometry(wanted.X, wanted.Y, wanted.Width, wanted.Height);
     button->setDefault(false);
     button->setAutoDefault(false);
@@ -86,6 +87,10 @@ QtWindowHost::~QtWindowHost() {
     for (QPushButton* button : client_->findChildren<QPushButton*>()) button->disconnect();
   }
   for (auto& entry : actions_) entry.second->disconnect();
+  // The focus leaves now, while every widget is whole: a focus change during the
+  // deletion would have the accessibility layer cache an interface for a widget that
+  // is half gone, which a later widget at the same address would then inherit.
+  if (QWidget* focused = frame_->focusWidget()) focused->clearFocus();
   frame_->hide();
   frame_->deleteLater();
 }

@@ -43,6 +43,7 @@ int QtWindowSystem::CreateWindow(TWindow& w) {
   // frame is mapped.
   frame->winId();
   AskWindowManagerForFrame(*frame, w.Kind);
+  RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
   return 0;
@@ -76,7 +77,9 @@ bool QtWindowSystem::AskContinueAfterError(TWindow* parent, int code) {
 }
 
 void QtWindowSystem::ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) {
-  QMessageBox box(QMessageBox::Information, Utf8(caption), Utf8(text), QMessageBox::Ok,
+  // Every message the program shows reports something that went wrong and what it
+  // means for the user's draws: a warning, not a notice.
+  QMessageBox box(QMessageBox::Warning, Utf8(caption), Utf8(text), QMessageBox::Ok,
                   FrameOf(parent));
   box.setObjectName(QStringLiteral("message"));
   box.exec();

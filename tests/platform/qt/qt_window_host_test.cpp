@@ -230,19 +230,22 @@ TEST_F(QtHostTest, ApplicationErrorBoxAsksYesOrNo) {
   }
 }
 
-TEST_F(QtHostTest, MessageBoxShowsCaptionAndTextWithOk) {
+TEST_F(QtHostTest, MessageBoxShowsCaptionAndTextWithOkAndTheWarningIcon) {
   Create(probe_);
   QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   WhenModalAppears([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
     caption = box->windowTitle();
     text = box->text();
+    icon = box->icon();
     box->button(QMessageBox::Ok)->click();
   });
   system_.ShowMessage(&probe_, "Saving", "The draw could not be saved.");
   EXPECT_EQ(caption, "Saving");
   EXPECT_EQ(text, "The draw could not be saved.");
+  EXPECT_EQ(icon, QMessageBox::Warning) << "failures are warnings, not notices";
 }
 
 TEST_F(QtHostTest, QuitBeforeTheLoopRunsIsRememberedAndHidesTheWindows) {
