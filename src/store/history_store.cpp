@@ -19,6 +19,9 @@ void ConfigureForWriting(Database& db) {
   }
   if (mode != "wal") db.Exec("PRAGMA journal_mode = WAL");
   db.Exec("PRAGMA synchronous = FULL");
+  // A whole history and its log rows fit in memory, so an import is not spilled to
+  // the -wal file page by page before it commits.
+  db.Exec("PRAGMA cache_size = -16384");
 }
 
 // Side files whose database is gone must never be read with a new file of the same

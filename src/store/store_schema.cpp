@@ -114,17 +114,19 @@ std::string PlainReason(const SqliteError& e) {
 }
 
 Result<int> CheckStoreFile(Database& db) {
-  {
-    Statement check = db.Prepare("PRAGMA quick_check");
-    const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
-    if (verdict != "ok") return Fail("it is damaged (" + verdict + ")");
-  }
   if (db.PragmaInteger("application_id") != StoreApplicationId)
     return Fail("it is not a draw store of this program");
   const auto version = db.PragmaInteger("user_version");
   if (version != 1 && version != StoreVersion)
     return Fail("it has version " + std::to_string(version) +
                 ", this program reads versions 1 and " + std::to_string(StoreVersion));
+  {
+    // The draws, fully; the log is checked as it is read. Checking it here too would
+    // double the time of every start for a table the start never reads.
+    Statement check = db.Prepare("PRAGMA quick_check(draws)");
+    const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
+    if (verdict != "ok") return Fail("it is damaged (" + verdict + ")");
+  }
   return static_cast<int>(version);
 }
 
@@ -165,7 +167,9 @@ void MigrateToCurrentVersion(Database& db) {
 }
 
 std::int64_t LogChanges(Database& db, std::span<const DrawChange> changes, ChangeKind kind) {
-  Statement next = db.Prepare("SELECT coalesce(max(change), 0) + 1 FROM changes");
+  // Change numbers grow with the rows, so the newest row has the highest: one look-up
+  // by rowid, not a scan of a log that only grows.
+  Statement next = db.Prepare("SELECT change + 1 FROM changes ORDER BY seq DESC LIMIT 1");
   const std::int64_t change = next.Step() ? next.Integer(0) : 1;
   Statement log = db.Prepare(
       "INSERT INTO changes (change, time, kind, idx, old, new) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
