@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Runs the bench binaries of a build and prints every figure in microseconds and as
-a ratio to the PhysicalClear of the same binary and run.
+a ratio to the PhysicalClear of the same binary and run: the median of the
+repetitions, and their least, which a machine busy with other work disturbs least.
 
-usage: bench/clears.py BUILD_DIR [--repetitions N] [--min-time S] [--filter REGEX] [--markdown]
+usage: bench/clears.py BUILD_DIR [--repetitions N] [--min-time S] [--filter REGEX]
+                       [--skip NAMES] [--markdown]
 """
 
 import argparse
 import json
 import pathlib
+import statistics
 import subprocess
 import sys
 
@@ -17,23 +20,22 @@ def run(binary, repetitions, pattern, min_time):
     wanted = f"PhysicalClear|{pattern}" if pattern else "."
     out = subprocess.run(
         [str(binary), "--benchmark_format=json", f"--benchmark_filter={wanted}",
-         f"--benchmark_repetitions={repetitions}", f"--benchmark_min_time={min_time}",
-         "--benchmark_report_aggregates_only=true"],
+         f"--benchmark_repetitions={repetitions}", f"--benchmark_min_time={min_time}"],
         check=True, capture_output=True, text=True).stdout
-    medians = {}
+    times = {}
     for b in json.loads(out)["benchmarks"]:
-        if b.get("aggregate_name") not in ("median", None):
+        if b.get("run_type") == "aggregate":
             continue
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-        medians[b["run_name"]] = b["real_time"] * scale
-    return medians
+        times.setdefault(b["run_name"], []).append(b["real_time"] * scale)
+    return {name: (statistics.median(t), min(t)) for name, t in times.items()}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
-    parser.add_argument("--repetitions", type=int, default=5)
-    parser.add_argument("--min-time", type=float, default=0.2, help="seconds per repetition")
+    parser.add_argument("--repetitions", type=int, default=9)
+    parser.add_argument("--min-time", type=float, default=0.1, help="seconds per repetition")
     parser.add_argument("--filter", default="")
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--skip", default="store", help="comma-separated binaries to leave out")
@@ -43,17 +45,21 @@ def main():
     for binary in sorted(pathlib.Path(args.build, "bench").glob("bench_*")):
         if binary.name in skip or not binary.is_file():
             continue
-        medians = run(binary, args.repetitions, args.filter, args.min_time)
-        clear = medians.pop("PhysicalClear", None)
+        figures = run(binary, args.repetitions, args.filter, args.min_time)
+        clear = figures.pop("PhysicalClear", None)
         if not clear:
             print(f"{binary.name}: no PhysicalClear", file=sys.stderr)
             continue
-        rows.append((binary.name, "PhysicalClear", clear, 1.0))
-        for name, us in medians.items():
-            rows.append((binary.name, name, us, us / clear))
-    fmt = "| {} | {} | {:.2f} | {:.2f} |" if args.markdown else "{:28} {:44} {:12.2f} {:8.2f}"
+        rows.append((binary.name, "PhysicalClear", clear[0], 1.0, clear[1], 1.0))
+        for name, (median, least) in figures.items():
+            rows.append((binary.name, name, median, median / clear[0], least, least / clear[1]))
     if args.markdown:
-        print("| binary | bench | µs | clears |\n|---|---|---|---|")
+        print("| binary | bench | median µs | clears | least µs | clears |")
+        print("|---|---|---|---|---|---|")
+        fmt = "| {} | {} | {:.1f} | {:.2f} | {:.1f} | {:.2f} |"
+    else:
+        print(f"{'binary':28} {'bench':36} {'median µs':>10} {'clears':>7} {'least µs':>10} {'clears':>7}")
+        fmt = "{:28} {:36} {:10.1f} {:7.2f} {:10.1f} {:7.2f}"
     for r in rows:
         print(fmt.format(*r))
 

@@ -194,6 +194,33 @@ std::vector<DialogResource> MakeDialogs() {
                          "To generate New Set of Random Numbers click on 'Generate New Random "
                          "Numbers' Button."),
                     Ok(61, 38)}));
+  d.push_back(Help(
+      "DIALOG_C", "Chance Check Help", 250, 124, 69,
+      {Text(6, 3, 238, 18,
+            "Compare how often Numbers were drawn with what Chance alone gives in a Fair Game, "
+            "where every Number has a 1 in 7 Chance in every Draw."),
+       Text(6, 23, 238, 27,
+            "Bars show the Counts, the Green Line the Expected Count and the Blue Dotted Lines "
+            "the 95% Band; Red Bars fall outside it. Even in a Fair Game 1 or 2 of 35 do."),
+       Text(6, 52, 238, 27,
+            "Uniformity p and Spread tell how often a Fair Game looks at least this uneven: only "
+            "a Small Value (below 0.05) hints at more than Chance."),
+       Text(6, 81, 238, 18,
+            "Choose the Draws with the Buttons; 'Gaps' shows the Draws since each Number was "
+            "last drawn."),
+       Ok(105, 102)}));
+  d.push_back(Help(
+      "DIALOG_B", "Backtest of Rules Help", 250, 125, 69,
+      {Text(6, 3, 238, 27,
+            "Test Rules that pick 5 Numbers from Past Draws only, on every Draw from the 209th "
+            "on: how many of the 5 were drawn, against 5/7 for Random Picks."),
+       Text(6, 32, 238, 27,
+            "The Red Line sums each Draw's Matches less 5/7; in a Fair Game it stays inside the "
+            "Blue Band 95% of the Time."),
+       Text(6, 61, 238, 27,
+            "With Twelve Rules tried, one of them often looks 'significant' by Chance alone; "
+            "Holm's Adjustment allows for that."),
+       Text(6, 90, 238, 9, "Choose the Rule from the Pop-Up 'Rule' Menu."), Ok(105, 103)}));
   // The caption keeps its trailing blank.
   d.push_back(DialogResource{
       "About",

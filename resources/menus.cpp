@@ -60,11 +60,23 @@ MenuEntry JumpPopup(std::string_view title, int base) {
                        Item("  500 Draws", base + 3), Item("1000 Draws", base + 4)});
 }
 
+// The twelve rules of the backtest; item k (0..11) is command 141 + k.
+MenuEntry RulePopup() {
+  constexpr std::string_view Names[] = {"most-12",   "most-24",   "most-52",     "most-104",
+                                        "most-208",  "least-12",  "least-24",    "least-52",
+                                        "least-104", "least-208", "longest-gap", "overdue-rating"};
+  std::vector<MenuEntry> items;
+  int id = 141;
+  for (std::string_view name : Names) items.push_back(Item(name, id++));
+  return Popup("Rule", std::move(items));
+}
+
 std::vector<MenuResource> MakeMenus() {
   std::vector<MenuResource> menus;
   menus.push_back(
       {"menum",
        {Popup("About", {Item("About Veltora 'Pentivo' Lottery Analyzer", 12)}),
+        Popup("Statistics", {Item("Chance Check", 1011), Item("Backtest of Rules", 1012)}),
         Help({Item("Frequency Analyzer Help", 109), Item("Regression Analyzer Help", 110),
               Item("Conjunction Analyzer Help", 111), Item("'OVERDUE' Chart Help", 112),
               Item("Frequency Chart Help", 113), Item("'Patterns' Help", 114),
@@ -90,6 +102,8 @@ std::vector<MenuResource> MakeMenus() {
   menus.push_back({"menu_1", {HelpItem("Frequency Chart Help", 1132)}});
   menus.push_back({"menu_2", {NumberToTest(), HelpItem("Trend Graph Help", 1162)}});
   menus.push_back({"menu_3", {HelpItem("Enter New or Change Old Data Help", 1152)}});
+  menus.push_back({"menuc", {HelpItem("Chance Check Help", 1141)}});
+  menus.push_back({"menub", {RulePopup(), HelpItem("Backtest of Rules Help", 1142)}});
   return menus;
 }
 

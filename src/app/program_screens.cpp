@@ -1,5 +1,8 @@
 #include "app/program_screens.h"
 
+#include "chance/backtest_screen.h"
+#include "chance/chance_commands.h"
+#include "chance/chance_screen.h"
 #include "dates/chart_date_screen.h"
 #include "dates/date_navigation.h"
 #include "dates/entry_date_screen.h"
@@ -170,6 +173,26 @@ const ScreenRow Rows[] = {
      .Help = {Cmd::HelpEntry, "DIALOG_7b"},
      .Render = {.Name = "entry"},
      .Make = MakeScreenOf<TDataEntryScreen>},
+    {.State = Screen::ChanceCheck,
+     .Parent = Screen::Main,
+     .Opener = ChanceCmd::OpenChanceCheck,
+     .Caption = "Chance Check",
+     .ObjectName = "screen-chance",
+     .Menu = "menuc",
+     .Help = {ChanceCmd::HelpChance, "DIALOG_C"},
+     .Render = {.Name = "chance", .Span = SpanControl::Menu},
+     .Commands = ChanceCheckCommands(),
+     .Make = MakeScreenOf<TChanceScreen>},
+    {.State = Screen::Backtest,
+     .Parent = Screen::Main,
+     .Opener = ChanceCmd::OpenBacktest,
+     .Caption = "Backtest of Rules",
+     .ObjectName = "screen-backtest",
+     .Menu = "menub",
+     .Help = {ChanceCmd::HelpBacktest, "DIALOG_B"},
+     .Render = {.Name = "backtest"},
+     .Commands = BacktestCommands(),
+     .Make = MakeScreenOf<TBacktestScreen>},
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QImage>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/png_file.h"
 #include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
@@ -35,12 +35,6 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
   QApplication app(argc, argv);
   const std::string fault = RenderDialogToFile(request.Dialog, request.Out);
   return fault.empty() ? 0 : Fail(fault);
-}
-
-bool WritePng(const Framebuffer& pixels, const std::string& path) {
-  const QImage image(reinterpret_cast<const uchar*>(pixels.Data()), pixels.Width(), pixels.Height(),
-                     pixels.Width() * 4, QImage::Format_RGB32);
-  return image.save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace

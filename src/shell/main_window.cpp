@@ -33,13 +33,16 @@ const ButtonSpec MainButtons[] = {
     {Cmd::ExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
-// The About item and the help items of the main menu gray and come back together.
+// The About item, the help items and the items that open a screen ("Statistics") of
+// the main menu gray and come back together; openers that are buttons are no items.
 void EnableMainMenuItems(bool enabled) {
   TMainWindow* main = TAnalyzerApp::MainWindow();
   if (main == nullptr) return;
   main->EnableMenuItem(Cmd::About, enabled);
-  for (const ScreenRow& row : ScreenTable())
+  for (const ScreenRow& row : ScreenTable()) {
     if (row.MainMenuHelp.Command != 0) main->EnableMenuItem(row.MainMenuHelp.Command, enabled);
+    if (row.Parent == Screen::Main) main->EnableMenuItem(row.Opener, enabled);
+  }
 }
 
 // The items of a date-selection screen that are grayed while its second-level screen

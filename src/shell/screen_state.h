@@ -21,6 +21,9 @@ enum class Screen : std::int16_t {
   FrequencyChart = 11,
   TrendGraph = 12,
   DataEntry = 13,
+  // Opened from the main menu's "Statistics".
+  ChanceCheck = 14,
+  Backtest = 15,
 };
 
 // The open screen; Screen::Main with only the main window.

@@ -40,9 +40,9 @@ int OneSpread(int draws, Engine& engine) {
   return highest - lowest;
 }
 
-// Below this many draws, drawing the draws themselves (five random places each) costs
+// Below this many draws, drawing the draws themselves (one random choice each) costs
 // less than the 175 binomial variates of the number-by-number way.
-constexpr int DirectBelow = 400;
+constexpr int DirectBelow = 500;
 
 // A uniform integer 0..bound-1 from 32 bits of the engine, by rejection (Lemire), the
 // same on every library.
@@ -60,14 +60,21 @@ std::uint32_t Below(Engine& engine, std::uint32_t bound) {
   return static_cast<std::uint32_t>(m >> 32);
 }
 
+// The five choices of a partial shuffle, 35 x 34 x 33 x 32 x 31 ways, fit one 32-bit
+// draw: its digits in that mixed radix are five independent uniform choices.
+constexpr std::uint32_t ShuffleWays = 35u * 34u * 33u * 32u * 31u;
+
 // Draw by draw: the first five places of a partial shuffle of the 35 numbers. The pool
 // stays shuffled from one draw to the next, which leaves each draw uniform.
 template <class Engine>
 int OneSpreadByDraws(int draws, Engine& engine, std::array<std::uint8_t, Fair::Numbers>& pool) {
   std::array<int, Fair::Numbers> count{};
   for (int d = 0; d < draws; ++d) {
+    std::uint32_t ways = Below(engine, ShuffleWays);
     for (std::uint32_t j = 0; j < Fair::PerDraw; ++j) {
-      const std::uint32_t k = j + Below(engine, Fair::Numbers - j);
+      const std::uint32_t left = Fair::Numbers - j;
+      const std::uint32_t k = j + ways % left;
+      ways /= left;
       std::swap(pool[j], pool[k]);
       ++count[pool[j]];
     }
@@ -78,7 +85,8 @@ int OneSpreadByDraws(int draws, Engine& engine, std::array<std::uint8_t, Fair::N
 
 }  // namespace
 
-std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed) {
+std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed,
+                                 SpreadMethod method) {
   std::vector<int> tally(static_cast<std::size_t>(std::max(draws, 0)) + 1, 0);
   if (draws <= 0) {
     tally[0] = histories;
@@ -87,18 +95,30 @@ std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed) {
   std::mt19937_64 engine(seed);
   std::array<std::uint8_t, Fair::Numbers> pool{};
   for (std::size_t k = 0; k < pool.size(); ++k) pool[k] = static_cast<std::uint8_t>(k);
+  const bool byDraws = method == SpreadMethod::DrawByDraw ||
+                       (method == SpreadMethod::Cheaper && draws < DirectBelow);
   for (int h = 0; h < histories; ++h) {
-    const int spread =
-        draws < DirectBelow ? OneSpreadByDraws(draws, engine, pool) : OneSpread(draws, engine);
+    const int spread = byDraws ? OneSpreadByDraws(draws, engine, pool) : OneSpread(draws, engine);
     ++tally[static_cast<std::size_t>(spread)];
   }
   return tally;
 }
 
+namespace {
+
+std::mutex Guard;
+std::map<int, std::vector<int>> AtLeast;  // by draws: histories with spread >= s
+
+}  // namespace
+
+void ForgetSpreadTails() {
+  const std::lock_guard<std::mutex> lock(Guard);
+  AtLeast.clear();
+}
+
 double SpreadTail(int draws, int spread) {
-  static std::mutex guard;
-  static std::map<int, std::vector<int>> atLeast;  // by draws: histories with spread >= s
-  const std::lock_guard<std::mutex> lock(guard);
+  const std::lock_guard<std::mutex> lock(Guard);
+  auto& atLeast = AtLeast;
   auto it = atLeast.find(draws);
   if (it == atLeast.end()) {
     std::vector<int> tally = SimulateSpreads(draws, SpreadHistories, SpreadSeed);

@@ -16,10 +16,19 @@
 constexpr int SpreadHistories = 20000;
 constexpr std::uint64_t SpreadSeed = 19911004;
 
+// Either way of making a history gives the same distribution; the cheaper one for the
+// length is the default.
+enum class SpreadMethod { Cheaper, DrawByDraw, NumberByNumber };
+
 // tally[s]: how many of `histories` fair histories of `draws` draws have spread s.
-std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed);
+std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed,
+                                 SpreadMethod method = SpreadMethod::Cheaper);
 
 // The share of SpreadHistories fair histories of `draws` draws (seed SpreadSeed)
 // whose spread is at least `spread`. A history length's tally is kept once made, as
 // the same lengths come back at every paint.
 double SpreadTail(int draws, int spread);
+
+// Drops the kept tallies, so that the next SpreadTail simulates again (for timing a
+// cold start).
+void ForgetSpreadTails();

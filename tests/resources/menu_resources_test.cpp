@@ -39,6 +39,7 @@ const std::vector<MenuCase>& Cases() {
   static const std::vector<MenuCase> cases = {
       {"menum",
        {{"About", {{12, "About Veltora 'Pentivo' Lottery Analyzer"}}},
+        {"Statistics", {{1011, "Chance Check"}, {1012, "Backtest of Rules"}}},
         {"Help",
          {{109, "Frequency Analyzer Help"},
           {110, "Regression Analyzer Help"},
@@ -78,6 +79,22 @@ const std::vector<MenuCase>& Cases() {
       {"menu_1", {{"Help", {{1132, "Frequency Chart Help"}}}}},
       {"menu_2", {NumberPopup, {"Help", {{1162, "Trend Graph Help"}}}}},
       {"menu_3", {{"Help", {{1152, "Enter New or Change Old Data Help"}}}}},
+      {"menuc", {{"Help", {{1141, "Chance Check Help"}}}}},
+      {"menub",
+       {{"Rule",
+         {{141, "most-12"},
+          {142, "most-24"},
+          {143, "most-52"},
+          {144, "most-104"},
+          {145, "most-208"},
+          {146, "least-12"},
+          {147, "least-24"},
+          {148, "least-52"},
+          {149, "least-104"},
+          {150, "least-208"},
+          {151, "longest-gap"},
+          {152, "overdue-rating"}}},
+        {"Help", {{1142, "Backtest of Rules Help"}}}}},
   };
   return cases;
 }
@@ -131,7 +148,7 @@ TEST(MenuResources, EveryMenuHasItsPopupsItemsAndTextsInOrder) {
   }
 }
 
-TEST(MenuResources, ThereAreExactlyTheFourteenMenus) {
+TEST(MenuResources, ThereAreExactlyTheSixteenMenus) {
   EXPECT_EQ(AllMenus().size(), Cases().size());
   for (const MenuResource& m : AllMenus()) {
     bool listed = false;

@@ -115,9 +115,10 @@ TEST(SimulateSpreads, OneDrawAlwaysSpreadsByOne) {
   EXPECT_EQ(SimulateSpreads(0, 10, 3)[0], 10);
 }
 
-TEST(SimulateSpreads, AgreesWithDrawingTheDrawsOneByOne) {
-  // The number-by-number method against plain draws, on separate random streams: the
-  // tail shares agree within a few standard errors (about 0.003 each at 20,000).
+TEST(SimulateSpreads, BothWaysAgreeWithPlainDraws) {
+  // Each way of simulating against plain draws of the test's own, on separate random
+  // streams: the tail shares agree within a few standard errors (about 0.0023 each at
+  // 20,000).
   constexpr int Histories = 20000;
   constexpr int Draws = 208;
   std::mt19937 engine(2024);
@@ -129,7 +130,13 @@ TEST(SimulateSpreads, AgreesWithDrawingTheDrawsOneByOne) {
     const auto [lo, hi] = std::minmax_element(count.begin() + 1, count.end());
     if (*hi - *lo >= 26) ++atLeast26;
   }
-  EXPECT_NEAR(SpreadTail(Draws, 26), static_cast<double>(atLeast26) / Histories, 0.015);
+  for (SpreadMethod method : {SpreadMethod::DrawByDraw, SpreadMethod::NumberByNumber}) {
+    const std::vector<int> tally = SimulateSpreads(Draws, Histories, 99, method);
+    const int simulated = std::accumulate(tally.begin() + 26, tally.end(), 0);
+    EXPECT_NEAR(static_cast<double>(simulated) / Histories,
+                static_cast<double>(atLeast26) / Histories, 0.012)
+        << static_cast<int>(method);
+  }
 }
 
 TEST(SpreadTail, FixedSeedGivesTheSameShareEveryTime) {

@@ -62,7 +62,7 @@ expect_refused() {
 }
 
 for screen in main frequency regression conjunction overdue chart-date patterns entry-date \
-  trend-date skipping random chart trend entry; do
+  trend-date skipping random chart trend entry chance backtest; do
   expect_ok "$screen" "$screen"
 done
 expect_ok frequency-span5 frequency --span 5
@@ -74,6 +74,7 @@ expect_ok trend-draw-345 trend --draw 345 --number 17
 expect_ok entry-next entry --draw 820
 expect_ok entry-oldest-row entry-date --draw 612
 expect_ok random-seeded random --seed 12345
+expect_ok chance-whole-history chance --span 6
 
 # A span changes the picture; the same seed gives the same picture twice.
 cmp -s "$work/frequency.png" "$work/frequency-span5.png" && fail "span 5 looks like span 1" ||
@@ -97,6 +98,8 @@ expect_refused number-not-taken main --number 3 --out "$out"
 expect_refused span-0 frequency --span 0 --out "$out"
 expect_refused span-6-on-frequency frequency --span 6 --out "$out"
 expect_refused span-7-on-skipping skipping --span 7 --out "$out"
+expect_refused span-7-on-chance chance --span 7 --out "$out"
+expect_refused span-not-taken-by-backtest backtest --span 1 --out "$out"
 expect_refused span-not-taken regression --span 2 --out "$out"
 expect_refused draw-past-history chart --draw 820 --out "$out"
 expect_refused draw-negative trend --draw -1 --out "$out"
@@ -121,7 +124,7 @@ fi
 if help=$("$render" --help 2>/dev/null); then
   missing=""
   for word in main frequency regression conjunction overdue chart-date patterns entry-date \
-    trend-date skipping random chart trend entry dialog --number --span --draw --seed --out; do
+    trend-date skipping random chart trend entry chance backtest dialog --number --span --draw --seed --out; do
     grep -q -- "$word" <<<"$help" || missing="$missing $word"
   done
   [ -z "$missing" ] && passed=$((passed + 1)) || fail "--help lacks:$missing"

@@ -31,7 +31,7 @@ class PresentedImage {
   const QImage& Scaled() const { return scaled_; }
 
  private:
-  void Rescale(const Rect& r);
+  void RescaleRow(int y, int left, int right);
 
   Framebuffer shown_;
   QImage scaled_;  // only at a scale above 1

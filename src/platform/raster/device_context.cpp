@@ -15,6 +15,9 @@ constexpr int DotOn = 2;
 constexpr int DotOff = 2;
 static_assert(DotOn + DotOff == 4, "a horizontal dotted run is written one period at a time");
 
+// A run of a wide line at least this wide is filled as a rectangle of the framebuffer.
+constexpr int WideRun = 16;
+
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
 struct Reach {
@@ -73,18 +76,6 @@ DeviceContext::DeviceContext(Framebuffer& target) : DeviceContext(target, target
 DeviceContext::DeviceContext(Framebuffer& target, const Rect& clip)
     : target_(target), clip_(clip.Intersected(target.Bounds())) {}
 
-Pen DeviceContext::SelectPen(const Pen& pen) {
-  Pen old = pen_;
-  pen_ = pen;
-  return old;
-}
-
-Brush DeviceContext::SelectBrush(const Brush& brush) {
-  Brush old = brush_;
-  brush_ = brush;
-  return old;
-}
-
 void DeviceContext::SetClip(const Rect& clip) {
   clip_ = clip.Intersected(target_.Bounds());
 }
@@ -133,15 +124,32 @@ void DeviceContext::LineTo(int x, int y) {
     });
     return;
   }
-  path.ForEach(visible.First, visible.Last, [&](Point p) {
-    const Rect square =
-        Rect{p.X - reach.Before, p.Y - reach.Before, p.X + reach.After + 1, p.Y + reach.After + 1}
-            .Intersected(clip_);
-    for (int y = square.Top; y < square.Bottom; ++y) {
+  // The points between two steps along the shorter axis lie in a straight run, and
+  // the squares of a run make one rectangle: each pixel is written about once, not
+  // once for every square that covers it.
+  Point runStart = path.At(visible.First), runEnd = runStart;
+  const auto fillRun = [&] {
+    const Rect run = Rect{std::min(runStart.X, runEnd.X) - reach.Before,
+                          std::min(runStart.Y, runEnd.Y) - reach.Before,
+                          std::max(runStart.X, runEnd.X) + reach.After + 1,
+                          std::max(runStart.Y, runEnd.Y) + reach.After + 1}
+                         .Intersected(clip_);
+    // Most runs are a few pixels wide: written here, without the set-up of a fill.
+    if (run.Right - run.Left >= WideRun) return target_.FillRect(run, pen_.Colour);
+    for (int y = run.Top; y < run.Bottom; ++y) {
       std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
-      for (int x = square.Left; x < square.Right; ++x) row[x] = ink;
+      for (int x = run.Left; x < run.Right; ++x) row[x] = ink;
     }
+  };
+  path.ForEach(visible.First, visible.Last, [&](Point p) {
+    if (p.X == runStart.X || p.Y == runStart.Y) {
+      runEnd = p;
+      return;
+    }
+    fillRun();
+    runStart = runEnd = p;
   });
+  fillRun();
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {

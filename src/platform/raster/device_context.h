@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/raster/framebuffer.h"
 #include "platform/raster/geometry.h"
@@ -68,8 +69,8 @@ class DeviceContext {
   Framebuffer& Target() { return target_; }
 
   // Selecting returns what was selected before, so that it can be put back.
-  Pen SelectPen(const Pen& pen);
-  Brush SelectBrush(const Brush& brush);
+  Pen SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+  Brush SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
   const Pen& CurrentPen() const { return pen_; }
   const Brush& CurrentBrush() const { return brush_; }
 

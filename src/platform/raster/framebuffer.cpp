@@ -62,7 +62,8 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     // not fit in the nearer caches: asking for the lines a few rows ahead keeps the
     // stores from waiting on each line in turn.
     for (int y = c.Top; y < c.Bottom; ++y, row += stride) {
-      if (y + PrefetchRows < c.Bottom) __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
+      if (y + PrefetchRows < c.Bottom)
+        __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
       for (std::size_t x = 0; x < width; ++x) row[x] = v;
     }
     return;

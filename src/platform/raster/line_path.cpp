@@ -11,8 +11,9 @@ int Clamp(int v) {
 
 }  // namespace
 
-LinePath::LinePath(Point from, Point to) : from_{Clamp(from.X), Clamp(from.Y)} {
-  const Point end{Clamp(to.X), Clamp(to.Y)};
+LinePath::LinePath(Point from, Point to)
+    : from_{Clamp(from.X), Clamp(from.Y)}, to_{Clamp(to.X), Clamp(to.Y)} {
+  const Point& end = to_;
   const std::int64_t adx = std::llabs(std::int64_t{end.X} - from_.X);
   const std::int64_t ady = std::llabs(std::int64_t{end.Y} - from_.Y);
   xMajor_ = adx >= ady;
@@ -30,6 +31,7 @@ std::int64_t LinePath::Minor(std::int64_t i) const {
 }
 
 Point LinePath::At(std::int64_t i) const {
+  if (i == 0) return from_;
   const std::int64_t m = Minor(i);
   const std::int64_t dx = xMajor_ ? i : m;
   const std::int64_t dy = xMajor_ ? m : i;
@@ -64,9 +66,8 @@ LinePath::Range LinePath::Along(std::int64_t start, int sign, std::int64_t low, 
 LinePath::Range LinePath::Within(const Rect& area) const {
   if (area.Empty() || steps_ == 0) return Range{};
   // Most lines lie wholly inside: no search for where they enter and leave.
-  const Point to = At(steps_);
-  if (std::min(from_.X, to.X) >= area.Left && std::max(from_.X, to.X) < area.Right &&
-      std::min(from_.Y, to.Y) >= area.Top && std::max(from_.Y, to.Y) < area.Bottom)
+  if (std::min(from_.X, to_.X) >= area.Left && std::max(from_.X, to_.X) < area.Right &&
+      std::min(from_.Y, to_.Y) >= area.Top && std::max(from_.Y, to_.Y) < area.Bottom)
     return Range{0, steps_};
   const Range rx = Along(from_.X, sx_, area.Left, area.Right, xMajor_);
   const Range ry = Along(from_.Y, sy_, area.Top, area.Bottom, !xMajor_);

@@ -37,7 +37,8 @@ class LinePath {
     Point p = At(first);
     if (major_ == 0) return visit(p);
     const std::int64_t period = 2 * major_;
-    std::int64_t rest = (2 * first * minor_ + major_) % period;
+    // From the start, as most lines are drawn, the remainder needs no division.
+    std::int64_t rest = first == 0 ? major_ : (2 * first * minor_ + major_) % period;
     for (std::int64_t i = first;;) {
       visit(p);
       if (++i == last) return;
@@ -55,6 +56,7 @@ class LinePath {
   Range Along(std::int64_t start, int sign, std::int64_t low, std::int64_t high, bool major) const;
 
   Point from_;
+  Point to_;
   bool xMajor_;
   int sx_;
   int sy_;

@@ -1,0 +1,105 @@
+#include "app/report_run.h"
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/png_file.h"
+#include "app/program_screens.h"
+#include "app/render_setup.h"
+#include "app/startup_history.h"
+#include "chance/chance_commands.h"
+#include "chance/chance_drawing.h"
+#include "model/draw_history.h"
+#include "platform/headless/headless_system.h"
+#include "report/report_files.h"
+#include "shell/application.h"
+
+namespace {
+
+// One picture of the page: a screen as the renderer draws it, and what to press on it
+// afterwards (0: nothing).
+struct Shot {
+  const char* File;
+  const char* Title;
+  const char* Screen;
+  int Span = 0;
+  int Then = 0;
+};
+
+const Shot Shots[] = {
+    {"main", "Main window", "main"},
+    {"frequency", "Frequency Analyzer", "frequency"},
+    {"regression", "Regression Analyzer", "regression"},
+    {"conjunction", "Conjunction Analyzer", "conjunction"},
+    {"overdue", "'OVERDUE' Chart", "overdue"},
+    {"chart-date", "Frequency Chart - Select Date", "chart-date"},
+    {"chart", "Frequency Chart", "chart"},
+    {"patterns", "Patterns", "patterns"},
+    {"entry-date", "Enter New or Change Old Data - Select Date", "entry-date"},
+    {"entry", "Enter New Data", "entry"},
+    {"trend-date", "Archives and Trend Graph - Select Date", "trend-date"},
+    {"trend", "Trend Graph", "trend"},
+    {"skipping", "Skipping Habit Table", "skipping"},
+    {"random", "Random Numbers Generator", "random"},
+    {"chance", "Chance Check: the latest 208 draws", "chance"},
+    {"chance-all", "Chance Check: the whole history", "chance", 6},
+    {"chance-gaps", "Chance Check: gaps", "chance", 0, ChanceCmd::Gaps},
+    {"backtest", "Backtest of Rules: most-12", "backtest"},
+    {"backtest-most-52", "Backtest of Rules: most-52", "backtest", 0, ChanceCmd::RuleFirst + 2},
+};
+
+// The random screen's pick is seeded, so that two reports of one history are equal.
+constexpr std::uint64_t RandomSeed = 1;
+
+std::string Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string& path) {
+  if (TAnalyzerApp::Start(ProgramScreens()) != 0) return "the main window could not be made";
+  RenderRequest request;
+  request.Screen = shot.Screen;
+  request.Out = path;
+  if (shot.Span != 0) request.Span = shot.Span;
+  if (std::string_view(shot.Screen) == "random") request.Seed = RandomSeed;
+  std::string error;
+  const Framebuffer* pixels = RenderScreen(request, system, error);
+  if (pixels != nullptr && shot.Then != 0) {
+    TMainWindow* top = TAnalyzerApp::TopWindow();
+    top->Command(shot.Then);
+    HeadlessHost* host = system.HostOf(*top);
+    host->PaintWhole();
+    pixels = &host->Surface();
+  }
+  if (pixels != nullptr && !WritePng(*pixels, path)) error = "cannot write " + path;
+  TAnalyzerApp::Shutdown();
+  return error;
+}
+
+}  // namespace
+
+int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
+  if (Status s = PrepareReportFolder(dir); !s) return fault(s.Error());
+  HeadlessWindowSystem system;
+  SetPlatform(&system);
+  LoadStartupHistory();
+  const std::string problem = TakeStartupProblem();
+  if (!problem.empty()) std::fprintf(stderr, "pentivo-report: %s\n", problem.c_str());
+
+  int code = 0;
+  std::vector<ReportPicture> pictures;
+  for (const Shot& shot : Shots) {
+    const std::string file = std::string(shot.File) + ".png";
+    const std::string wrong = Picture(system, shot, (dir / file).string());
+    if (!wrong.empty()) {
+      code = fault(wrong);
+      break;
+    }
+    pictures.push_back({file, shot.Title});
+  }
+  if (code == 0) {
+    const Status s = WriteReport(dir, AllDraws(), pictures);
+    if (!s) code = fault(s.Error());
+  }
+  SetPlatform(nullptr);
+  return code;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "shell/main_window.h"
+#include "shell/screen_table.h"
+
+// Screen 15, "Backtest of Rules": how twelve rules that pick five numbers from past
+// draws fare against random picks, tested walk-forward on the same draws. The "Rule"
+// menu chooses the rule shown; the screen keeps that choice and starts on the first.
+class TBacktestScreen : public TMainWindow {
+ public:
+  explicit TBacktestScreen(TMainWindow* parent);
+  void Paint(DeviceContext& dc) override;
+
+  int ShownRule() const { return rule_; }
+  void ShowRule(int rule) { rule_ = rule; }
+
+ private:
+  int rule_ = 0;
+};
+
+// Its own commands: the "Rule" menu, 141..152.
+std::span<const CommandEntry> BacktestCommands();

@@ -1,0 +1,29 @@
+#include "chance/chance_drawing.h"
+
+#include <algorithm>
+
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "platform/raster/font.h"
+
+std::span<const DrawRow> AllDraws() {
+  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
+  return std::span<const DrawRow>(DrawHistory).first(count);
+}
+
+void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text) {
+  dc.TextOut(right - ScreenFont::TextWidth(text), y, text);
+}
+
+int AxisLabelX(const std::string& text) {
+  const int x = AxisLabel::Right - ScreenFont::TextWidth(text);
+  return x >= AxisLabel::Leftmost ? x : AxisLabel::InsideX;
+}
+
+void DrawAxisLabel(DeviceContext& dc, int y, const std::string& text) {
+  const int x = AxisLabelX(text);
+  const int top = x == AxisLabel::InsideX ? y - ScreenFont::LineHeight : y - AxisLabel::Above;
+  dc.TextOut(x, top, text);
+  DrawLine(dc, AxisLabel::TickLeft, y, AxisLabel::TickRight, y, PenStyle::Solid, 1,
+           Palette::Purple);
+}

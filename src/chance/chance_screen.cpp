@@ -1,0 +1,174 @@
+#include "chance/chance_screen.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "chance/chance_chart.h"
+#include "chance/chance_commands.h"
+#include "chance/chance_drawing.h"
+#include "chance/chance_texts.h"
+#include "draw/palette.h"
+#include "draw/primitives.h"
+#include "model/draw_history.h"
+#include "platform/raster/font.h"
+#include "shell/commands.h"
+#include "shell/selectors.h"
+#include "stats/count_chance.h"
+
+namespace {
+
+constexpr Rect Border{1, 1, 637, 439};
+constexpr int BorderWidth = 3;
+constexpr int AxisWidth = 3;
+constexpr Point NumberAxisFrom{38, 357};
+constexpr Point NumberAxisTo{630, 357};
+constexpr Point CountAxisFrom{40, 75};
+constexpr Point CountAxisTo{40, 356};
+
+// Numbers and bars stand where the frequency screen has them.
+constexpr int NumberPitch = 16;
+constexpr int NumberLabelX = 45;
+constexpr int TensY = 363;
+constexpr int UnitsY = 376;
+constexpr int BarX = 49;
+constexpr int BarWidth = 3;
+
+constexpr int TextX = 10;
+constexpr int HeadingY = 5;
+constexpr int LineY[3] = {21, 37, 53};
+constexpr int LegendSampleX = 446;
+constexpr int LegendSampleEnd = 466;
+constexpr int LegendTextX = 472;
+constexpr int LegendY[3] = {21, 37, 53};
+
+constexpr int ButtonTop = 395;
+constexpr int ButtonHeight = 40;
+
+void DrawScreenFrame(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
+}
+
+void DrawNumberLabels(DeviceContext& dc, const SpanChance& c) {
+  for (int n = 1; n <= Fair::Numbers; ++n) {
+    dc.SetTextColor(c.IsOutside(n) ? Palette::Red : Palette::Yellow);
+    const std::string text = FormatNumber(n, 2);
+    const int x = NumberPitch * n + NumberLabelX;
+    dc.TextOut(x, TensY, text.data(), 1);
+    dc.TextOut(x, UnitsY, text.data() + 1, 1);
+  }
+}
+
+void DrawCountsPage(DeviceContext& dc) {
+  const SpanChance c = AnalyzeChance(SpanRows(AllDraws(), TestSpan));
+  const ChanceChart chart = LayOutChance(c);
+  const ChanceLines lines = ChanceTexts(c);
+
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(TextX, HeadingY, ChanceHeading(TestSpan, c.Draws));
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(TextX, LineY[0], lines.Uniformity);
+  dc.TextOut(TextX, LineY[1], lines.Outside);
+  dc.TextOut(TextX, LineY[2], lines.Spread);
+
+  // The legend: a sample of each mark with its words.
+  constexpr int Mid = ScreenFont::LineHeight / 2;
+  DrawLine(dc, LegendSampleX, LegendY[0] + Mid, LegendSampleEnd, LegendY[0] + Mid, PenStyle::Solid,
+           1, Palette::DarkGreen);
+  DrawLine(dc, LegendSampleX, LegendY[1] + Mid, LegendSampleEnd, LegendY[1] + Mid, PenStyle::Dotted,
+           1, Palette::Blue);
+  DrawLine(dc, LegendSampleX + 9, LegendY[2] + 3, LegendSampleX + 9, LegendY[2] + 13,
+           PenStyle::Solid, BarWidth, Palette::Red);
+  dc.SetTextColor(Palette::DarkGreen);
+  dc.TextOut(LegendTextX, LegendY[0], lines.Expected);
+  dc.SetTextColor(Palette::Blue);
+  dc.TextOut(LegendTextX, LegendY[1], lines.Band);
+  dc.SetTextColor(Palette::Red);
+  dc.TextOut(LegendTextX, LegendY[2], "Outside the band");
+
+  DrawLine(dc, NumberAxisFrom.X, NumberAxisFrom.Y, NumberAxisTo.X, NumberAxisTo.Y, PenStyle::Solid,
+           AxisWidth, Palette::DarkGreen);
+  DrawNumberLabels(dc, c);
+  DrawLine(dc, CountAxisFrom.X, CountAxisFrom.Y, CountAxisTo.X, CountAxisTo.Y, PenStyle::Solid,
+           AxisWidth, Palette::DarkGreen);
+
+  dc.SetTextColor(Palette::DarkBlue);
+  for (const ChanceTick& t : chart.Ticks) DrawAxisLabel(dc, t.Y, std::to_string(t.Value));
+
+  // Band and expected line first, so the bars stand in front of them.
+  for (int y : {chart.BandLowY, chart.BandHighY})
+    DrawLine(dc, ChanceAxis::Left, y, ChanceAxis::Right, y, PenStyle::Dotted, 1, Palette::Blue);
+  DrawLine(dc, ChanceAxis::Left, chart.ExpectedY, ChanceAxis::Right, chart.ExpectedY,
+           PenStyle::Solid, 1, Palette::DarkGreen);
+  for (int n = Fair::Numbers; n >= 1; --n) {
+    const int x = NumberPitch * n + BarX;
+    DrawLine(dc, x, ChanceAxis::BaselineY, x, chart.BarTop[static_cast<std::size_t>(n)],
+             PenStyle::Solid, BarWidth, c.IsOutside(n) ? Palette::Red : Palette::Purple);
+  }
+}
+
+std::vector<ButtonSpec> ChanceButtons() {
+  // Eight buttons across the 625 pixels the other screens' rows take.
+  const std::pair<int, const char*> buttons[] = {
+      {717, "208 Draws"},        {718, "104 Draws"},       {719, "52 Draws"},
+      {720, "24 Draws"},         {721, "12 Draws"},        {ChanceCmd::WholeHistory, "All Draws"},
+      {ChanceCmd::Gaps, "Gaps"}, {Cmd::ExitScreen, "Exit"}};
+  std::vector<ButtonSpec> row;
+  int x = 7;
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    const int width = i + 1 == std::size(buttons) ? 632 - x : 78;
+    row.push_back({buttons[i].first, buttons[i].second, x, ButtonTop, width, ButtonHeight});
+    x += width;
+  }
+  return row;
+}
+
+}  // namespace
+
+TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
+  Buttons = ChanceButtons();
+  // Every visit starts on the counts of the 208-draw span.
+  TestSpan = 1;
+}
+
+void TChanceScreen::Paint(DeviceContext& dc) {
+  DrawScreenFrame(dc);
+  if (page_ == Page::Gaps) {
+    PaintGapsPage(dc);
+  } else {
+    DrawCountsPage(dc);
+  }
+}
+
+namespace {
+
+// The span buttons 717..721, "All Draws" and the "Draws to Test" codes 101..106.
+void ShowSpan(TMainWindow& w, int id) {
+  auto* screen = dynamic_cast<TChanceScreen*>(&w);
+  if (screen == nullptr) return;
+  const int code =
+      id >= Cmd::SpanButtonFirst ? id - Cmd::SpanButtonFirst + 1 : id - Cmd::DrawsToTestFirst + 1;
+  TestSpan = static_cast<std::int16_t>(code);
+  screen->Show(TChanceScreen::Page::Counts);
+  w.RepaintScreen();
+}
+
+void ShowGaps(TMainWindow& w, int /*id*/) {
+  auto* screen = dynamic_cast<TChanceScreen*>(&w);
+  if (screen == nullptr) return;
+  screen->Show(TChanceScreen::Page::Gaps);
+  w.RepaintScreen();
+}
+
+constexpr CommandEntry Commands[] = {
+    {Cmd::SpanButtonFirst, ChanceCmd::WholeHistory, ShowSpan},
+    {Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast, ShowSpan},
+    {ChanceCmd::Gaps, ChanceCmd::Gaps, ShowGaps},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> ChanceCheckCommands() {
+  return Commands;
+}

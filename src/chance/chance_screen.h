@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "shell/main_window.h"
+#include "shell/screen_table.h"
+
+// Screen 14, "Chance Check": whether the counts of a span are more than chance. Its
+// first page draws each number's count as a bar against the expected count and the
+// 95 % band of a fair game; the "Gaps" page lists each number's current gap and how
+// rare it is. The span buttons go through the shared command table, with a sixth for
+// the whole history; the page is the screen's own state and starts on the counts.
+class TChanceScreen : public TMainWindow {
+ public:
+  enum class Page { Counts, Gaps };
+
+  explicit TChanceScreen(TMainWindow* parent);
+  void Paint(DeviceContext& dc) override;
+
+  Page Showing() const { return page_; }
+  void Show(Page page) { page_ = page; }
+
+ private:
+  Page page_ = Page::Counts;
+};
+
+// Its own commands: the span buttons and "All Draws" (which also go back from the gaps
+// to the counts), "Gaps".
+std::span<const CommandEntry> ChanceCheckCommands();
+
+// The gaps page, painted inside the screen's frame.
+void PaintGapsPage(DeviceContext& dc);

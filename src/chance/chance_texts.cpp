@@ -1,0 +1,78 @@
+#include "chance/chance_texts.h"
+
+#include <cstdio>
+
+#include "screens/frequency_analysis.h"
+
+namespace {
+
+std::string Printf(const char* format, double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, decimals, value);
+  return text;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+  std::string text = Printf("%.*f", value, decimals);
+  if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+std::string FormatP(double p) {
+  return p < 0.0005 ? "< 0.001" : "= " + FormatFixed(p, 3);
+}
+
+std::string ChanceHeading(int spanCode, int draws) {
+  if (spanCode >= 1 && spanCode <= 5) return std::string(FrequencyHeading(spanCode));
+  return "All " + std::to_string(draws) + " Draws since October 4, 1991";
+}
+
+ChanceLines ChanceTexts(const SpanChance& c) {
+  ChanceLines t;
+  t.Uniformity = "Uniformity: corrected X2 = " + FormatFixed(c.Chi2Corrected, 2) + " on " +
+                 std::to_string(c.Df) + " df, p " + FormatP(c.P);
+  t.Outside = std::to_string(c.Outside) + " of 35 outside the 95% band; " +
+              FormatFixed(c.ExpectedOutside, 1) + " expected by chance";
+  t.Spread = "Spread " + std::to_string(c.Spread) + " (" + std::to_string(c.Lowest) + " to " +
+             std::to_string(c.Highest) + "): as wide in " + FormatFixed(100 * c.PSpread, 1) +
+             "% of fair games";
+  t.Expected = "Expected " + FormatFixed(c.Expected, 2);
+  t.Band = "95% band " + std::to_string(c.Band.Low) + " to " + std::to_string(c.Band.High);
+  return t;
+}
+
+GapCell GapTexts(int number, int gap, double atLeast) {
+  GapCell cell;
+  cell.Number = std::to_string(number);
+  cell.Gap = std::to_string(gap);
+  cell.AtLeast = atLeast < 0.0005 ? "< 0.001" : FormatFixed(atLeast, 3);
+  return cell;
+}
+
+BacktestLines BacktestTexts(const Backtest& b, int rule) {
+  const Rule& r = Rules[static_cast<std::size_t>(rule)];
+  const RuleResult& res = b.Results[static_cast<std::size_t>(rule)];
+  BacktestLines t;
+  t.Heading = "Rule " + std::string(r.Name) + ": " + std::string(r.Plain);
+  if (res.Draws == 0) {
+    t.Mean = "No draw to test: the rules need 208 draws before the first.";
+    t.Verdict = "Nothing can be said about any rule yet.";
+    return t;
+  }
+  t.Mean = std::to_string(res.Draws) + " draws tested: mean " + FormatFixed(res.Mean, 4) +
+           " matches a draw; random picks " + FormatFixed(res.Expected, 4);
+  t.Test = "z = " + FormatFixed(res.Z, 2) + ", p " + FormatP(res.P) +
+           "; after Holm's adjustment for 12 rules p " + FormatP(res.PHolm);
+  const int found = FirstHolmSignificant(b);
+  if (found < 0) {
+    t.Verdict = "No rule beats random picks once twelve rules are allowed for.";
+  } else {
+    const RuleResult& f = b.Results[static_cast<std::size_t>(found)];
+    t.Verdict = std::string(Rules[static_cast<std::size_t>(found)].Name) +
+                (f.Z > 0 ? " beats" : " does worse than") +
+                " random picks even with twelve rules allowed for.";
+  }
+  return t;
+}

@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "chance/chance_drawing.h"
+#include "chance/chance_screen.h"
+#include "chance/chance_texts.h"
+#include "draw/palette.h"
+#include "model/draw_history.h"
+#include "platform/raster/font.h"
+#include "stats/gap_chance.h"
+
+namespace {
+
+constexpr int TextX = 10;
+constexpr int HeadingY = 5;
+constexpr int IntroY = 21;
+// Five columns of seven numbers: number, gap and P(gap >= g), right-aligned.
+constexpr int Columns = 5;
+constexpr int Rows = 7;
+constexpr int ColumnX = 14;
+constexpr int ColumnPitch = 124;
+constexpr int NumberRight = 20;
+constexpr int GapRight = 58;
+constexpr int ChanceRight = 110;
+constexpr int HeaderY = 53;
+constexpr int FirstRowY = 75;
+constexpr int RowPitch = 22;
+constexpr int SentenceY[3] = {250, 274, 298};
+
+}  // namespace
+
+void PaintGapsPage(DeviceContext& dc) {
+  const GapChance g = AnalyzeGaps(AllDraws());
+
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(TextX, HeadingY, "Gaps: Draws since each Number was last drawn");
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(TextX, IntroY, "and the chance of a gap at least that long in a fair game");
+
+  for (int col = 0; col < Columns; ++col) {
+    const int x = ColumnX + col * ColumnPitch;
+    dc.SetTextColor(Palette::Purple);
+    DrawRightAligned(dc, x + NumberRight, HeaderY, "No.");
+    DrawRightAligned(dc, x + GapRight, HeaderY, "Gap");
+    DrawRightAligned(dc, x + ChanceRight, HeaderY, "Chance");
+    for (int row = 0; row < Rows; ++row) {
+      const int n = col * Rows + row + 1;
+      const auto i = static_cast<std::size_t>(n);
+      const GapCell cell = GapTexts(n, g.Gap[i], g.AtLeast[i]);
+      const int y = FirstRowY + row * RowPitch;
+      dc.SetTextColor(Palette::DarkRed);
+      DrawRightAligned(dc, x + NumberRight, y, cell.Number);
+      dc.SetTextColor(Palette::DarkBlue);
+      DrawRightAligned(dc, x + GapRight, y, cell.Gap);
+      DrawRightAligned(dc, x + ChanceRight, y, cell.AtLeast);
+    }
+  }
+
+  dc.SetTextColor(Palette::DarkGreen);
+  dc.TextOut(TextX, SentenceY[0], "Chance = (6/7) to the power of the gap: how often a fair game");
+  dc.TextOut(TextX, SentenceY[1], "keeps one number out of that many draws in a row.");
+  dc.SetTextColor(Palette::DarkRed);
+  dc.TextOut(TextX, SentenceY[2],
+             "Every number has a 1 in 7 chance in the next draw, whatever its gap.");
+}

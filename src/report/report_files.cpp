@@ -1,0 +1,58 @@
+#include "report/report_files.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "report/report_tables.h"
+
+namespace fs = std::filesystem;
+
+Status PrepareReportFolder(const fs::path& dir) {
+  std::error_code ec;
+  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+    return Fail(dir.string() + " is not a folder");
+  fs::create_directories(dir, ec);
+  if (ec) return Fail("cannot make the folder " + dir.string() + ": " + ec.message());
+  // A probe file: permissions alone do not tell (read-only mounts, quotas).
+  const fs::path probe = dir / ".pentivo-report-probe";
+  {
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    if (!out) return Fail("cannot write in the folder " + dir.string());
+  }
+  fs::remove(probe, ec);
+  return {};
+}
+
+Status WriteReportFile(const fs::path& dir, const std::string& name, const std::string& contents) {
+  const fs::path target = dir / name;
+  const fs::path part = dir / (name + ".part");
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(part, ec);
+      return Fail("cannot write " + target.string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(part, target, ec);
+  if (ec) {
+    fs::remove(part, ec);
+    return Fail("cannot write " + target.string());
+  }
+  return {};
+}
+
+Status WriteReport(const fs::path& dir, std::span<const DrawRow> history,
+                   std::span<const ReportPicture> pictures) {
+  const std::pair<const char*, std::string (*)(std::span<const DrawRow>)> tables[] = {
+      {"chance.csv", ChanceCsv}, {"summary.csv", SummaryCsv},   {"pairs.csv", PairsCsv},
+      {"gaps.csv", GapsCsv},     {"backtest.csv", BacktestCsv},
+  };
+  for (const auto& [name, make] : tables)
+    if (Status s = WriteReportFile(dir, name, make(history)); !s) return s;
+  return WriteReportFile(dir, "index.html", ReportPage(history, pictures));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "base/result.h"
+#include "model/draw_history.h"
+#include "report/report_page.h"
+
+// Writing the report into its folder: the folder is made when missing, and every file
+// is written whole under a temporary name and then renamed, so a failure (a full disk)
+// never leaves a cut file under the real name.
+
+// Makes `dir` if needed and checks that files can be written in it.
+Status PrepareReportFolder(const std::filesystem::path& dir);
+
+Status WriteReportFile(const std::filesystem::path& dir, const std::string& name,
+                       const std::string& contents);
+
+// The five CSV files and index.html, the pictures being in place already.
+Status WriteReport(const std::filesystem::path& dir, std::span<const DrawRow> history,
+                   std::span<const ReportPicture> pictures);

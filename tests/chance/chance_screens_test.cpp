@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chance/backtest_screen.h"
+#include "chance/chance_commands.h"
+#include "chance/chance_screen.h"
+#include "chance/chance_texts.h"
+#include "draw/palette.h"
+#include "shell/commands.h"
+#include "shell/screen_state.h"
+#include "support/screen_session.h"
+
+namespace {
+
+constexpr int MainMenuGrayed[] = {12, 1011, 1012, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+
+struct Opening {
+  int Command;
+  Screen State;
+  const char* Caption;
+  const char* Menu;
+  int Help;
+  const char* Dialog;
+};
+
+const Opening Openings[] = {
+    {ChanceCmd::OpenChanceCheck, Screen::ChanceCheck, "Chance Check", "menuc", 1141, "DIALOG_C"},
+    {ChanceCmd::OpenBacktest, Screen::Backtest, "Backtest of Rules", "menub", 1142, "DIALOG_B"},
+};
+
+}  // namespace
+
+TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
+  for (const Opening& o : Openings) {
+    SCOPED_TRACE(o.Caption);
+    ScreenSession s;
+    TMainWindow* main = TAnalyzerApp::MainWindow();
+    s.OpenMain(o.Command);
+    ASSERT_EQ(ScreenState, o.State);
+    ASSERT_NE(&s.Top(), main);
+    EXPECT_EQ(s.Top().Caption, o.Caption);
+    EXPECT_EQ(s.Top().MenuName, o.Menu);
+    for (int id : MainMenuGrayed) EXPECT_FALSE(main->IsMenuItemEnabled(id)) << id;
+    // The main window's buttons and the other Statistics item do nothing meanwhile.
+    main->Command(1000);
+    main->Command(ChanceCmd::OpenChanceCheck + ChanceCmd::OpenBacktest - o.Command);
+    main->Command(Cmd::ExitProgram);
+    EXPECT_EQ(ScreenState, o.State);
+    EXPECT_EQ(s.system.QuitCode, -1);
+    // Its own help item shows its own dialog, over the screen.
+    s.Send(o.Help);
+    ASSERT_EQ(s.system.Dialogs.size(), 1u);
+    EXPECT_EQ(s.system.Dialogs[0], o.Dialog);
+    // "Exit" leaves as from any first-level screen; the second-level way out does not.
+    s.Send(Cmd::ExitSecondLevel);
+    EXPECT_EQ(ScreenState, o.State);
+    s.Send(Cmd::ExitScreen);
+    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(&s.Top(), main);
+    for (int id : MainMenuGrayed) EXPECT_TRUE(main->IsMenuItemEnabled(id)) << id;
+  }
+}
+
+TEST(ChanceScreens, TheWindowManagersCloseActsAsExit) {
+  for (const Opening& o : Openings) {
+    ScreenSession s;
+    s.OpenMain(o.Command);
+    s.Top().CloseRequested();
+    s.system.PaintAll();
+    EXPECT_EQ(ScreenState, Screen::Main) << o.Caption;
+    EXPECT_EQ(&s.Top(), TAnalyzerApp::MainWindow());
+  }
+}
+
+TEST(ChanceScreens, NewCommandsOutsideTheirScreensDoNothing) {
+  ScreenSession s;
+  TestSpan = 3;
+  for (int id :
+       {ChanceCmd::WholeHistory, ChanceCmd::Gaps, ChanceCmd::RuleFirst, ChanceCmd::RuleLast})
+    TAnalyzerApp::MainWindow()->Command(id);
+  s.OpenMain(1000);
+  for (int id : {ChanceCmd::WholeHistory, ChanceCmd::Gaps, ChanceCmd::RuleFirst}) s.Send(id);
+  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(ScreenState, Screen::Frequency);
+  EXPECT_TRUE(s.system.Dialogs.empty());
+}
+
+TEST(ChanceCheck, SpanButtonsAndTheGapsPage) {
+  ScreenSession s;
+  TestSpan = 4;
+  s.OpenMain(ChanceCmd::OpenChanceCheck);
+  auto& screen = dynamic_cast<TChanceScreen&>(s.Top());
+  EXPECT_EQ(TestSpan, 1);  // every visit starts on the 208 draws
+  EXPECT_EQ(screen.Showing(), TChanceScreen::Page::Counts);
+  ASSERT_EQ(screen.Buttons.size(), 8u);
+  const int ids[] = {717, 718, 719, 720, 721, 722, 1027, 1013};
+  const char* texts[] = {"208 Draws", "104 Draws", "52 Draws", "24 Draws",
+                         "12 Draws",  "All Draws", "Gaps",     "Exit"};
+  int x = 7;
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(screen.Buttons[i].Id, ids[i]);
+    EXPECT_EQ(screen.Buttons[i].Text, texts[i]);
+    EXPECT_EQ(screen.Buttons[i].X, x);
+    EXPECT_EQ(screen.Buttons[i].Y, 395);
+    EXPECT_EQ(screen.Buttons[i].Height, 40);
+    x += screen.Buttons[i].Width;
+  }
+  EXPECT_EQ(x, 632);  // the row ends where the other screens' rows end
+
+  s.Send(ChanceCmd::Gaps);
+  EXPECT_EQ(screen.Showing(), TChanceScreen::Page::Gaps);
+  ExpectTextsAt(s.Surface(),
+                {{10, 5, Palette::DarkRed, "Gaps: Draws since each Number was last drawn"}});
+  s.Send(ChanceCmd::WholeHistory);
+  EXPECT_EQ(TestSpan, 6);
+  EXPECT_EQ(screen.Showing(), TChanceScreen::Page::Counts);
+  ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, "All 820 Draws since October 4, 1991"}});
+  s.Send(ChanceCmd::Gaps);
+  s.Send(719);
+  EXPECT_EQ(TestSpan, 3);
+  EXPECT_EQ(screen.Showing(), TChanceScreen::Page::Counts);
+  ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, "Past 3 Months - 52 Draws"}});
+}
+
+TEST(ChanceCheck, DeliveredYearOfDrawsPixels) {
+  ScreenSession s;
+  s.OpenMain(ChanceCmd::OpenChanceCheck);
+  const SpanChance c = AnalyzeChance(SpanRows(DeliveredHistory(), 1));
+  const ChanceLines lines = ChanceTexts(c);
+  ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, "Past Year - 208 Draws"},
+                              {10, 21, Palette::DarkBlue, lines.Uniformity},
+                              {10, 37, Palette::DarkBlue, lines.Outside},
+                              {10, 53, Palette::DarkBlue, lines.Spread},
+                              {472, 21, Palette::DarkGreen, "Expected 29.71"},
+                              {472, 37, Palette::Blue, "95% band 20 to 40"},
+                              {472, 53, Palette::Red, "Outside the band"}});
+  // Number 8 (41 draws, above the band) and 18 (15, below it) in red, bars and labels;
+  // the others in purple over yellow labels.
+  const int top8 = 355 - 27 * 275 / 28;
+  ExpectPixels(s,
+               {
+                   {"frame", 1, 1, Palette::Red},
+                   {"bar of 8 at its top", 16 * 8 + 49, top8, Palette::Red},
+                   {"above the bar of 8", 16 * 8 + 49, top8 - 1, Palette::LightGrey},
+                   {"bar of 18", 16 * 18 + 49, 354, Palette::Red},
+                   {"bar of 1", 16 * 1 + 49, 354, Palette::Purple},
+                   {"expected line left of bar 1", 50, 355 - 110 * 275 / 196, Palette::DarkGreen},
+                   {"number axis", 100, 357, Palette::DarkGreen},
+                   {"count axis", 40, 200, Palette::DarkGreen},
+               });
+  EXPECT_TRUE(HasInk(s.Surface(), Rect{16 * 8 + 45, 376, 16 * 8 + 53, 392}, Palette::Red));
+  EXPECT_TRUE(HasInk(s.Surface(), Rect{16 * 1 + 45, 376, 16 * 1 + 53, 392}, Palette::Yellow));
+  EXPECT_FALSE(HasInk(s.Surface(), Rect{16 * 1 + 45, 376, 16 * 1 + 53, 392}, Palette::Red));
+  // The band's ends as dotted blue lines left of the first bar.
+  EXPECT_TRUE(
+      HasInk(s.Surface(), Rect{41, 355 - 6 * 275 / 28, 60, 356 - 6 * 275 / 28}, Palette::Blue));
+  EXPECT_TRUE(
+      HasInk(s.Surface(), Rect{41, 355 - 26 * 275 / 28, 60, 356 - 26 * 275 / 28}, Palette::Blue));
+  // Nothing below the frame's inside is touched: the buttons' row stays grey.
+  EXPECT_FALSE(HasInk(s.Surface(), Rect{3, 393, 637, 437}, Palette::Purple));
+}
+
+TEST(BacktestOfRules, RuleMenuAndPixels) {
+  ScreenSession s;
+  s.OpenMain(ChanceCmd::OpenBacktest);
+  auto& screen = dynamic_cast<TBacktestScreen&>(s.Top());
+  EXPECT_EQ(screen.ShownRule(), 0);
+  ASSERT_EQ(screen.Buttons.size(), 1u);
+  EXPECT_EQ(screen.Buttons[0].Id, Cmd::ExitScreen);
+  EXPECT_EQ(screen.Buttons[0].Y, 395);
+  s.Send(ChanceCmd::RuleFirst + 2);
+  EXPECT_EQ(screen.ShownRule(), 2);
+  const Backtest b = RunBacktest(DeliveredHistory());
+  const BacktestLines lines = BacktestTexts(b, 2);
+  ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, lines.Heading},
+                              {10, 21, Palette::DarkBlue, lines.Mean},
+                              {10, 37, Palette::DarkBlue, lines.Test},
+                              {10, 53, Palette::DarkGreen, lines.Verdict},
+                              {45, 379, Palette::Purple, "draw 208"}});
+  ExpectPixels(s, {
+                      {"frame", 1, 1, Palette::Red},
+                      {"the sum starts at zero", 41, 232, Palette::Red},
+                      {"zero line", 400, 232, Palette::DarkGreen},
+                      {"axis", 40, 100, Palette::DarkGreen},
+                  });
+  // most-52 ends above zero, inside its axis.
+  EXPECT_TRUE(HasInk(s.Surface(), Rect{620, 87, 630, 232}, Palette::Red));
+  s.Send(ChanceCmd::RuleLast);
+  EXPECT_EQ(screen.ShownRule(), 11);
+  ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, BacktestTexts(b, 11).Heading}});
+}

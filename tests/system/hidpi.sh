@@ -1,0 +1,108 @@
+#!/bin/bash
+# The program on a private X server at scale factors given every way a user can give
+# them: each is rounded to a whole factor k, the window is 640 k wide, every logical
+# pixel of our own drawing is k by k device pixels of one colour, and a click at the
+# scaled place of "Exit Program" still ends the program with 0.
+#
+#   hidpi.sh DIR_OF_PENTIVO
+set -u
+
+bin="${1:?usage: hidpi.sh DIR_OF_PENTIVO}/pentivo"
+title="Veltora 'Pentivo' Lottery Analyzer"
+
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (apt-get install xvfb)"
+  exit 0
+fi
+for tool in xdotool xwininfo import compare convert; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+[ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+: >"$work/displayfd"
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/displayfd" ] && break
+  sleep 0.1
+done
+[ -s "$work/displayfd" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$work/displayfd")"
+
+failures=0
+run_case() {
+  local name=$1 k=$2
+  shift 2
+  export XDG_RUNTIME_DIR="$work/run.$name" XDG_DATA_HOME="$work/data.$name"
+  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+  env "$@" "$bin" 2>"$work/stderr.$name" &
+  local program=$!
+  pids+=($program)
+  local wid
+  wid=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+  if [ -z "$wid" ]; then
+    echo "FAIL ($name): no main window"
+    failures=$((failures + 1))
+    return
+  fi
+  sleep 1
+  local width height
+  width=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
+  height=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
+  local before=$failures
+  [ "$width" -eq $((640 * k)) ] || { echo "FAIL ($name): width $width, not $((640 * k))"; failures=$((failures + 1)); }
+  [ $((height % k)) -eq 0 ] || { echo "FAIL ($name): height $height is not a multiple of $k"; failures=$((failures + 1)); }
+  local menu=$((height / k - 440))
+
+  # The title picture, our own pixels: shrunk by k taking one pixel of each block and
+  # blown up again, it must come back unchanged.
+  import -window "$wid" "$work/window.$name.png"
+  convert "$work/window.$name.png" -crop $((200 * k))x$((120 * k))+$((200 * k))+$(((menu + 50) * k)) +repage "$work/part.$name.png"
+  convert "$work/part.$name.png" -sample 200x120! -sample $((200 * k))x$((120 * k))! "$work/blocks.$name.png"
+  local differing
+  differing=$(compare -metric AE "$work/part.$name.png" "$work/blocks.$name.png" null: 2>&1)
+  [ "$differing" = "0" ] || { echo "FAIL ($name): $differing device pixels are not whole $k x $k blocks"; failures=$((failures + 1)); }
+
+  xdotool mousemove --window "$wid" $(((259 + 60) * k)) $(((menu + 260 + 35) * k)) click 1
+  local tenths=0
+  while kill -0 "$program" 2>/dev/null && [ $tenths -lt 100 ]; do
+    sleep 0.1
+    tenths=$((tenths + 1))
+  done
+  if kill -0 "$program" 2>/dev/null; then
+    echo "FAIL ($name): \"Exit Program\" clicked at scale $k did not end it"
+    failures=$((failures + 1))
+  else
+    wait "$program" || { echo "FAIL ($name): it ended with $?"; failures=$((failures + 1)); }
+  fi
+  [ -s "$work/stderr.$name" ] && { echo "FAIL ($name): stderr: $(cat "$work/stderr.$name")"; failures=$((failures + 1)); }
+  [ "$failures" -eq "$before" ] && echo "ok ($name): ${width} x ${height}, whole $k x $k pixels"
+}
+
+run_case plain 1
+run_case scale-1.5 2 QT_SCALE_FACTOR=1.5
+run_case scale-1.4 1 QT_SCALE_FACTOR=1.4
+run_case scale-2 2 QT_SCALE_FACTOR=2
+run_case screen-2.4 2 QT_SCREEN_SCALE_FACTORS=2.4
+run_case both-1.5 2 QT_SCALE_FACTOR=1.5 QT_SCREEN_SCALE_FACTORS=1.5
+run_case scale-3 3 QT_SCALE_FACTOR=2.6
+# The screen's own DPI (Xft.dpi, 144 = 1.5 x 96), which Qt rounds by our policy.
+if command -v xrdb >/dev/null; then
+  echo "Xft.dpi: 144" | xrdb -merge
+  run_case dpi-144 2
+  echo "Xft.dpi: 120" | xrdb -merge
+  run_case dpi-120 1
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "all passed"
