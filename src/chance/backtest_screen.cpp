@@ -8,10 +8,10 @@
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "stats/backtest.h"
 

@@ -7,14 +7,11 @@
 #include <QWidget>
 
 #include "platform/qt/dialog_widgets.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/window_widgets.h"
 #include "platform/window/window.h"
 
 namespace {
-
-QString Utf8(const std::string& s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A client area: our pixels, read out as the text the window computes from the same
 // state its paint reads, at the moment the reader asks.

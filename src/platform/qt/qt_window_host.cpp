@@ -5,11 +5,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/window_widgets.h"
 
 namespace {
-
-constexpr Rgb WindowBackground{192, 192, 192};
 
 Qt::WindowFlags FlagsOf(WindowKind kind) {
   switch (kind) {
@@ -22,10 +21,6 @@ Qt::WindowFlags FlagsOf(WindowKind kind) {
       return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   }
   return Qt::Window;
-}
-
-QString Utf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QRect ToQRect(const Rect& r) {
