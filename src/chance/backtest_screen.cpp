@@ -46,6 +46,13 @@ void DrawCurve(DeviceContext& dc, const std::array<int, BacktestAxis::Columns + 
 
 }  // namespace
 
+std::string TBacktestScreen::ScreenText() const {
+  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
+  const BacktestLines lines =
+      BacktestTexts(RunBacktest(std::span<const DrawRow>(DrawHistory).first(count)), rule_);
+  return lines.Heading + "\n" + lines.Mean + "\n" + lines.Test + "\n" + lines.Verdict;
+}
+
 TBacktestScreen::TBacktestScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::ExitScreen, "Exit", 7, 395, 625, 40}};
 }

@@ -126,6 +126,11 @@ std::vector<ButtonSpec> ChanceButtons() {
 
 }  // namespace
 
+std::string TChanceScreen::ScreenText() const {
+  const SpanChance c = AnalyzeChance(SpanRows(AllDraws(), TestSpan));
+  return ChanceText(ChanceHeading(TestSpan, c.Draws), ChanceTexts(c), c);
+}
+
 TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = ChanceButtons();
   // Every visit starts on the counts of the 208-draw span.

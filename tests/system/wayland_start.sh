@@ -12,8 +12,9 @@ mkdir -p "$work/run" && chmod 700 "$work/run"
 failures=0
 
 # name, words the line must hold, environment...: one line on stderr, exit 1.
+# MAX_LINES=n allows a few more, for a case where Qt itself speaks.
 expect_one_line() {
-  local name=$1 words=$2
+  local name=$1 words=$2 max_lines=${MAX_LINES:-1}
   shift 2
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_SOCKET \
     XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" "$@" \
@@ -24,7 +25,7 @@ expect_one_line() {
   if [ "$status" -ne 1 ]; then
     echo "FAIL ($name): ended with $status, not 1 (134: an abort, 124: it did not end)"
     failures=$((failures + 1))
-  elif [ "$lines" -ne 1 ]; then
+  elif [ "$lines" -lt 1 ] || [ "$lines" -gt "$max_lines" ]; then
     echo "FAIL ($name): $lines lines on stderr: $(cat "$work/err")"
     failures=$((failures + 1))
   elif ! grep -q -- "$words" "$work/err"; then
@@ -42,7 +43,8 @@ python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[
   "$work/run/wayland-stale" 2>/dev/null &&
   expect_one_line "a stale compositor socket" "compositor" WAYLAND_DISPLAY=wayland-stale
 # Something that accepts the connection but speaks no Wayland: the program went to
-# the wayland plugin, which gives up in one line of its own.
+# the wayland plugin, which gives up in a line of its own (two when it first made a
+# stand-in screen, depending on when the silence is noticed).
 if command -v python3 >/dev/null; then
   python3 -c "
 import socket, sys, time
@@ -64,7 +66,7 @@ while time.time() < end:
     [ -S "$work/run/wayland-mute" ] && break
     sleep 0.1
   done
-  expect_one_line "a socket that speaks no Wayland" "Wayland" WAYLAND_DISPLAY=wayland-mute
+  MAX_LINES=2 expect_one_line "a socket that speaks no Wayland" "Wayland" WAYLAND_DISPLAY=wayland-mute
   kill "$mute" 2>/dev/null
   wait "$mute" 2>/dev/null
 fi

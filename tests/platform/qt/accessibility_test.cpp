@@ -70,7 +70,15 @@ class ScreenWords : public AccessibilityTest, public ::testing::WithParamInterfa
 TEST_P(ScreenWords, TheScreenIsADialogThatSaysWhatItShows) {
   const ScreenCase& c = GetParam();
   TestedNumber = 1;
-  for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
+  // A button, or where the window has none of that id a menu item ("Statistics").
+  for (int id : c.Clicks) {
+    if (Button(TAnalyzerApp::TopWindow(), id) != nullptr) {
+      Click(TAnalyzerApp::TopWindow(), id);
+    } else if (QAction* item = Action(TAnalyzerApp::TopWindow(), id)) {
+      item->trigger();
+      SettleEvents();
+    }
+  }
   QAccessibleInterface* screen = Of(TopFrame());
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->role(), QAccessible::Dialog);
@@ -121,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {1007, 1020},
                    "Trend Graph",
                    {"Tested Number: 1", "From: Friday October  4, 1991", "The line ends at "}},
+        ScreenCase{"ChanceCheck", {1011}, "Chance Check", {" drawn ", "outside"}},
+        ScreenCase{"Backtest", {1012}, "Backtest of Rules", {"\n"}},
         ScreenCase{"Entry",
                    {1006, 1020},
                    "Enter New Data",
