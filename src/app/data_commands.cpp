@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/store_location.h"
+#include "model/calendar.h"
 #include "store/csv_history.h"
 #include "store/data_files.h"
 #include "store/history_store.h"

@@ -5,6 +5,7 @@
 #include "app/store_location.h"
 #include "model/delivered_history.h"
 #include "shell/draw_saving.h"
+#include "shell/failure_messages.h"
 #include "store/history_store.h"
 
 namespace {
@@ -54,9 +55,7 @@ void LoadStartupHistory(const std::string& holder) {
   }
   Result<StoredHistory> loaded = Store->Load();
   if (!loaded) {
-    Report("The file of your draws, " + Store->File().string() +
-           ", cannot be used: " + loaded.Error() +
-           ". The program runs on the delivered history and saves nothing over that file.");
+    Report(UnusableStoreMessage(Store->File().string(), loaded.Error()));
     LoadDeliveredHistory();
   } else if (loaded->Exists) {
     LoadHistory(loaded->Rows);

@@ -2,13 +2,18 @@
 
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
+#include "shell/commands.h"
 
 namespace {
 const ButtonSpec ChartDateButtons[] = {
-    {1020, "View Chart", 318, 310, 310, 60},        {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},     {1026, "Last Entered Draw", 160, 390, 150, 40},
+    {Cmd::OpenSecondLevel, "View Chart", 318, 310, 310, 60},
+    {Cmd::ExitScreen, "Exit", 318, 370, 310, 60},
+    {Cmd::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {Cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {Cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+    {Cmd::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {Cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {Cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
 };
 }  // namespace
 

@@ -56,7 +56,8 @@ DrawRow PanelNumbers(Screen screen) {
 }
 
 std::string DatePanelText(int index, const DrawRow& numbers) {
-  std::string text = "Veltora 'Pentivo' Numbers Drawn on: " + DateText(index) + "\nNumbers:";
-  for (std::uint8_t n : numbers) text += " " + std::to_string(n);
+  std::string text =
+      Concat({"Veltora 'Pentivo' Numbers Drawn on: ", DateText(index), "\nNumbers:"});
+  for (std::uint8_t n : numbers) text += Concat({" ", std::to_string(n)});
   return text;
 }

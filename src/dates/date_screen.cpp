@@ -2,14 +2,14 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 
 namespace {
 
-constexpr Rect OuterFrame{1, 1, 636, 438};
 constexpr Rect CalendarHalf{5, 5, 313, 434};
 constexpr Rect DateHalf{313, 5, 632, 434};
 constexpr int FrameWidth = 3;
@@ -59,8 +59,7 @@ constexpr int DayFrameWidth = 3;
 
 void TDateScreen::PaintCalendar(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawFrame(dc, OuterFrame.Left, OuterFrame.Top, OuterFrame.Right, OuterFrame.Bottom, FrameWidth,
-            Palette::Red);
+  DrawScreenFrame(dc, Palette::Red);
   DrawFrame(dc, CalendarHalf.Left, CalendarHalf.Top, CalendarHalf.Right, CalendarHalf.Bottom,
             FrameWidth, Palette::Magenta);
   DrawFrame(dc, DateHalf.Left, DateHalf.Top, DateHalf.Right, DateHalf.Bottom, FrameWidth,

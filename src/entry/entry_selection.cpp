@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/concat.h"
 #include "dates/date_panel.h"
 
 namespace {
@@ -95,8 +96,8 @@ GridPoint GridCellMiddle(int number) {
 }
 
 std::string EntryText(const std::string& date, const EntrySlots& slots, int cursor) {
-  std::string text = "Enter New Data for: " + date + "\nSelected:";
-  for (std::uint8_t n : slots) text += " " + std::to_string(n);
+  std::string text = Concat({"Enter New Data for: ", date, "\nSelected:"});
+  for (std::uint8_t n : slots) text += Concat({" ", std::to_string(n)});
   text += "\n";
   text += IsValidEntry(slots) ? "Data is VALID and CAN be Saved" : InvalidText;
   if (cursor != 0) text += "\nCursor on " + std::to_string(cursor);

@@ -14,8 +14,10 @@
 
 // Whether `row` holds `number`, as a search of its five places would answer.
 inline bool Holds(const DrawRow& row, int number) {
-  return (row[0] == number) | (row[1] == number) | (row[2] == number) | (row[3] == number) |
-         (row[4] == number);
+  // Bitwise on purpose, so no comparison branches; as ints, which clang accepts.
+  return (static_cast<int>(row[0] == number) | static_cast<int>(row[1] == number) |
+          static_cast<int>(row[2] == number) | static_cast<int>(row[3] == number) |
+          static_cast<int>(row[4] == number)) != 0;
 }
 
 // How often each number 1..35 appears in `rows`, by number; [0] unused.

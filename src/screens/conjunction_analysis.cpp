@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/concat.h"
 #include "model/number_counts.h"
 #include "screens/frequency_analysis.h"
 #include "shell/selectors.h"
@@ -84,12 +85,12 @@ ConjunctionChart AnalyzeConjunction(std::span<const DrawRow> rows, int chosen, i
 
 std::string ConjunctionText(const ConjunctionChart& c) {
   std::string text(ConjunctionHeading(c.Span));
-  text += "\nNumber: " + std::to_string(c.Chosen) + ", drawn " + std::to_string(c.Drawn) + " " +
-          std::string(TimesWord(c.Drawn));
+  text += Concat({"\nNumber: ", std::to_string(c.Chosen), ", drawn ", std::to_string(c.Drawn), " ",
+                  TimesWord(c.Drawn)});
   for (int n = 1; n <= 35; ++n) {
     if (n == c.Chosen) continue;
-    text += "\n" + std::to_string(n) +
-            " with it: " + std::to_string(c.Count[static_cast<std::size_t>(n)]);
+    text += Concat({"\n", std::to_string(n),
+                    " with it: ", std::to_string(c.Count[static_cast<std::size_t>(n)])});
   }
   return text;
 }

@@ -90,7 +90,9 @@ Result<StoredHistory> HistoryStore::Load() {
   StoredHistory out;
   auto refuse = [&](const std::string& problem) -> Result<StoredHistory> {
     db_.reset();
-    refusal_ = file_.string() + " could not be read (" + problem + "), so nothing is saved over it";
+    // Becomes the reason of a failed save: a clause, with no brackets of its own around
+    // a reason that may hold some.
+    refusal_ = file_.string() + " cannot be used: " + problem + ", so nothing is saved over it";
     return Fail(problem);
   };
   std::error_code ec;

@@ -33,6 +33,13 @@ for program in pentivo pentivo-render pentivo-data; do
   [[ "$out" == "$program ("*") "[0-9]* ]] || fail "$program --version said \"$out\""
 done
 
+# A program built later joins the install with its target.
+for program in pentivo-report; do
+  if [ -x "$dir/$program" ] && [ ! -x "$prefix/bin/$program" ]; then
+    fail "bin/$program is built but not installed"
+  fi
+done
+
 desktop="$prefix/share/applications/pentivo.desktop"
 if [ -f "$desktop" ]; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate found the problems above"

@@ -12,8 +12,9 @@ mkdir -p "$work/run" && chmod 700 "$work/run"
 failures=0
 
 # name, words the line must hold, environment...: one line on stderr, exit 1.
+# MAX_LINES=n allows a few more, for a case where Qt itself speaks.
 expect_one_line() {
-  local name=$1 words=$2
+  local name=$1 words=$2 max_lines=${MAX_LINES:-1}
   shift 2
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_SOCKET \
     XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data" "$@" \
@@ -24,7 +25,7 @@ expect_one_line() {
   if [ "$status" -ne 1 ]; then
     echo "FAIL ($name): ended with $status, not 1 (134: an abort, 124: it did not end)"
     failures=$((failures + 1))
-  elif [ "$lines" -ne 1 ]; then
+  elif [ "$lines" -lt 1 ] || [ "$lines" -gt "$max_lines" ]; then
     echo "FAIL ($name): $lines lines on stderr: $(cat "$work/err")"
     failures=$((failures + 1))
   elif ! grep -q -- "$words" "$work/err"; then
@@ -41,6 +42,34 @@ expect_one_line "WAYLAND_DISPLAY a path to nothing" "compositor" WAYLAND_DISPLAY
 python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[1])" \
   "$work/run/wayland-stale" 2>/dev/null &&
   expect_one_line "a stale compositor socket" "compositor" WAYLAND_DISPLAY=wayland-stale
+# Something that accepts the connection but speaks no Wayland: the program went to
+# the wayland plugin, which gives up in a line of its own (two when it first made a
+# stand-in screen, depending on when the silence is noticed).
+if command -v python3 >/dev/null; then
+  python3 -c "
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(5)
+s.settimeout(0.5)
+end = time.time() + 20
+while time.time() < end:
+    try:
+        c, _ = s.accept()
+        time.sleep(0.3)
+        c.close()
+    except OSError:
+        pass
+" "$work/run/wayland-mute" 2>/dev/null &
+  mute=$!
+  for _ in $(seq 50); do
+    [ -S "$work/run/wayland-mute" ] && break
+    sleep 0.1
+  done
+  MAX_LINES=2 expect_one_line "a socket that speaks no Wayland" "Wayland" WAYLAND_DISPLAY=wayland-mute
+  kill "$mute" 2>/dev/null
+  wait "$mute" 2>/dev/null
+fi
 expect_one_line "the wayland platform asked for, no compositor" "compositor" \
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-pentivo-none
 # A platform that Qt cannot load at all: its abort becomes the one line too.

@@ -5,17 +5,10 @@
 
 #include "platform/qt/accessibility.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/window_widgets.h"
 #include "platform/window/menu_resource.h"
-
-namespace {
-
-QString Utf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 QtWindowSystem::QtWindowSystem() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&keyboard_);
@@ -43,6 +36,7 @@ int QtWindowSystem::CreateWindow(TWindow& w) {
   // frame is mapped.
   frame->winId();
   AskWindowManagerForFrame(*frame, w.Kind);
+  RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
   return 0;
@@ -76,7 +70,9 @@ bool QtWindowSystem::AskContinueAfterError(TWindow* parent, int code) {
 }
 
 void QtWindowSystem::ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) {
-  QMessageBox box(QMessageBox::Information, Utf8(caption), Utf8(text), QMessageBox::Ok,
+  // Every message the program shows reports something that went wrong and what it
+  // means for the user's draws: a warning, not a notice.
+  QMessageBox box(QMessageBox::Warning, Utf8(caption), Utf8(text), QMessageBox::Ok,
                   FrameOf(parent));
   box.setObjectName(QStringLiteral("message"));
   box.exec();

@@ -27,7 +27,8 @@ class WindowSystem {
   // "Error code = %d. Continue?" with the caption "Application Error"; true for Yes.
   virtual bool AskContinueAfterError(TWindow* parent, int code) = 0;
 
-  // A plain message with an OK button (a draw that cannot be saved, a damaged file).
+  // A warning with an OK button: something went wrong (a draw that cannot be saved, a
+  // damaged file).
   virtual void ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) = 0;
 
   // Ends the message loop; the program exits with `code`.

@@ -154,13 +154,13 @@ TEST_F(QtHostTest, MenuItemsDeliverTheirIdsAndGrayById) {
   QAction* about = host.MenuBar()->findChild<QAction*>("action-12");
   ASSERT_NE(about, nullptr);
   about->trigger();
-  EXPECT_EQ(probe_.commands, std::vector<int>{12});
+  EXPECT_EQ(probe_.commands, std::vector<int>{Cmd::About});
 
-  EXPECT_TRUE(probe_.IsMenuItemEnabled(12));
-  probe_.EnableMenuItem(12, false);
+  EXPECT_TRUE(probe_.IsMenuItemEnabled(Cmd::About));
+  probe_.EnableMenuItem(Cmd::About, false);
   EXPECT_FALSE(about->isEnabled());
-  EXPECT_FALSE(probe_.IsMenuItemEnabled(12));
-  probe_.EnableMenuItem(12, true);
+  EXPECT_FALSE(probe_.IsMenuItemEnabled(Cmd::About));
+  probe_.EnableMenuItem(Cmd::About, true);
   EXPECT_TRUE(about->isEnabled());
 
   probe_.EnableMenuItem(9999, false);  // not in the menu: ignored
@@ -230,19 +230,22 @@ TEST_F(QtHostTest, ApplicationErrorBoxAsksYesOrNo) {
   }
 }
 
-TEST_F(QtHostTest, MessageBoxShowsCaptionAndTextWithOk) {
+TEST_F(QtHostTest, MessageBoxShowsCaptionAndTextWithOkAndTheWarningIcon) {
   Create(probe_);
   QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   WhenModalAppears([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_NE(box, nullptr);
     caption = box->windowTitle();
     text = box->text();
+    icon = box->icon();
     box->button(QMessageBox::Ok)->click();
   });
   system_.ShowMessage(&probe_, "Saving", "The draw could not be saved.");
   EXPECT_EQ(caption, "Saving");
   EXPECT_EQ(text, "The draw could not be saved.");
+  EXPECT_EQ(icon, QMessageBox::Warning) << "failures are warnings, not notices";
 }
 
 TEST_F(QtHostTest, QuitBeforeTheLoopRunsIsRememberedAndHidesTheWindows) {

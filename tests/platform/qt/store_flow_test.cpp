@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "gui_fixture.h"
 #include "screens/frequency_analysis.h"
 #include "shell/draw_saving.h"
+#include "support/message_text.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   StartProgram();
   ASSERT_EQ(UserStoreFile().parent_path().parent_path(), dir_);
   const int before = DrawCount;
-  const auto countsBefore = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const auto countsBefore = AnalyzeFrequency(LatestDraws(), 5).Counts;
 
   ClickButton(1006);  // "Enter New or Change Old Data"
   ASSERT_EQ(ScreenState, Screen::EntryDate);
@@ -106,7 +108,7 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   ClickButton(1000);  // "Frequency Analyses"
   ASSERT_EQ(ScreenState, Screen::Frequency);
   ClickButton(721);  // "12 Draws"
-  const auto countsAfter = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const auto countsAfter = AnalyzeFrequency(LatestDraws(), 5).Counts;
   for (int n : entered) EXPECT_GE(countsAfter[static_cast<std::size_t>(n)], 1) << n;
   // The oldest of the twelve left the span as the new draw came in.
   const DrawRow& leaving = DeliveredHistory()[808];
@@ -137,7 +139,14 @@ TEST_F(StoreFlowTest, ADamagedFileIsReportedKeptAndNeverOverwritten) {
 
   const SaveResult saved = SaveDraw(NextDrawRow, DrawRow{1, 2, 3, 4, 5});
   EXPECT_TRUE(saved.Stored);
-  EXPECT_NE(saved.Problem.find("kept for this run only"), std::string::npos) << saved.Problem;
+  EXPECT_NE(saved.Problem.find("only until the program ends"), std::string::npos) << saved.Problem;
+  // Plain sentences: what is wrong and where, then what to do; never a bracket in a
+  // bracket, however the reasons are worded.
+  for (const std::string& message : {problem, saved.Problem}) {
+    EXPECT_LE(BracketDepth(message), 1) << message;
+    EXPECT_TRUE(message.ends_with(".")) << message;
+  }
+  EXPECT_NE(problem.find("move it away"), std::string::npos) << problem;
   EXPECT_EQ(std::filesystem::file_size(file), 3000u);
 }
 

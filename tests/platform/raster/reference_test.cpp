@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
 #include "platform/raster/font_data.h"
 #include "platform/raster/framebuffer.h"
+#include "platform/raster/palette.h"
 
 // The fast paths of the raster layer against plain implementations kept here: one
 // pixel at a time, straight from the conventions written beside the device context,
