@@ -127,7 +127,7 @@ std::vector<ButtonSpec> ChanceButtons() {
 }  // namespace
 
 std::string TChanceScreen::ScreenText() const {
-  const SpanChance c = AnalyzeChance(SpanRows(WholeHistory(), TestSpan));
+  const SpanChance c = AnalyzeChance(SpanRows(AllDraws(), TestSpan));
   return ChanceText(ChanceHeading(TestSpan, c.Draws), ChanceTexts(c), c);
 }
 
