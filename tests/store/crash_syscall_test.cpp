@@ -57,6 +57,9 @@ struct Writer {
   std::function<std::string(const std::filesystem::path& data, const std::filesystem::path& in)>
       Prepare;
 };
+void PrintTo(const Writer& w, std::ostream* os) {
+  *os << w.Name;
+}
 
 const std::vector<DrawRow>& Base() {
   static const auto rows = RandomDraws(300, 90);
@@ -145,14 +148,18 @@ class CrashAtEverySyscall : public TempDir, public ::testing::WithParamInterface
   std::filesystem::path Data() const { return Path("data") / "QX"; }
 
   // What follows strace's own options: its environment and the writer's command line.
+  // The leak checker of a sanitizer build cannot run under ptrace and would fail the
+  // writer on exit, so it is off for the traced writer.
   std::string Command() const {
+    const std::string environment = "-E ASAN_OPTIONS=detect_leaks=0 ";
 #ifdef PENTIVO_DATA_TOOL
     if (GetParam().NeedsTool)
-      return "-E XDG_DATA_HOME=" + Path("data").string() + " " PENTIVO_DATA_TOOL " " + arguments_;
+      return environment + "-E XDG_DATA_HOME=" + Path("data").string() + " " PENTIVO_DATA_TOOL " " +
+             arguments_;
 #endif
     std::string arguments = arguments_;
     arguments.replace(arguments.find("STORE"), 5, (Data() / "draws.sqlite").string());
-    return std::string(PENTIVO_STORE_WRITER) + " " + arguments;
+    return environment + std::string(PENTIVO_STORE_WRITER) + " " + arguments;
   }
 
   void Reset() {
