@@ -47,9 +47,7 @@ void DrawCurve(DeviceContext& dc, const std::array<int, BacktestAxis::Columns + 
 }  // namespace
 
 std::string TBacktestScreen::ScreenText() const {
-  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
-  const BacktestLines lines =
-      BacktestTexts(RunBacktest(std::span<const DrawRow>(DrawHistory).first(count)), rule_);
+  const BacktestLines lines = BacktestTexts(RunBacktest(AllDraws()), rule_);
   return lines.Heading + "\n" + lines.Mean + "\n" + lines.Test + "\n" + lines.Verdict;
 }
 

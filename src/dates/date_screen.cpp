@@ -57,6 +57,19 @@ constexpr int DayFrameWidth = 3;
 
 }  // namespace
 
+std::vector<ButtonSpec> TDateScreen::ArchiveButtons(std::string_view openText) {
+  return {
+      {Cmd::OpenSecondLevel, std::string(openText), 318, 310, 310, 60},
+      {Cmd::ExitScreen, "Exit", 318, 370, 310, 60},
+      {Cmd::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+      {Cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+      {Cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+      {Cmd::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+      {Cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+      {Cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+  };
+}
+
 void TDateScreen::PaintCalendar(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawScreenFrame(dc, Palette::Red);
