@@ -107,18 +107,27 @@ Result<StoredHistory> HistoryStore::Load() {
     return out;
   }
   if (!std::filesystem::is_regular_file(status)) return refuse("it is not a file");
+  std::string readOnly;
   try {
     db_ = std::make_unique<Database>(file_.string(), Database::Mode::ReadWrite, vfs_);
     Result<int> version = CheckStoreFile(*db_);
     if (!version) return refuse(version.Error());
-    ConfigureForWriting(*db_);
-    if (*version == 1) MigrateToCurrentVersion(*db_);
+    try {
+      ConfigureForWriting(*db_);
+      if (*version == 1) MigrateToCurrentVersion(*db_);
+    } catch (const SqliteError& e) {
+      // A read-only store of an older build is still read; only saving is refused.
+      if ((e.Code() & 0xFF) != SQLITE_READONLY) throw;
+      readOnly = PlainReason(e);
+    }
     Result<std::vector<DrawRow>> rows = ReadDraws(*db_);
     if (!rows) return refuse(rows.Error());
     rows_ = std::move(rows).Value();
   } catch (const SqliteError& e) {
     return refuse(PlainReason(e));
   }
+  if (!readOnly.empty())
+    refusal_ = readOnly + " (" + file_.string() + "), so nothing can be saved in it";
   exists_ = true;
   loaded_ = true;
   out.Exists = true;

@@ -259,3 +259,27 @@ TEST_F(StoreRecoveryTest, BackupsKeepTheNewestTwentyCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+// A read-only store in the rollback mode of older builds cannot be switched to WAL:
+// it is still read, and only saving is refused, in plain words.
+TEST_F(StoreRecoveryTest, AReadOnlyStoreOfAnOlderBuildIsReadAndNotSavedIn) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+  const auto file = Path("draws.sqlite");
+  const auto rows = RandomDraws(400, 30);
+  ASSERT_TRUE(CreateStoreFile(file, rows, {}, ChangeKind::Replace, "delete", nullptr).Ok());
+  ::chmod(file.c_str(), 0400);
+  ::chmod(dir_.c_str(), 0500);
+  HistoryStore store(file);
+  const auto loaded = store.Load();
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+  EXPECT_EQ(loaded->Rows, rows);
+  auto more = rows;
+  more.push_back(DrawRow{1, 2, 3, 4, 5});
+  const Status saved = store.Save(400, more.back(), more);
+  ASSERT_FALSE(saved.Ok());
+  EXPECT_NE(saved.Error().find("read-only"), std::string::npos) << saved.Error();
+}
+
+}  // namespace
