@@ -110,6 +110,19 @@ inline void RefreshEveryIteration(benchmark::State& state, const std::function<v
   }
 }
 
+// The screen that the main window's `button` opens, painted whole on every iteration.
+inline void PaintScreen(benchmark::State& state, History history, int button) {
+  Program program(history);
+  PaintEveryIteration(state, program.Open(button));
+}
+
+// The same screen sent `command` on every iteration, which it answers in place.
+inline void RefreshScreen(benchmark::State& state, History history, int button, int command) {
+  Program program(history);
+  TMainWindow& screen = program.Open(button);
+  RefreshEveryIteration(state, [&] { screen.Command(command); });
+}
+
 // Registers `bench` once per history as `<name>/delivered` and `<name>/synthetic19000`.
 // The return value lets a file register at namespace scope.
 inline bool ForEveryHistory(const std::string& name,

@@ -11,8 +11,7 @@ using namespace bench;
 constexpr int OpenOverdue = 1003;
 
 void PaintOverdue(benchmark::State& state, History history) {
-  Program program(history);
-  PaintEveryIteration(state, program.Open(OpenOverdue));
+  PaintScreen(state, history, OpenOverdue);
 }
 const bool OverdueBenches = ForEveryHistory("PaintOverdue", PaintOverdue);
 

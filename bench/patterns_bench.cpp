@@ -11,15 +11,12 @@ using namespace bench;
 constexpr int OpenPatterns = 1005;
 
 void PaintPatterns(benchmark::State& state, History history) {
-  Program program(history);
-  PaintEveryIteration(state, program.Open(OpenPatterns));
+  PaintScreen(state, history, OpenPatterns);
 }
 const bool PatternsPaintBenches = ForEveryHistory("PaintPatterns", PaintPatterns);
 
 void RefreshPatterns(benchmark::State& state, History history) {
-  Program program(history);
-  TMainWindow& screen = program.Open(OpenPatterns);
-  RefreshEveryIteration(state, [&] { screen.Command(Cmd::RefreshPatternsCmd); });
+  RefreshScreen(state, history, OpenPatterns, Cmd::RefreshPatternsCmd);
 }
 const bool PatternsRefreshBenches = ForEveryHistory("RefreshPatterns", RefreshPatterns);
 

@@ -6,11 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include "bench_support.h"
 #include "platform/qt/presented_image.h"
+#include "platform/qt/qt_window_host.h"
+#include "platform/qt/qt_window_system.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -33,43 +39,38 @@ struct Screen {
   PresentedImage presented{ClientWidth, ClientHeight};
 };
 
-// Alternating numbers, so that every click changes the chart.
-void ClickConjunction(benchmark::State& state, int k) {
+// Two presses on one screen, taken in turn so that every click changes it: numbers 1
+// and 2 of the Conjunction Analyzer (a repaint of the chart), rows 1 and 2 of Patterns
+// (the marks recoloured in place, no paint).
+struct Presses {
+  int Opener;  // the main window's button of the screen
+  Point First;
+  Point Second;
+};
+constexpr Presses ConjunctionColumns{1002, {16 * 1 + 52, 200}, {16 * 2 + 52, 200}};
+constexpr Presses PatternsRows{1005, {300, 9 * 1 + 33}, {300, 9 * 2 + 33}};
+
+void Click(benchmark::State& state, Presses presses, int k) {
   Program program(History::Delivered);
-  TMainWindow& screen = program.Open(1002);
+  TMainWindow& screen = program.Open(presses.Opener);
   HeadlessHost& host = program.HostOf(screen);
   Screen shown(k);
   shown.Show(host.Surface());
-  int n = 0;
+  bool first = false;
   for (auto _ : state) {
-    n = n == 1 ? 2 : 1;
-    screen.LButtonDown(16 * n + 52, 200);
+    first = !first;
+    const Point at = first ? presses.First : presses.Second;
+    screen.LButtonDown(at.X, at.Y);
     host.PaintPending();
     shown.Show(host.Surface());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK_CAPTURE(ClickConjunction, scale1, 1);
-BENCHMARK_CAPTURE(ClickConjunction, scale2, 2);
-BENCHMARK_CAPTURE(ClickConjunction, scale3, 3);
-
-// A press on a row: the marks recoloured in place, no paint.
-void ClickPatterns(benchmark::State& state, int k) {
-  Program program(History::Delivered);
-  TMainWindow& screen = program.Open(1005);
-  HeadlessHost& host = program.HostOf(screen);
-  Screen shown(k);
-  shown.Show(host.Surface());
-  int n = 0;
-  for (auto _ : state) {
-    n = n == 1 ? 2 : 1;
-    screen.LButtonDown(300, 9 * n + 33);
-    shown.Show(host.Surface());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK_CAPTURE(ClickPatterns, scale1, 1);
-BENCHMARK_CAPTURE(ClickPatterns, scale2, 2);
+BENCHMARK_CAPTURE(Click, conjunction_scale1, ConjunctionColumns, 1);
+BENCHMARK_CAPTURE(Click, conjunction_scale2, ConjunctionColumns, 2);
+BENCHMARK_CAPTURE(Click, conjunction_scale3, ConjunctionColumns, 3);
+BENCHMARK_CAPTURE(Click, patterns_scale1, PatternsRows, 1);
+BENCHMARK_CAPTURE(Click, patterns_scale2, PatternsRows, 2);
 
 // The presenting alone, for a change of the chart area: the copy's share of a click.
 void PresentChange(benchmark::State& state, int k) {
@@ -104,5 +105,64 @@ void PresentWholeScaledByQt(benchmark::State& state, int k) {
 }
 BENCHMARK_CAPTURE(PresentWholeScaledByQt, scale1, 1);
 BENCHMARK_CAPTURE(PresentWholeScaledByQt, scale2, 2);
+
+// The same click in the program's own windows: Qt's offscreen platform with two
+// screens, one at a device-pixel ratio of 1 and one at 2, so that both scales run in
+// one process and one run. A click is the press, then the events it causes: the
+// paint event, the presenting and Qt's backing store.
+QApplication& OffscreenApplication() {
+  // Made once and never destroyed: the benchmark library's own statics go at exit in
+  // an order that a QApplication torn down among them does not survive.
+  static QApplication* app = [] {
+    const QString config = QDir::temp().filePath(QStringLiteral("pentivo-bench-screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+      file.write(R"({"screens": [
+        {"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1},
+        {"name": "two", "x": 1920, "y": 0, "width": 1920, "height": 1080, "dpr": 2}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toUtf8());
+    static int argc = 1;
+    static char name[] = "bench_present_bench";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+void SettleQt() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void ClickOnScreen(benchmark::State& state, Presses presses, int k) {
+  OffscreenApplication();
+  LoadDeliveredHistory();
+  QtWindowSystem system;
+  SetPlatform(&system);
+  TAnalyzerApp::Start(ProgramScreens());
+  // The main window on the screen of the wanted ratio; its screen opens over it.
+  system.FrameOf(TAnalyzerApp::MainWindow())->move(k == 1 ? 10 : 1930, 10);
+  SettleQt();
+  TAnalyzerApp::MainWindow()->Command(presses.Opener);
+  SettleQt();
+  TMainWindow& screen = *TAnalyzerApp::TopWindow();
+  QWidget* client = system.HostOf(screen)->Client();
+  if (static_cast<int>(client->devicePixelRatioF()) != k) state.SkipWithError("wrong ratio");
+  bool first = false;
+  for (auto _ : state) {
+    first = !first;
+    const Point at = first ? presses.First : presses.Second;
+    screen.LButtonDown(at.X, at.Y);
+    SettleQt();
+  }
+  TAnalyzerApp::Shutdown();
+  SettleQt();
+  SetPlatform(nullptr);
+}
+BENCHMARK_CAPTURE(ClickOnScreen, conjunction_scale1, ConjunctionColumns, 1);
+BENCHMARK_CAPTURE(ClickOnScreen, conjunction_scale2, ConjunctionColumns, 2);
+BENCHMARK_CAPTURE(ClickOnScreen, patterns_scale1, PatternsRows, 1);
+BENCHMARK_CAPTURE(ClickOnScreen, patterns_scale2, PatternsRows, 2);
 
 }  // namespace

@@ -11,8 +11,7 @@ using namespace bench;
 constexpr int OpenRandom = 1009;
 
 void PaintRandom(benchmark::State& state, History history) {
-  Program program(history);
-  PaintEveryIteration(state, program.Open(OpenRandom));
+  PaintScreen(state, history, OpenRandom);
 }
 const bool RandomBenches = ForEveryHistory("PaintRandom", PaintRandom);
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "bench_support.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 
 namespace {
 

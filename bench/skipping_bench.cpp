@@ -11,15 +11,12 @@ using namespace bench;
 constexpr int OpenSkipping = 1008;
 
 void PaintSkipping(benchmark::State& state, History history) {
-  Program program(history);
-  PaintEveryIteration(state, program.Open(OpenSkipping));
+  PaintScreen(state, history, OpenSkipping);
 }
 const bool SkippingPaintBenches = ForEveryHistory("PaintSkipping", PaintSkipping);
 
 void RefreshSkipping(benchmark::State& state, History history) {
-  Program program(history);
-  TMainWindow& screen = program.Open(OpenSkipping);
-  RefreshEveryIteration(state, [&] { screen.Command(Cmd::RefreshSkippingCmd); });
+  RefreshScreen(state, history, OpenSkipping, Cmd::RefreshSkippingCmd);
 }
 const bool SkippingRefreshBenches = ForEveryHistory("RefreshSkipping", RefreshSkipping);
 

@@ -82,10 +82,11 @@ void CommitOneChangedDraw(benchmark::State& state) {
   static_cast<void>(store.Load());
   int i = 0;
   for (auto _ : state) {
-    // Numbers that differ from the stored ones at every save.
+    // Numbers that differ from the stored ones at every save: each pass over the 100
+    // draws writes the other of two rows.
     const int index = 900 + (i % 100);
     DrawRow& row = rows[static_cast<std::size_t>(index)];
-    row = DrawRow{static_cast<std::uint8_t>(1 + i % 2), 10, 20, 30, 35};
+    row = DrawRow{static_cast<std::uint8_t>(1 + (i / 100) % 2), 10, 20, 30, 35};
     ++i;
     if (!store.Save(index, row, rows).Ok()) state.SkipWithError("save failed");
   }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/store_location.h"
+#include "model/calendar.h"
 #include "store/csv_history.h"
 #include "store/data_files.h"
 #include "store/history_store.h"
@@ -203,8 +204,7 @@ bool ParseCount(std::string_view text, std::size_t& value) {
 
 std::string DataUsage() {
   return "usage: pentivo-data export FILE.csv          write the history as CSV\n"
-         "       pentivo-data import FILE.csv          add the draws of FILE after the stored "
-         "ones\n"
+         "       pentivo-data import FILE.csv          add the draws after the stored ones\n"
          "       pentivo-data import --replace FILE    replace the history by FILE\n"
          "       pentivo-data import --dry-run FILE    show what an import would change\n"
          "       pentivo-data backups                  list the backups of the history\n"
@@ -212,13 +212,14 @@ std::string DataUsage() {
          "       pentivo-data log [--last N]           show the changes, newest last\n"
          "       pentivo-data undo                     revert the newest change\n"
          "       pentivo-data --help                   show this text\n"
+         "       pentivo-data --version                show the version\n"
          "\n"
          "export writes the header draw,date,n1,n2,n3,n4,n5 and one line per draw with its\n"
          "date as YYYY-MM-DD. import reads that form or plain lines of five numbers; every\n"
-         "line is checked first, and nothing changes unless all of them are good. An import\n"
-         "that would change or remove a stored draw changes nothing unless --replace is\n"
-         "given. Before an import, a restore or an undo the history is copied into\n"
-         "backups/ beside the store (the newest 20 are kept).\n"
+         "line is checked first, and nothing changes unless all of them are good. An\n"
+         "import that would change or remove a stored draw changes nothing unless\n"
+         "--replace is given. Before an import, a restore or an undo the history is copied\n"
+         "into backups/ beside the store (the newest 20 are kept).\n"
          "None runs while the program is open.\n";
 }
 

@@ -91,16 +91,15 @@ int RunQtApplication(int argc, char** argv) {
   // share; the lock beside the draws excludes every other writer of them.
   const StartupLockAnswer storeLock = LockStartupStore("pentivo", 10);
   if (storeLock.Outcome == StoreLock::Outcome::HeldByOther &&
-      storeLock.Holder.starts_with("pentivo "))
+      storeLock.Holder.starts_with("pentivo ("))
     return 0;  // another copy of the program works on these draws
-  if (storeLock.Outcome != StoreLock::Outcome::Acquired) {
-    std::fprintf(stderr, "pentivo: cannot use the draws: %s\n",
-                 (storeLock.Outcome == StoreLock::Outcome::HeldByOther
-                      ? "they are in use by " + storeLock.Holder + "; try again when it is done"
-                      : storeLock.Error)
-                     .c_str());
+  if (storeLock.Outcome == StoreLock::Outcome::HeldByOther) {
+    std::fprintf(stderr, "pentivo: the draws are in use by %s; try again when it is done\n",
+                 storeLock.Holder.c_str());
     return 1;
   }
+  // A lock that cannot be made at all (a read-only data folder) leaves the program
+  // running on what it can read; the start-up message says why nothing is saved.
   UsePrivateRuntimeDirectory(lockDirectory.Path);
 
   PrepareQtScaling();

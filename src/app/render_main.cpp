@@ -20,7 +20,7 @@ namespace {
 
 constexpr int UsageFault = 2;
 
-int Fail(const std::string& reason) {
+int Refuse(const std::string& reason) {
   std::fprintf(stderr, "pentivo-render: %s\n", reason.c_str());
   return UsageFault;
 }
@@ -33,23 +33,24 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
   const LockDirectoryChoice runtime = ChooseLockDirectory();
   if (!runtime.Path.empty()) qputenv("XDG_RUNTIME_DIR", runtime.Path.c_str());
   QApplication app(argc, argv);
-  const std::string fault = RenderDialogToFile(request.Dialog, request.Out);
-  return fault.empty() ? 0 : Fail(fault);
+  const Status drawn = RenderDialogToFile(request.Dialog, request.Out);
+  return drawn ? 0 : Refuse(drawn.Error());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
-  RenderRequest request;
-  if (auto fault = ParseRenderArgs(args, request)) return Fail(*fault);
+  const Result<RenderRequest> parsed = ParseRenderArgs(args);
+  if (!parsed) return Refuse(parsed.Error());
+  const RenderRequest& request = *parsed;
   if (request.Help) {
     std::fputs(RenderUsage().c_str(), stdout);
     return 0;
   }
   if (request.Version) return PrintVersion("pentivo-render");
   if (const std::string refusal = OutputRefusal(request.Out); !refusal.empty())
-    return Fail(refusal);
+    return Refuse(refusal);
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
   HeadlessWindowSystem system;
@@ -57,15 +58,15 @@ int main(int argc, char** argv) {
   LoadStartupHistory("pentivo-render");
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
-  if (TAnalyzerApp::Start(ProgramScreens()) != 0) return Fail("the main window could not be made");
+  if (TAnalyzerApp::Start(ProgramScreens()) != 0)
+    return Refuse("the main window could not be made");
 
-  std::string error;
-  const Framebuffer* pixels = RenderScreen(request, system, error);
+  const Result<const Framebuffer*> pixels = RenderScreen(request, system);
   int code = 0;
-  if (pixels == nullptr) {
-    code = Fail(error);
-  } else if (!WritePng(*pixels, request.Out)) {
-    code = Fail("cannot write " + request.Out);
+  if (!pixels) {
+    code = Refuse(pixels.Error());
+  } else if (!WritePng(**pixels, request.Out)) {
+    code = Refuse("cannot write " + request.Out);
   }
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);

@@ -51,64 +51,62 @@ DrawRange DrawRangeOf(const ScreenRow* row) {
 }
 
 template <typename T>
-std::optional<std::string> ParseWhole(std::string_view option, std::string_view text,
-                                      std::optional<T>& value) {
+Status ParseWhole(std::string_view option, std::string_view text, std::optional<T>& value) {
   T v{};
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, v);
   if (ec != std::errc{} || ptr != end || text.empty())
-    return std::string(option) + " needs a whole number, not '" + std::string(text) + "'";
+    return Fail(std::string(option) + " needs a whole number, not '" + std::string(text) + "'");
   value = v;
-  return std::nullopt;
+  return {};
 }
 
 std::string Quoted(std::string_view name) {
   return Concat({"'", name, "'"});
 }
 
-std::optional<std::string> NotTaken(std::string_view option, const ScreenSetup& s) {
-  return std::string(option) + " does not apply to screen " + Quoted(s.Name);
+Failure NotTaken(std::string_view option, const ScreenSetup& s) {
+  return Fail(std::string(option) + " does not apply to screen " + Quoted(s.Name));
 }
 
 // Checks every option against what the screen takes and the history allows.
-std::optional<std::string> CheckOptions(const RenderRequest& r, const ScreenSetup& s,
-                                        int& firstDraw, int& lastDraw) {
+Status CheckOptions(const RenderRequest& r, const ScreenSetup& s) {
   const RenderOptions takes = s.Row != nullptr ? s.Row->Render : RenderOptions{};
   const DrawRange draws = DrawRangeOf(s.Row);
   if (r.Number && !takes.Number) return NotTaken("--number", s);
-  if (r.Number && (*r.Number < 1 || *r.Number > 35)) return "--number must be 1 to 35";
+  if (r.Number && (*r.Number < 1 || *r.Number > 35)) return Fail("--number must be 1 to 35");
   if (r.Span) {
     if (takes.Span == SpanControl::None) return NotTaken("--span", s);
     const int last = takes.Span == SpanControl::Buttons ? 5 : 6;
     if (*r.Span < 1 || *r.Span > last)
-      return "--span must be 1 to " + std::to_string(last) + " on screen " + Quoted(s.Name);
+      return Fail("--span must be 1 to " + std::to_string(last) + " on screen " + Quoted(s.Name));
   }
-  firstDraw = draws == DrawRange::Entry ? DrawCount - RecentSpan : 0;
-  lastDraw = draws == DrawRange::Entry ? DrawCount : DrawCount - 1;
+  const int firstDraw = draws == DrawRange::Entry ? DrawCount - RecentSpan : 0;
+  const int lastDraw = draws == DrawRange::Entry ? DrawCount : DrawCount - 1;
   if (r.Draw) {
     if (draws == DrawRange::None) return NotTaken("--draw", s);
     if (*r.Draw < firstDraw || *r.Draw > lastDraw)
-      return "--draw must be " + std::to_string(firstDraw) + " to " + std::to_string(lastDraw) +
-             " on screen " + Quoted(s.Name);
+      return Fail("--draw must be " + std::to_string(firstDraw) + " to " +
+                  std::to_string(lastDraw) + " on screen " + Quoted(s.Name));
   }
   if (r.Seed && !takes.Seed) return NotTaken("--seed", s);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::optional<std::string> ParseRenderArgs(std::span<const std::string_view> args,
-                                           RenderRequest& request) {
+Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args) {
+  RenderRequest request;
   std::vector<std::string_view> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
       request.Help = true;
-      return std::nullopt;
+      return request;
     }
     if (arg == "--version") {
       request.Version = true;
-      return std::nullopt;
+      return request;
     }
     if (!arg.starts_with("--")) {
       positional.push_back(arg);
@@ -121,34 +119,35 @@ std::optional<std::string> ParseRenderArgs(std::span<const std::string_view> arg
       value = arg.substr(eq + 1);
     } else if (option == "--number" || option == "--span" || option == "--draw" ||
                option == "--seed" || option == "--out") {
-      if (i + 1 >= args.size()) return std::string(option) + " needs a value";
+      if (i + 1 >= args.size()) return Fail(std::string(option) + " needs a value");
       value = args[++i];
     }
-    std::optional<std::string> fault;
+    Status parsed;
     if (option == "--number") {
-      fault = ParseWhole(option, value, request.Number);
+      parsed = ParseWhole(option, value, request.Number);
     } else if (option == "--span") {
-      fault = ParseWhole(option, value, request.Span);
+      parsed = ParseWhole(option, value, request.Span);
     } else if (option == "--draw") {
-      fault = ParseWhole(option, value, request.Draw);
+      parsed = ParseWhole(option, value, request.Draw);
     } else if (option == "--seed") {
-      fault = ParseWhole(option, value, request.Seed);
+      parsed = ParseWhole(option, value, request.Seed);
     } else if (option == "--out") {
-      if (value.empty()) return "--out needs a file name";
+      if (value.empty()) return Fail("--out needs a file name");
       request.Out = std::string(value);
     } else {
-      return "unknown option " + Quoted(option) + " (see --help)";
+      return Fail("unknown option " + Quoted(option) + " (see --help)");
     }
-    if (fault) return fault;
+    if (!parsed) return Fail(parsed.Error());
   }
-  if (positional.empty()) return "no screen named (see --help)";
+  if (positional.empty()) return Fail("no screen named (see --help)");
   request.Screen = std::string(positional[0]);
   const std::size_t wanted = request.Screen == "dialog" ? 2 : 1;
-  if (request.Screen == "dialog" && positional.size() < 2) return "dialog needs a dialog name";
-  if (positional.size() > wanted) return "unexpected argument " + Quoted(positional[wanted]);
+  if (request.Screen == "dialog" && positional.size() < 2)
+    return Fail("dialog needs a dialog name");
+  if (positional.size() > wanted) return Fail("unexpected argument " + Quoted(positional[wanted]));
   if (wanted == 2) request.Dialog = std::string(positional[1]);
-  if (request.Out.empty()) return "--out FILE.png is missing";
-  return std::nullopt;
+  if (request.Out.empty()) return Fail("--out FILE.png is missing");
+  return request;
 }
 
 std::string RenderUsage() {
@@ -169,7 +168,8 @@ std::string RenderUsage() {
       "options:\n"
       "  --number N    tested number 1 to 35 (regression, conjunction, patterns, skipping,\n"
       "                trend)\n"
-      "  --span CODE   span of draws: 1 to 5 (frequency, conjunction), 1 to 6 (skipping)\n"
+      "  --span CODE   span of draws: 1 to 5 (frequency, conjunction), 1 to 6 (skipping,\n"
+      "                chance; 6 is the whole history)\n"
       "  --draw INDEX  chosen draw: any draw index (chart-date, trend-date, chart, trend),\n"
       "                one of the latest 208 or the next one (entry-date, entry)\n"
       "  --seed S      seed of the random pick (random)\n"
@@ -205,29 +205,16 @@ bool OpenForRender(const ScreenRow& row, const RenderRequest& request) {
 
 }  // namespace
 
-const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSystem& system,
-                                std::string& error) {
+Result<const Framebuffer*> RenderScreen(const RenderRequest& request,
+                                        HeadlessWindowSystem& system) {
   const ScreenSetup setup = FindSetup(request.Screen);
-  if (setup.Name.empty()) {
-    error = "unknown screen " + Quoted(request.Screen) + " (see --help)";
-    return nullptr;
-  }
-  int firstDraw = 0;
-  int lastDraw = 0;
-  if (auto fault = CheckOptions(request, setup, firstDraw, lastDraw)) {
-    error = *fault;
-    return nullptr;
-  }
-  if (TAnalyzerApp::MainWindow() == nullptr) {
-    error = "the main window could not be made";
-    return nullptr;
-  }
+  if (setup.Name.empty()) return Fail("unknown screen " + Quoted(request.Screen) + " (see --help)");
+  if (Status checked = CheckOptions(request, setup); !checked) return Fail(checked.Error());
+  if (TAnalyzerApp::MainWindow() == nullptr) return Fail("the main window could not be made");
 
   if (request.Seed) GenerateRandomSetFrom(*request.Seed);
-  if (setup.Row != nullptr && !OpenForRender(*setup.Row, request)) {
-    error = "screen " + Quoted(setup.Name) + " could not be opened";
-    return nullptr;
-  }
+  if (setup.Row != nullptr && !OpenForRender(*setup.Row, request))
+    return Fail("screen " + Quoted(setup.Name) + " could not be opened");
   TMainWindow* top = TAnalyzerApp::TopWindow();
   const RenderOptions takes = setup.Row != nullptr ? setup.Row->Render : RenderOptions{};
   if (request.Number) top->Command(Cmd::NumberToTestFirst - 1 + *request.Number);
@@ -237,5 +224,5 @@ const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSyst
   }
   HeadlessHost* host = system.HostOf(*top);
   host->PaintWhole();
-  return &host->Surface();
+  return static_cast<const Framebuffer*>(&host->Surface());
 }

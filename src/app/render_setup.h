@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "platform/raster/framebuffer.h"
 
 class HeadlessWindowSystem;
@@ -15,7 +16,7 @@ class HeadlessWindowSystem;
 // command line into this, loads the history and writes the picture.
 
 struct RenderRequest {
-  std::string Screen;  // a name of RenderableScreens(), or "dialog"
+  std::string Screen;  // a renderer name of the table of screens, "main" or "dialog"
   std::string Dialog;  // the dialog resource for "dialog"
   std::optional<int> Number;
   std::optional<int> Span;
@@ -26,18 +27,16 @@ struct RenderRequest {
   bool Version = false;
 };
 
-// Parses the arguments after the program name. Returns the reason on a fault (an
-// unknown option, a missing or malformed value, no --out); checks that need the
-// history (the range of --draw) wait for RenderScreen.
-std::optional<std::string> ParseRenderArgs(std::span<const std::string_view> args,
-                                           RenderRequest& request);
+// Parses the arguments after the program name. Fails with the reason (an unknown
+// option, a missing or malformed value, no --out); checks that need the history (the
+// range of --draw) wait for RenderScreen.
+Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args);
 
 // The usage text of --help: the screens and the options.
 std::string RenderUsage();
 
 // Opens the requested screen on `system` (the program must be started on it, with the
-// history loaded) and paints it whole. Returns the screen's pixels, or sets `error`
-// to the reason (an unknown screen, an option the screen does not take, a value out of
-// its range).
-const Framebuffer* RenderScreen(const RenderRequest& request, HeadlessWindowSystem& system,
-                                std::string& error);
+// history loaded) and paints it whole. Gives the screen's pixels, or fails with the
+// reason (an unknown screen, an option the screen does not take, a value out of its
+// range).
+Result<const Framebuffer*> RenderScreen(const RenderRequest& request, HeadlessWindowSystem& system);

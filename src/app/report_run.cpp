@@ -61,8 +61,9 @@ std::string Picture(HeadlessWindowSystem& system, const Shot& shot, const std::s
   request.Out = path;
   if (shot.Span != 0) request.Span = shot.Span;
   if (std::string_view(shot.Screen) == "random") request.Seed = RandomSeed;
-  std::string error;
-  const Framebuffer* pixels = RenderScreen(request, system, error);
+  const Result<const Framebuffer*> rendered = RenderScreen(request, system);
+  std::string error = rendered ? std::string() : rendered.Error();
+  const Framebuffer* pixels = rendered ? *rendered : nullptr;
   if (pixels != nullptr && shot.Then != 0) {
     TMainWindow* top = TAnalyzerApp::TopWindow();
     top->Command(shot.Then);

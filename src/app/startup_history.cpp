@@ -23,7 +23,9 @@ StartupLockAnswer LockStartupStore(const std::string& holder, int waitSeconds) {
   const std::filesystem::path folder = UserStoreFile().parent_path();
   if (Lock.Held() && LockFolder == folder) return {StoreLock::Outcome::Acquired, {}, {}};
   StoreLock::Outcome outcome = Lock.Acquire(folder, holder);
-  if (outcome == StoreLock::Outcome::HeldByOther && Lock.Holder().starts_with("pentivo-data"))
+  // A tool run (an import, the renderer) ends within moments; another copy of the
+  // program does not.
+  if (outcome == StoreLock::Outcome::HeldByOther && !Lock.Holder().starts_with("pentivo ("))
     outcome = Lock.AcquireWaiting(folder, holder, waitSeconds);
   LockFolder = outcome == StoreLock::Outcome::Acquired ? folder : std::filesystem::path();
   return {outcome, Lock.Holder(), Lock.Error()};
@@ -45,6 +47,9 @@ void LoadStartupHistory(const std::string& holder) {
     } else {
       LoadDeliveredHistory();
     }
+    if (lock.Outcome == StoreLock::Outcome::Failed)
+      Report("Your draws cannot be saved: " + why +
+             ". Draws you enter are kept for this run only.");
     SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
     return;
   }

@@ -8,8 +8,9 @@
 // history it starts from, the saves of entered draws, and the orderly close.
 
 // Takes the lock beside the store for this process, noting `holder` in it. A holder
-// that is a pentivo-data run is waited for up to `waitSeconds` (an import takes well
-// under a second). Holder() and Error() of the answer say why it failed.
+// other than the program (a pentivo-data or pentivo-render run) is waited for up to
+// `waitSeconds`: an import takes well under a second. Holder() and Error() of the answer say why it
+// failed.
 struct StartupLockAnswer {
   StoreLock::Outcome Outcome;
   std::string Holder;

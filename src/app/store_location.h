@@ -8,9 +8,6 @@
 // same application name, so all three read the same file.
 std::filesystem::path UserStoreFile();
 
-// The calendar date of a draw index as YYYY-MM-DD, the form the export writes.
-std::string IsoDateOfDraw(int index);
-
 // Why `path` must not be written to (it is a folder, or the user's draws or one of the
 // files beside them), or empty when it may.
 std::string OutputRefusal(const std::string& path);

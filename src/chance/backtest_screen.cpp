@@ -8,10 +8,10 @@
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "stats/backtest.h"
 
@@ -45,6 +45,11 @@ void DrawCurve(DeviceContext& dc, const std::array<int, BacktestAxis::Columns + 
 }
 
 }  // namespace
+
+std::string TBacktestScreen::ScreenText() const {
+  const BacktestLines lines = BacktestTexts(RunBacktest(AllDraws()), rule_);
+  return lines.Heading + "\n" + lines.Mean + "\n" + lines.Test + "\n" + lines.Verdict;
+}
 
 TBacktestScreen::TBacktestScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::ExitScreen, "Exit", 7, 395, 625, 40}};

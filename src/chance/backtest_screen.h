@@ -12,6 +12,7 @@ class TBacktestScreen : public TMainWindow {
  public:
   explicit TBacktestScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 
   int ShownRule() const { return rule_; }
   void ShowRule(int rule) { rule_ = rule; }

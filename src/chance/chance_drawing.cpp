@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 
 std::span<const DrawRow> AllDraws() {
   const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));

@@ -8,10 +8,10 @@
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 #include "stats/count_chance.h"
@@ -125,6 +125,11 @@ std::vector<ButtonSpec> ChanceButtons() {
 }
 
 }  // namespace
+
+std::string TChanceScreen::ScreenText() const {
+  const SpanChance c = AnalyzeChance(SpanRows(AllDraws(), TestSpan));
+  return ChanceText(ChanceHeading(TestSpan, c.Draws), ChanceTexts(c), c);
+}
 
 TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = ChanceButtons();

@@ -16,6 +16,7 @@ class TChanceScreen : public TMainWindow {
 
   explicit TChanceScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 
   Page Showing() const { return page_; }
   void Show(Page page) { page_ = page; }

@@ -40,3 +40,7 @@ struct BacktestLines {
   std::string Verdict;  // one plain sentence over all twelve rules
 };
 BacktestLines BacktestTexts(const Backtest& b, int rule);
+
+// What the counts page shows, as lines of text for a screen reader: the heading, its
+// figures and each number's count, marked where it lies outside the band.
+std::string ChanceText(const std::string& heading, const ChanceLines& lines, const SpanChance& c);

@@ -5,9 +5,9 @@
 #include "chance/chance_drawing.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_texts.h"
-#include "draw/palette.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "stats/gap_chance.h"
 
 namespace {

@@ -3,18 +3,9 @@
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
 
-namespace {
-const ButtonSpec ChartDateButtons[] = {
-    {1020, "View Chart", 318, 310, 310, 60},        {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},     {1026, "Last Entered Draw", 160, 390, 150, 40},
-};
-}  // namespace
-
 // The chart counts up to the chosen draw, so it starts on the newest one.
 TChartDateScreen::TChartDateScreen(TMainWindow* parent) : TDateScreen(parent) {
-  Buttons.assign(std::begin(ChartDateButtons), std::end(ChartDateButtons));
+  Buttons = ArchiveButtons("View Chart");
   SelectedDraw = static_cast<std::int16_t>(DrawCount - 1);
   ArchiveLimit = static_cast<std::int16_t>(SelectedDraw + 1);
 }

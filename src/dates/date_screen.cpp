@@ -2,14 +2,14 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 
 namespace {
 
-constexpr Rect OuterFrame{1, 1, 636, 438};
 constexpr Rect CalendarHalf{5, 5, 313, 434};
 constexpr Rect DateHalf{313, 5, 632, 434};
 constexpr int FrameWidth = 3;
@@ -57,10 +57,22 @@ constexpr int DayFrameWidth = 3;
 
 }  // namespace
 
+std::vector<ButtonSpec> TDateScreen::ArchiveButtons(std::string_view openText) {
+  return {
+      {Cmd::OpenSecondLevel, std::string(openText), 318, 310, 310, 60},
+      {Cmd::ExitScreen, "Exit", 318, 370, 310, 60},
+      {Cmd::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+      {Cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+      {Cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+      {Cmd::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+      {Cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+      {Cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
+  };
+}
+
 void TDateScreen::PaintCalendar(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawFrame(dc, OuterFrame.Left, OuterFrame.Top, OuterFrame.Right, OuterFrame.Bottom, FrameWidth,
-            Palette::Red);
+  DrawScreenFrame(dc, Palette::Red);
   DrawFrame(dc, CalendarHalf.Left, CalendarHalf.Top, CalendarHalf.Right, CalendarHalf.Bottom,
             FrameWidth, Palette::Magenta);
   DrawFrame(dc, DateHalf.Left, DateHalf.Top, DateHalf.Right, DateHalf.Bottom, FrameWidth,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "shell/main_window.h"
 
 // What the three date-selection screens share: the calendar on the left half, the
@@ -18,6 +21,9 @@ class TDateScreen : public TMainWindow {
 
  protected:
   explicit TDateScreen(TMainWindow* parent) : TMainWindow(parent) {}
+  // The buttons of the two archive date screens, which differ only in the text of the
+  // one that opens their second-level screen ("View Chart", "View Graph").
+  static std::vector<ButtonSpec> ArchiveButtons(std::string_view openText);
 
  private:
   void PaintDatePanel(DeviceContext& dc);

@@ -24,17 +24,17 @@ DateChoice MoveArchive(DateChoice c, int id) {
     back(MenuSteps[id - Cmd::GoBackFirst]);
   } else if (id >= Cmd::GoForwardFirst && id <= Cmd::GoForwardLast) {
     ahead(MenuSteps[id - Cmd::GoForwardFirst]);
-  } else if (id == 1021) {
+  } else if (id == Cmd::DrawBack) {
     back(OneDraw);
-  } else if (id == 1022) {
+  } else if (id == Cmd::DrawAhead) {
     ahead(OneDraw);
-  } else if (id == 1023) {
+  } else if (id == Cmd::EightDrawsBack) {
     back(EightDraws);
-  } else if (id == 1024) {
+  } else if (id == Cmd::EightDrawsAhead) {
     ahead(EightDraws);
-  } else if (id == 1025) {
+  } else if (id == Cmd::FirstEnteredDraw) {
     c.Selected = 0;
-  } else if (id == 1026) {
+  } else if (id == Cmd::LastEnteredDraw) {
     c.Selected = last;
   }
   return c;
@@ -42,15 +42,15 @@ DateChoice MoveArchive(DateChoice c, int id) {
 
 DateChoice MoveEntry(DateChoice c, int id) {
   int row = c.Row;
-  if (id == 1021) {
+  if (id == Cmd::DrawBack) {
     row = std::max(1, row - OneDraw);
-  } else if (id == 1022) {
+  } else if (id == Cmd::DrawAhead) {
     row = std::min(NextDrawRow, row + OneDraw);
-  } else if (id == 1023) {
+  } else if (id == Cmd::EightDrawsBack) {
     row = std::max(1, row - EightDraws);
-  } else if (id == 1024) {
+  } else if (id == Cmd::EightDrawsAhead) {
     row = std::min(NextDrawRow, row + EightDraws);
-  } else if (id == 1026) {
+  } else if (id == Cmd::LastEnteredDraw) {
     row = RecentSpan;
   } else {
     return c;

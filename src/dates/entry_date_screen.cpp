@@ -2,15 +2,19 @@
 
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
+#include "shell/commands.h"
 
 namespace {
 // Only the latest draws can be changed, so there is no "First Entered Draw", and
 // "Last Entered Draw" takes its place and its own.
 const ButtonSpec EntryDateButtons[] = {
-    {1020, "Enter/Change Data", 318, 310, 310, 60}, {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},      {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 10, 390, 300, 40},
+    {Cmd::OpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60},
+    {Cmd::ExitScreen, "Exit", 318, 370, 310, 60},
+    {Cmd::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {Cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {Cmd::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {Cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {Cmd::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
 };
 }  // namespace
 

@@ -52,3 +52,11 @@ FrequencyChart ComputeFrequencyChart(std::span<const DrawRow> history, int last)
         s.HeightOf(chart.Counts[static_cast<std::size_t>(n)] - chart.Min);
   return chart;
 }
+
+std::string FrequencyChartText(const FrequencyChart& chart, const std::string& dateCount) {
+  std::string text = "From: Friday October 4, 1991 To: " + dateCount;
+  for (int n = 1; n <= 35; ++n)
+    text += "\n" + std::to_string(n) + " drawn " +
+            std::to_string(chart.Counts[static_cast<std::size_t>(n)]) + " times";
+  return text;
+}

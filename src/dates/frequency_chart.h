@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/draw_history.h"
@@ -40,3 +41,7 @@ struct FrequencyChart {
 
 // Counts rows 0..last of `history`.
 FrequencyChart ComputeFrequencyChart(std::span<const DrawRow> history, int last);
+
+// What the chart shows, as lines of text for a screen reader: the draws it counts up
+// to (`dateCount`, as the screen writes it) and each number with its count.
+std::string FrequencyChartText(const FrequencyChart& chart, const std::string& dateCount);

@@ -6,4 +6,5 @@ class TFrequencyChartScreen : public TMainWindow {
  public:
   explicit TFrequencyChartScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 };

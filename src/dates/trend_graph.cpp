@@ -1,6 +1,7 @@
 #include "dates/trend_graph.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/number_counts.h"
 
@@ -34,4 +35,16 @@ TrendGraph ComputeTrendGraph(std::span<const DrawRow> history, int first, int li
     graph.Points.push_back(Point{x, tenths / 10});
   }
   return graph;
+}
+
+std::string TrendGraphText(const TrendGraph& graph, int number, const std::string& from,
+                           const std::string& to, int zeroLineY, int gridStep) {
+  std::string text = "Tested Number: " + std::to_string(number) + "\nFrom: " + from +
+                     "\nTo: " + to + "\n" + graph.SpanText;
+  if (!graph.Points.empty()) {
+    const int tenths = (zeroLineY - graph.Points.back().Y) * 10 / gridStep;
+    text += "\nThe line ends at " + std::string(tenths < 0 ? "-" : "+") +
+            std::to_string(std::abs(tenths) / 10) + "." + std::to_string(std::abs(tenths) % 10);
+  }
+  return text;
 }

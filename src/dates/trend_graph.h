@@ -28,3 +28,8 @@ std::string TrendSpanText(int span);
 
 // The line of `number` from draw `first` on, over rows below `limit` of `history`.
 TrendGraph ComputeTrendGraph(std::span<const DrawRow> history, int first, int limit, int number);
+
+// What the graph shows, as lines of text for a screen reader: the tested number, the
+// dates it runs between and the line's end, above (+) or below (-) the even rate.
+std::string TrendGraphText(const TrendGraph& graph, int number, const std::string& from,
+                           const std::string& to, int zeroLineY, int gridStep);

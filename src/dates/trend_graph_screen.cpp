@@ -3,15 +3,14 @@
 #include "base/concat.h"
 #include "dates/date_selection.h"
 #include "dates/trend_graph.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
-
-constexpr Rect Frame{1, 1, 637, 439};
-constexpr int FrameWidth = 3;
 
 constexpr Point TestedLabel{500, 5};
 constexpr Point FromLabel{94, 5};
@@ -34,9 +33,9 @@ constexpr int MinusLabelX = 616;
 constexpr int TrendPenWidth = 4;
 
 const ButtonSpec TrendButtons[] = {
-    {1015, "Number DN", 7, 395, 208, 40},
-    {1016, "Number UP", 215, 395, 208, 40},
-    {1017, "Exit", 423, 395, 209, 40},
+    {Cmd::NumberDown, "Number DN", 7, 395, 208, 40},
+    {Cmd::NumberUp, "Number UP", 215, 395, 208, 40},
+    {Cmd::ExitSecondLevel, "Exit", 423, 395, 209, 40},
 };
 
 }  // namespace
@@ -49,7 +48,7 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
 
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawScreenBox(dc, Palette::Red);
 
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(TestedLabel.X, TestedLabel.Y, "Tested Number:");
@@ -79,10 +78,14 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   // One polyline with a pen of its own; a very hot or cold number may run past the
   // outer grid lines. It stays inside the area a number change repaints, or a line
   // that once ran below it would leave red pieces behind after the next change.
-  const Rect keep = dc.Clip();
-  dc.SetClip(keep.Intersected(RepaintArea));
+  const ClipGuard clip(dc, RepaintArea);
   PenGuard pen(dc, Pen{PenStyle::Solid, TrendPenWidth, Palette::Red});
   dc.MoveTo(TrendStart.X, TrendStart.Y);
   for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
-  dc.SetClip(keep);
+}
+
+std::string TTrendGraphScreen::ScreenText() const {
+  const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
+  return TrendGraphText(graph, TestedNumber, DateText(SelectedDraw), EndDateText(graph.EndDraw),
+                        ZeroLineY, GridStep);
 }

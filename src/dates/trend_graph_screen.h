@@ -6,4 +6,5 @@ class TTrendGraphScreen : public TMainWindow {
  public:
   explicit TTrendGraphScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 };

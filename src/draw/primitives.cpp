@@ -1,6 +1,6 @@
 #include "draw/primitives.h"
 
-#include "draw/palette.h"
+#include "platform/raster/palette.h"
 
 void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style, int width,
               Rgb colour) {

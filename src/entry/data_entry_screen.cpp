@@ -4,10 +4,11 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/calendar.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "platform/window/window_system.h"
 #include "shell/application.h"
 #include "shell/commands.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr Rect Frame{1, 1, 636, 438};
-constexpr int FrameWidth = 3;
 constexpr Rect InstructionBox{355, 244, 630, 332};
 constexpr int InstructionBoxWidth = 5;
 constexpr int InstructionX = 373;
@@ -80,7 +79,7 @@ TDataEntryScreen::TDataEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
 
 void TDataEntryScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawScreenFrame(dc, Palette::Red);
   dc.SetTextColor(Palette::DarkBlue);
   DrawBox(dc, InstructionBox.Left, InstructionBox.Top, InstructionBox.Right, InstructionBox.Bottom,
           InstructionBoxWidth, Palette::Red);

@@ -1,6 +1,7 @@
 #include "model/calendar.h"
 
 #include <cmath>
+#include <cstdio>
 
 const std::array<std::string_view, 7> WeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                       "Thursday", "Friday", "Saturday"};
@@ -159,5 +160,12 @@ std::string MonthTitle(int index) {
   std::string text(MonthNames[static_cast<std::size_t>(d.Month)]);
   text += "  ";
   text += std::to_string(d.Year);
+  return text;
+}
+
+std::string IsoDateOfDraw(int index) {
+  const DrawDate d = DrawDateOf(index);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
   return text;
 }

@@ -56,3 +56,5 @@ std::string DateCountText(int index);
 std::string EndDateText(int index);
 // "October  1991": month name, two blanks, year.
 std::string MonthTitle(int index);
+// "1991-10-04": the date of a draw as the exported history writes it.
+std::string IsoDateOfDraw(int index);

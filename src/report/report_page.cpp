@@ -61,7 +61,9 @@ std::string SummaryTable(std::span<const DrawRow> history) {
          Cell(std::to_string(c.Outside) + " of 35") + Cell(FormatFixed(c.ExpectedOutside, 3)) +
          Cell(std::to_string(c.Spread)) + Cell(Percent(c.PSpread), c.PSpread < 0.05) + "</tr>\n";
   }
-  return t + "</table>\n";
+  return t +
+         "</table>\n<p>Six spans are looked at here: one p value below 0.05 among "
+         "them comes easily by chance, as with the twelve rules below.</p>\n";
 }
 
 std::string CountsTable(std::span<const DrawRow> history) {

@@ -1,37 +1,21 @@
 #include "screens/conjunction_screen.h"
 
-#include "draw/palette.h"
+#include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/conjunction_analysis.h"
 #include "shell/selectors.h"
 
 namespace {
 
-constexpr Rect Frame{1, 1, 637, 439};
-constexpr int FrameWidth = 3;
+using NumberChart::BarX;
 
-constexpr Point AxisLeft{38, 357};
-constexpr Point AxisRight{630, 357};
-constexpr Point AxisTop{40, 5};
-constexpr Point AxisBottom{40, 356};
-constexpr int AxisWidth = 3;
-
-// Number i's column: its label's two characters one above the other at x = 16i + 45,
-// its bar at x = 16i + 49.
-constexpr int LabelX(int n) {
-  return 16 * n + 45;
-}
-constexpr int BarX(int n) {
-  return 16 * n + 49;
-}
 // A point inside number n's clickable column.
 constexpr int ColumnMiddleX(int n) {
   return 16 * n + 52;
 }
 constexpr int ColumnMiddleY = 200;
-constexpr int TensY = 363;
-constexpr int UnitsY = 376;
 
 constexpr Point HeadingAt{150, 5};
 constexpr Point NumberLabelAt{420, 5};
@@ -77,19 +61,8 @@ std::string TConjunctionScreen::ScreenText() const {
 
 void TConjunctionScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
-  DrawLine(dc, AxisLeft.X, AxisLeft.Y, AxisRight.X, AxisRight.Y, PenStyle::Solid, AxisWidth,
-           Palette::DarkGreen);
-
   const int chosen = TestedNumber;
-  for (int n = 1; n <= 35; ++n) {
-    dc.SetTextColor(n == chosen ? Palette::Yellow : Palette::DarkRed);
-    const std::string label = FormatNumber(n, 2);
-    dc.TextOut(LabelX(n), TensY, label.data(), 1);
-    dc.TextOut(LabelX(n), UnitsY, label.data() + 1, 1);
-  }
-  DrawLine(dc, AxisTop.X, AxisTop.Y, AxisBottom.X, AxisBottom.Y, PenStyle::Solid, AxisWidth,
-           Palette::DarkGreen);
+  DrawNumberChart(dc, Palette::DarkRed, chosen, Palette::Yellow);
 
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(HeadingAt.X, HeadingAt.Y, ConjunctionHeading(TestSpan));

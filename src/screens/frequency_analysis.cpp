@@ -40,15 +40,16 @@ std::string_view FrequencyHeading(int spanCode) {
   }
 }
 
-FrequencyResult AnalyzeFrequency(std::span<const DrawRow> recentWindow, int spanCode) {
+FrequencyResult AnalyzeFrequency(std::span<const DrawRow> latest, int spanCode) {
   using namespace FrequencyAxis;
   FrequencyResult r;
   r.Heading = FrequencyHeading(spanCode);
 
   if (!r.Heading.empty()) {
-    const std::size_t first = static_cast<std::size_t>(SpanTable[spanCode].FirstRow);
-    const std::size_t end = std::min<std::size_t>(RecentSpan + 1, recentWindow.size());
-    if (first < end) r.Counts = CountNumbers(recentWindow.subspan(first, end - first));
+    // Row k of the latest draws is latest[k - 1].
+    const std::size_t first = static_cast<std::size_t>(SpanTable[spanCode].FirstRow) - 1;
+    const std::size_t end = std::min<std::size_t>(RecentSpan, latest.size());
+    if (first < end) r.Counts = CountNumbers(latest.subspan(first, end - first));
   }
 
   r.Max = 1;
@@ -76,4 +77,12 @@ FrequencyResult AnalyzeFrequency(std::span<const DrawRow> recentWindow, int span
     r.Bars.push_back(FrequencyBar{n, h == 0 ? ZeroBarTop : BaselineY - h, r.Counts[n] != r.Min});
   }
   return r;
+}
+
+std::string FrequencyText(const FrequencyResult& r) {
+  std::string text(r.Heading);
+  for (int n = 1; n <= 35; ++n)
+    text += "\n" + std::to_string(n) + " drawn " +
+            std::to_string(r.Counts[static_cast<std::size_t>(n)]) + " times";
+  return text;
 }

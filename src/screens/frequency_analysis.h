@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,10 @@ int FrequencyLabelStep(int scale);
 // The heading of span code 1..5; empty otherwise.
 std::string_view FrequencyHeading(int spanCode);
 
-// The chart for span code `spanCode` over `recentWindow` (rows 1..208 oldest first, as
-// RecentWindow holds them). A code outside 1..5 counts no rows and has no heading.
-FrequencyResult AnalyzeFrequency(std::span<const DrawRow> recentWindow, int spanCode);
+// The chart for span code `spanCode` over `latest` (the latest draws oldest first, as
+// LatestDraws() gives them). A code outside 1..5 counts no rows and has no heading.
+FrequencyResult AnalyzeFrequency(std::span<const DrawRow> latest, int spanCode);
+
+// What the chart shows, as lines of text for a screen reader: the span and each
+// number with its count.
+std::string FrequencyText(const FrequencyResult& r);

@@ -2,29 +2,15 @@
 
 #include <string>
 
-#include "draw/palette.h"
+#include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/frequency_analysis.h"
 #include "shell/selectors.h"
 
 namespace {
 
-constexpr Rect Border{1, 1, 637, 439};
-constexpr int BorderWidth = 3;
-
-constexpr Point NumberAxisFrom{38, 357};
-constexpr Point NumberAxisTo{630, 357};
-constexpr Point CountAxisFrom{40, 5};
-constexpr Point CountAxisTo{40, 356};
-constexpr int AxisWidth = 3;
-
-// Number i's label: tens above units at x = 16 i + 45, its bar at x = 16 i + 49.
-constexpr int NumberPitch = 16;
-constexpr int NumberLabelX = 45;
-constexpr int TensY = 363;
-constexpr int UnitsY = 376;
-constexpr int BarX = 49;
 constexpr int BarWidth = 3;
 constexpr int GuideLeft = 41;
 
@@ -36,22 +22,6 @@ constexpr int BaselineLabelY = 350;
 constexpr int LongTickLeft = 35;
 constexpr int ShortTickLeft = 37;
 constexpr int TickRight = 39;
-
-int NumberX(int n) {
-  return NumberPitch * n + NumberLabelX;
-}
-int BarXOf(int n) {
-  return NumberPitch * n + BarX;
-}
-
-void DrawNumberLabels(DeviceContext& dc) {
-  dc.SetTextColor(Palette::Yellow);
-  for (int n = 1; n <= 35; ++n) {
-    const std::string text = FormatNumber(n, 2);
-    dc.TextOut(NumberX(n), TensY, text.data(), 1);
-    dc.TextOut(NumberX(n), UnitsY, text.data() + 1, 1);
-  }
-}
 
 void DrawCountScale(DeviceContext& dc, const FrequencyResult& r) {
   using FrequencyAxis::BaselineY;
@@ -71,7 +41,7 @@ void DrawCountScale(DeviceContext& dc, const FrequencyResult& r) {
 void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
   // From 35 down to 1, so each bar stands over the guide lines of the higher numbers.
   for (const FrequencyBar& b : r.Bars) {
-    const int x = BarXOf(b.Number);
+    const int x = NumberChart::BarX(b.Number);
     DrawLine(dc, x, FrequencyAxis::BaselineY, x, b.Top, PenStyle::Solid, BarWidth, Palette::Purple);
     if (b.Guide) DrawLine(dc, GuideLeft, b.Top, x, b.Top, PenStyle::Dotted, 1, Palette::Magenta);
   }
@@ -87,18 +57,17 @@ TFrequencyScreen::TFrequencyScreen(TMainWindow* parent) : TMainWindow(parent) {
 
 void TFrequencyScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
-  DrawLine(dc, NumberAxisFrom.X, NumberAxisFrom.Y, NumberAxisTo.X, NumberAxisTo.Y, PenStyle::Solid,
-           AxisWidth, Palette::DarkGreen);
-  DrawNumberLabels(dc);
-  DrawLine(dc, CountAxisFrom.X, CountAxisFrom.Y, CountAxisTo.X, CountAxisTo.Y, PenStyle::Solid,
-           AxisWidth, Palette::DarkGreen);
+  DrawNumberChart(dc, Palette::Yellow);
 
-  const FrequencyResult r = AnalyzeFrequency(RecentWindow, TestSpan);
+  const FrequencyResult r = AnalyzeFrequency(LatestDraws(), TestSpan);
   if (!r.Heading.empty()) {
     dc.SetTextColor(Palette::DarkRed);
     dc.TextOut(HeadingAt.X, HeadingAt.Y, r.Heading);
   }
   DrawCountScale(dc, r);
   DrawBars(dc, r);
+}
+
+std::string TFrequencyScreen::ScreenText() const {
+  return FrequencyText(AnalyzeFrequency(LatestDraws(), TestSpan));
 }

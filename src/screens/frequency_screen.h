@@ -9,4 +9,5 @@ class TFrequencyScreen : public TMainWindow {
  public:
   explicit TFrequencyScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 };

@@ -63,3 +63,13 @@ void ShiftAndScale(OverdueChart& c) {
     c.Top[i] = c.Height[i] == 0 ? Baseline + 1 : Baseline - c.Height[i];
   }
 }
+
+std::string OverdueText(const OverdueChart& c, int ratingPixels) {
+  std::string text = "Ratings from 0 (HOT) to 10 (COLD)";
+  for (int n = 1; n <= 35; ++n) {
+    const int tenths = c.Height[static_cast<std::size_t>(n)] * 10 / ratingPixels;
+    text += "\n" + std::to_string(n) + ": " + std::to_string(tenths / 10) + "." +
+            std::to_string(tenths % 10);
+  }
+  return text;
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "model/draw_history.h"
 
@@ -45,3 +46,8 @@ void ShiftAndScale(OverdueChart& chart);
 inline double OverdueValue(long long units) {
   return static_cast<double>(units) / static_cast<double>(OverdueUnit);
 }
+
+// What the chart shows, as lines of text for a screen reader: each number's rating
+// from 0 (HOT) to 10 (COLD), to one decimal, as its bar stands against the scale of
+// `ratingPixels` per step.
+std::string OverdueText(const OverdueChart& c, int ratingPixels);

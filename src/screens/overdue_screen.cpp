@@ -1,30 +1,16 @@
 #include "screens/overdue_screen.h"
 
-#include "draw/palette.h"
+#include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/overdue_analysis.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
 
-constexpr Rect Frame{1, 1, 637, 439};
-constexpr int FrameWidth = 3;
-
-constexpr Point AxisLeft{38, 357};
-constexpr Point AxisRight{630, 357};
-constexpr Point AxisTop{40, 5};
-constexpr Point AxisBottom{40, 356};
-constexpr int AxisWidth = 3;
-
-constexpr int LabelX(int n) {
-  return 16 * n + 45;
-}
-constexpr int BarX(int n) {
-  return 16 * n + 49;
-}
-constexpr int TensY = 363;
-constexpr int UnitsY = 376;
+using NumberChart::BarX;
 
 // The rating axis: 0 to 10 at 33 pixels per unit, the label's top 8 above its tick.
 constexpr int RatingSteps = 10;
@@ -40,24 +26,13 @@ constexpr int GuideLeft = 45;
 }  // namespace
 
 TOverdueScreen::TOverdueScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1013, "Exit", 7, 395, 625, 40}};
+  Buttons = {{Cmd::ExitScreen, "Exit", 7, 395, 625, 40}};
   TestSpan = 1;
 }
 
 void TOverdueScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
-  DrawLine(dc, AxisLeft.X, AxisLeft.Y, AxisRight.X, AxisRight.Y, PenStyle::Solid, AxisWidth,
-           Palette::DarkGreen);
-
-  dc.SetTextColor(Palette::Yellow);
-  for (int n = 1; n <= 35; ++n) {
-    const std::string label = FormatNumber(n, 2);
-    dc.TextOut(LabelX(n), TensY, label.data(), 1);
-    dc.TextOut(LabelX(n), UnitsY, label.data() + 1, 1);
-  }
-  DrawLine(dc, AxisTop.X, AxisTop.Y, AxisBottom.X, AxisBottom.Y, PenStyle::Solid, AxisWidth,
-           Palette::DarkGreen);
+  DrawNumberChart(dc, Palette::Yellow);
 
   const OverdueChart chart = AnalyzeOverdue(LatestDraws());
 
@@ -74,4 +49,8 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
     if (top < Baseline)
       DrawLine(dc, GuideLeft, top - 1, BarX(n), top - 1, PenStyle::Dotted, 1, Palette::Magenta);
   }
+}
+
+std::string TOverdueScreen::ScreenText() const {
+  return OverdueText(AnalyzeOverdue(LatestDraws()), RatingPixels);
 }

@@ -6,4 +6,5 @@ class TOverdueScreen : public TMainWindow {
  public:
   explicit TOverdueScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 };

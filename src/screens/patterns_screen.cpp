@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/patterns_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"
@@ -16,9 +17,6 @@ constexpr int ExitX = 7;
 constexpr int ExitY = 395;
 constexpr int ExitWidth = 625;
 constexpr int ExitHeight = 40;
-
-constexpr Rect Frame{1, 1, 636, 438};
-constexpr int FrameWidth = 3;
 
 constexpr int TickX0 = 5;  // + 3 i: under the column of draw i
 constexpr int TickStep = 3;
@@ -57,13 +55,13 @@ void DrawIndicated(DeviceContext& dc) {
 }  // namespace
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1013, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
+  Buttons = {{Cmd::ExitScreen, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
   TestSpan = 1;
 }
 
 void TPatternsScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Violet);
+  DrawScreenFrame(dc, Palette::Violet);
   for (int i = 1; i <= RecentSpan; ++i)
     DrawLine(dc, TickStep * i + TickX0, TickTop, TickStep * i + TickX0, TickBottom, PenStyle::Solid,
              1, Palette::DarkRed);

@@ -26,3 +26,9 @@ std::vector<DigitCell> NumberCells(int number) {
   }
   return cells;
 }
+
+std::string RandomText(const std::array<std::uint8_t, 5>& pick) {
+  std::string text = "Random Numbers:";
+  for (std::uint8_t n : pick) text += " " + std::to_string(n);
+  return text;
+}

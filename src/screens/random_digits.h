@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The large digits of the random pick, built from blocks of 3 columns by 7 rows.
@@ -43,3 +44,6 @@ struct DigitCell {
 
 // The filled cells of `number` (0..99): a one-digit number fills only the units place.
 std::vector<DigitCell> NumberCells(int number);
+
+// What the screen shows, as text for a screen reader: the five numbers of the pick.
+std::string RandomText(const std::array<std::uint8_t, 5>& pick);

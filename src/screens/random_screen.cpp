@@ -2,18 +2,17 @@
 
 #include <array>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/random_pick.h"
+#include "platform/raster/palette.h"
 #include "screens/random_digits.h"
+#include "shell/commands.h"
 
 namespace {
 
 constexpr int ButtonY = 386;
 constexpr int ButtonHeight = 50;
-
-constexpr Rect Frame{1, 1, 636, 438};
-constexpr int FrameWidth = 3;
 
 // Box k spans (120 k + 18, d + 10) to (120 k + 140, d + 180); odd positions sit lower.
 constexpr int BoxStep = 120;
@@ -60,12 +59,12 @@ void FillCell(DeviceContext& dc, int x0, int yCentre) {
 }  // namespace
 
 TRandomScreen::TRandomScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1019, "Generate New Random Numbers", 7, ButtonY, 410, ButtonHeight},
-             {1013, "Exit", 417, ButtonY, 215, ButtonHeight}};
+  Buttons = {{Cmd::NewRandomNumbers, "Generate New Random Numbers", 7, ButtonY, 410, ButtonHeight},
+             {Cmd::ExitScreen, "Exit", 417, ButtonY, 215, ButtonHeight}};
 }
 
 void TRandomScreen::Paint(DeviceContext& dc) {
-  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Magenta);
+  DrawScreenFrame(dc, Palette::Magenta);
   SortPickAscending(RandomSet);
   for (int k = 0; k < 5; ++k) {
     const int d = k % 2 == 0 ? 0 : LowerOffset;
@@ -80,6 +79,10 @@ void TRandomScreen::Paint(DeviceContext& dc) {
       FillCell(dc, x0, RowStep * (cell.Row + RowCentre0) + d);
     }
   }
+}
+
+std::string TRandomScreen::ScreenText() const {
+  return RandomText(RandomSet);
 }
 
 void NewRandomNumbers(TMainWindow& w, int /*id*/) {

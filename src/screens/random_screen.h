@@ -8,6 +8,7 @@ class TRandomScreen : public TMainWindow {
  public:
   explicit TRandomScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 };
 
 // 1019 "Generate New Random Numbers": a new pick, painted whole.

@@ -109,3 +109,18 @@ RegressionChart AnalyzeRegression(std::span<const DrawRow> rows, int testedNumbe
         RegressSpan(chart.Hit, SpanTable[static_cast<std::size_t>(s)].FirstRow, s);
   return chart;
 }
+
+std::string RegressionText(const RegressionChart& c) {
+  auto trimmed = [](const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+  };
+  std::string text = "Tested Number: " + std::to_string(c.TestedNumber);
+  for (int s = 1; s <= RegressionSpans; ++s) {
+    const SpanRegression& r = c.Spans[static_cast<std::size_t>(s)];
+    text += "\nPast " + std::to_string(r.Draws) + " Draws: Reg.Factor= " + trimmed(r.FactorText) +
+            ", Cor= " + trimmed(r.CorrelationText) + " " + trimmed(r.PercentText) +
+            ", Freq= " + trimmed(r.FrequencyText);
+  }
+  return text;
+}

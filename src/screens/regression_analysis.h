@@ -68,3 +68,8 @@ SpanRegression RegressSpan(const std::array<bool, 209>& hit, int firstRow, int s
 std::string FixedPoint(double value, int decimals);
 // Blanks added at the left up to `width` characters; longer texts stay as they are.
 std::string PadLeft(std::string text, int width);
+
+// What the chart shows, as lines of text for a screen reader: the tested number and,
+// for each span, its regression factor, correlation and frequency as the screen
+// writes them.
+std::string RegressionText(const RegressionChart& c);

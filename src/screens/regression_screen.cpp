@@ -1,18 +1,17 @@
 #include "screens/regression_screen.h"
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/regression_analysis.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
 
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
-
-constexpr Rect Frame{1, 1, 637, 439};
-constexpr int FrameWidth = 3;
 
 constexpr Point ChartTitleAt{230, 375};
 constexpr Point TestedDrawsAt{10, 3};
@@ -64,16 +63,16 @@ constexpr SpanStyle SpanStyles[RegressionSpans + 1] = {
 
 TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {
-      {1015, "Number DOWN", 7, ButtonTop, 208, ButtonHeight},
-      {1016, "Number UP", 215, ButtonTop, 208, ButtonHeight},
-      {1013, "Exit", 423, ButtonTop, 209, ButtonHeight},
+      {Cmd::NumberDown, "Number DOWN", 7, ButtonTop, 208, ButtonHeight},
+      {Cmd::NumberUp, "Number UP", 215, ButtonTop, 208, ButtonHeight},
+      {Cmd::ExitScreen, "Exit", 423, ButtonTop, 209, ButtonHeight},
   };
   TestSpan = 1;
 }
 
 void TRegressionScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawScreenBox(dc, Palette::Red);
 
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(ChartTitleAt.X, ChartTitleAt.Y, "Frequency and Regression Chart");
@@ -112,10 +111,12 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
     dc.TextOut(ExpectedX, y, "{14.29%}");
     // A steep line may run far off the chart; it stays inside the area a number
     // change repaints, or its pieces outside would outlive the next number.
-    const Rect keep = dc.Clip();
-    dc.SetClip(keep.Intersected(RepaintArea));
+    const ClipGuard clip(dc, RepaintArea);
     DrawLine(dc, r.LineStart.X, r.LineStart.Y, r.LineEnd.X, r.LineEnd.Y, PenStyle::Solid,
              RegressionLineWidth, style.Colour);
-    dc.SetClip(keep);
   }
+}
+
+std::string TRegressionScreen::ScreenText() const {
+  return RegressionText(AnalyzeRegression(LatestDraws(), TestedNumber));
 }

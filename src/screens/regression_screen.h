@@ -6,4 +6,5 @@ class TRegressionScreen : public TMainWindow {
  public:
   explicit TRegressionScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
 };

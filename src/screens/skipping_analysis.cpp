@@ -56,3 +56,15 @@ std::string SkippingNumberText(int tested) {
 std::string GapCellText(int count) {
   return count > 0 ? FormatNumber(count, 3) : std::string();
 }
+
+std::string SkippingText(const GapTable& gaps, int tested, int spanCode) {
+  std::string text = "Tested Number: " + std::to_string(tested) + "\n" +
+                     std::string(SkippingSpanHeading(spanCode));
+  for (int g = 0; g < GapCells; ++g) {
+    const int count = gaps[static_cast<std::size_t>(g)];
+    if (count == 0) continue;
+    text += "\n" + std::string(g == LongGapCell ? "99 or more" : std::to_string(g)) +
+            " draws skipped: " + std::to_string(count) + (count == 1 ? " time" : " times");
+  }
+  return text;
+}

@@ -33,3 +33,7 @@ std::string SkippingNumberText(int tested);
 
 // A cell's count in three places, or empty for a zero count (the cell stays clear).
 std::string GapCellText(int count);
+
+// What the table shows, as lines of text for a screen reader: the tested number, the
+// span, and every gap length that occurred with how often.
+std::string SkippingText(const GapTable& gaps, int tested, int spanCode);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "screens/skipping_analysis.h"
+#include "shell/commands.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -15,8 +17,6 @@ constexpr int ButtonY = 395;
 constexpr int ButtonHeight = 40;
 
 // The frame and the table.
-constexpr Rect Frame{1, 1, 636, 438};
-constexpr int FrameWidth = 3;
 constexpr int ColumnHeadingX0 = 156;  // + 40 i: the units digit i
 constexpr int ColumnHeadingY = 40;
 constexpr int RowHeadingX = 111;
@@ -58,13 +58,17 @@ constexpr int CountX = 200;  // ten blanks, then for the whole history its draw 
 constexpr int HeadingX = 240;
 constexpr int WholeHistoryCode = 6;
 
-void DrawTable(DeviceContext& dc) {
-  dc.SetBkColor(Palette::LightGrey);
+// The table for the tested number and span, over the whole history.
+GapTable CurrentGapTable() {
   const std::size_t count =
       std::min(DrawHistory.size(), static_cast<std::size_t>(std::max<int>(DrawCount, 0)));
   const std::span<const DrawRow> draws(DrawHistory.data(), count);
-  const GapTable table =
-      ComputeGapTable(draws, TestedNumber, SkippingSpanDraws(TestSpan, DrawCount));
+  return ComputeGapTable(draws, TestedNumber, SkippingSpanDraws(TestSpan, DrawCount));
+}
+
+void DrawTable(DeviceContext& dc) {
+  dc.SetBkColor(Palette::LightGrey);
+  const GapTable table = CurrentGapTable();
 
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberX, HeadlineY, SkippingNumberText(TestedNumber));
@@ -93,15 +97,15 @@ void DrawTable(DeviceContext& dc) {
 }  // namespace
 
 TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
-  Buttons = {{1015, "Number DN", 7, ButtonY, 208, ButtonHeight},
-             {1016, "Number UP", 215, ButtonY, 208, ButtonHeight},
-             {1013, "Exit", 423, ButtonY, 209, ButtonHeight}};
+  Buttons = {{Cmd::NumberDown, "Number DN", 7, ButtonY, 208, ButtonHeight},
+             {Cmd::NumberUp, "Number UP", 215, ButtonY, 208, ButtonHeight},
+             {Cmd::ExitScreen, "Exit", 423, ButtonY, 209, ButtonHeight}};
   TestSpan = 1;
 }
 
 void TSkippingScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawFrame(dc, Frame.Left, Frame.Top, Frame.Right, Frame.Bottom, FrameWidth, Palette::Red);
+  DrawScreenFrame(dc, Palette::Red);
   for (int i = 0; i <= 9; ++i) {
     dc.TextOut(ColumnHeadingX0 + CellStepX * i, ColumnHeadingY, FormatNumber(i, 1));
     if (i == 0) continue;
@@ -124,4 +128,8 @@ void TSkippingScreen::RefreshSkippingTable() {
   if (Host() == nullptr) return;
   ClientDC dc(*Host());
   DrawTable(*dc);
+}
+
+std::string TSkippingScreen::ScreenText() const {
+  return SkippingText(CurrentGapTable(), TestedNumber, TestSpan);
 }

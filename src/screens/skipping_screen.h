@@ -8,5 +8,6 @@ class TSkippingScreen : public TMainWindow {
  public:
   explicit TSkippingScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
+  std::string ScreenText() const override;
   void RefreshSkippingTable() override;
 };

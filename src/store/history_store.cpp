@@ -26,8 +26,10 @@ void ConfigureForWriting(Database& db) {
 
 // Side files whose database is gone must never be read with a new file of the same
 // name: SQLite would replay an old -wal file onto it or roll a new one back with an
-// old journal. They may hold the user's draws, so they are kept, not deleted.
-void PutAsideOrphans(const std::filesystem::path& file, std::vector<std::string>& notes) {
+// old journal. They may hold the user's draws, so they are kept, not deleted. False
+// when one could not be moved: then no new file may be made beside it.
+bool PutAsideOrphans(const std::filesystem::path& file, std::vector<std::string>& notes) {
+  bool cleared = true;
   std::error_code ec;
   for (const auto& side : SideFilesOf(file)) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(side, ec))) continue;
@@ -35,20 +37,19 @@ void PutAsideOrphans(const std::filesystem::path& file, std::vector<std::string>
     std::filesystem::create_directories(folder, ec);
     const auto target = folder / (side.filename().string() + "-" + UtcTimeText());
     std::filesystem::rename(side, target, ec);
+    const std::string found = file.filename().string() + " is gone, but " + side.string() +
+                              " was left where it was (it may hold draws saved before the file "
+                              "was moved)";
     if (ec) {
-      std::error_code gone;
-      std::filesystem::remove(side, gone);
-      notes.push_back(side.string() +
-                      " was left by a store that is no longer there; it could not "
-                      "be moved aside (" +
-                      ec.message() + ") and was removed");
+      cleared = false;
+      notes.push_back(found + "; it could not be put aside (" + ec.message() +
+                      "), so no new file is made beside it");
     } else {
-      notes.push_back(side.string() +
-                      " was left by a store that is no longer there; it was moved "
-                      "to " +
-                      target.string() + " and is not read with the new file");
+      notes.push_back(found + "; it was put aside as " + target.string() +
+                      " and is never read with a new file");
     }
   }
+  return cleared;
 }
 
 }  // namespace
@@ -97,7 +98,8 @@ Result<StoredHistory> HistoryStore::Load() {
   std::error_code ec;
   const auto status = std::filesystem::status(file_, ec);
   if (!std::filesystem::exists(status)) {
-    PutAsideOrphans(file_, out.Notes);
+    if (!PutAsideOrphans(file_, out.Notes))
+      refusal_ = out.Notes.back() + "; nothing is saved until it is moved away";
     rows_ = DeliveredHistory();
     exists_ = false;
     loaded_ = true;
@@ -150,7 +152,10 @@ Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawC
   std::filesystem::create_directories(file_.parent_path(), ec);
   if (Status made = CreateStoreFile(fresh, rows, changes, kind, "wal", vfs_); !made) return made;
   std::vector<std::string> notes;
-  PutAsideOrphans(file_, notes);
+  if (!PutAsideOrphans(file_, notes)) {
+    std::filesystem::remove(fresh, ec);
+    return Fail(notes.back());
+  }
   std::filesystem::rename(fresh, file_, ec);
   if (ec) {
     std::filesystem::remove(fresh, ec);

@@ -7,7 +7,7 @@
 #include "chance/chance_commands.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_texts.h"
-#include "draw/palette.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "support/screen_session.h"

@@ -2,9 +2,9 @@
 
 #include "dates/date_selection.h"
 #include "dates/frequency_chart.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "support/date_test_support.h"
 #include "support/shell_fixture.h"
@@ -30,7 +30,7 @@ class ChartScreenTest : public ShellTest {
   const Framebuffer& OpenChart(const std::vector<DrawRow>& history, int selected) {
     LoadHistory(history);
     BuildRecentWindow();
-    Main().Command(1004);
+    Main().Command(Cmd::OpenChartDate);
     SelectedDraw = static_cast<std::int16_t>(selected);
     Top().Command(Cmd::OpenSecondLevel);
     EXPECT_EQ(ScreenState, Screen::FrequencyChart);
@@ -156,7 +156,7 @@ TEST_F(ChartScreenTest, RepaintDrawsTheSamePicture) {
 TEST_F(ChartScreenTest, DeliveredExamples) {
   LoadDeliveredHistory();
   BuildRecentWindow();
-  Main().Command(1004);
+  Main().Command(Cmd::OpenChartDate);
   Top().Command(Cmd::OpenSecondLevel);
   const Framebuffer& fb = HostOf(Top()).Surface();
   // Range 40 from 97: labels at the even counts 98..136, none at 138.

@@ -4,11 +4,12 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/screen_table.h"
 #include "support/date_test_support.h"
+#include "support/menu_items.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -16,14 +17,6 @@ namespace {
 constexpr int ChartDate = Cmd::OpenChartDate;
 constexpr int EntryDate = Cmd::OpenEntryDate;
 constexpr int TrendDate = Cmd::OpenTrendDate;
-
-// A date screen's help item and its "Go Back" and "Go Forward" jumps.
-std::vector<int> WithJumps(int help) {
-  std::vector<int> ids{help};
-  for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) ids.push_back(id);
-  for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id) ids.push_back(id);
-  return ids;
-}
 
 // The red frame of the day cell in row r, column c; sampled in the middle of each side.
 struct DayFrame {
@@ -91,13 +84,17 @@ TEST_F(DateScreensTest, ButtonsOfTheEntryDateScreen) {
   const TMainWindow& archive = Open(ChartDate);
   std::vector<int> ids;
   for (const ButtonSpec& b : archive.Buttons) ids.push_back(b.Id);
-  EXPECT_EQ(ids, (std::vector<int>{1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026}));
+  EXPECT_EQ(ids, (std::vector<int>{Cmd::OpenSecondLevel, Cmd::ExitScreen, Cmd::DrawBack,
+                                   Cmd::EightDrawsBack, Cmd::FirstEnteredDraw, Cmd::DrawAhead,
+                                   Cmd::EightDrawsAhead, Cmd::LastEnteredDraw}));
   Top().Command(Cmd::ExitScreen);
 
   const TMainWindow& entry = Open(EntryDate);
   ids.clear();
   for (const ButtonSpec& b : entry.Buttons) ids.push_back(b.Id);
-  EXPECT_EQ(ids, (std::vector<int>{1020, 1013, 1021, 1023, 1022, 1024, 1026}));
+  EXPECT_EQ(ids, (std::vector<int>{Cmd::OpenSecondLevel, Cmd::ExitScreen, Cmd::DrawBack,
+                                   Cmd::EightDrawsBack, Cmd::DrawAhead, Cmd::EightDrawsAhead,
+                                   Cmd::LastEnteredDraw}));
   const ButtonSpec& last = entry.Buttons.back();
   EXPECT_EQ(last.Text, "Last Entered Draw");
   EXPECT_EQ((std::vector<int>{last.X, last.Y, last.Width, last.Height}),
@@ -111,14 +108,14 @@ TEST_F(DateScreensTest, ButtonsOfTheEntryDateScreen) {
 TEST_F(DateScreensTest, ButtonTables) {
   using B = ButtonSpec;
   const std::vector<B> archive = {
-      {1020, "", 318, 310, 310, 60},
-      {1013, "Exit", 318, 370, 310, 60},
-      {1021, "1 Draw Back", 10, 310, 150, 40},
-      {1023, "8 Draws Back", 10, 350, 150, 40},
-      {1025, "First Entered Draw", 10, 390, 150, 40},
-      {1022, "1 Draw Ahead", 160, 310, 150, 40},
-      {1024, "8 Draws Ahead", 160, 350, 150, 40},
-      {1026, "Last Entered Draw", 160, 390, 150, 40},
+      {Cmd::OpenSecondLevel, "", 318, 310, 310, 60},
+      {Cmd::ExitScreen, "Exit", 318, 370, 310, 60},
+      {Cmd::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+      {Cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+      {Cmd::FirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+      {Cmd::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+      {Cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+      {Cmd::LastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
   };
   auto withView = [&](const char* text) {
     std::vector<B> buttons = archive;
@@ -135,23 +132,23 @@ TEST_F(DateScreensTest, ButtonTables) {
       {TrendDate, false, withView("View Graph")},
       {EntryDate,
        false,
-       {{1020, "Enter/Change Data", 318, 310, 310, 60},
-        {1013, "Exit", 318, 370, 310, 60},
-        {1021, "1 Draw Back", 10, 310, 150, 40},
-        {1023, "8 Draws Back", 10, 350, 150, 40},
-        {1022, "1 Draw Ahead", 160, 310, 150, 40},
-        {1024, "8 Draws Ahead", 160, 350, 150, 40},
-        {1026, "Last Entered Draw", 10, 390, 300, 40}}},
-      {ChartDate, true, {{1017, "Exit", 403, 396, 230, 40}}},
+       {{Cmd::OpenSecondLevel, "Enter/Change Data", 318, 310, 310, 60},
+        {Cmd::ExitScreen, "Exit", 318, 370, 310, 60},
+        {Cmd::DrawBack, "1 Draw Back", 10, 310, 150, 40},
+        {Cmd::EightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+        {Cmd::DrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+        {Cmd::EightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+        {Cmd::LastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40}}},
+      {ChartDate, true, {{Cmd::ExitSecondLevel, "Exit", 403, 396, 230, 40}}},
       {TrendDate,
        true,
-       {{1015, "Number DN", 7, 395, 208, 40},
-        {1016, "Number UP", 215, 395, 208, 40},
-        {1017, "Exit", 423, 395, 209, 40}}},
+       {{Cmd::NumberDown, "Number DN", 7, 395, 208, 40},
+        {Cmd::NumberUp, "Number UP", 215, 395, 208, 40},
+        {Cmd::ExitSecondLevel, "Exit", 423, 395, 209, 40}}},
       {EntryDate,
        true,
-       {{1000, "Save New Data and Exit", 353, 140, 279, 80},
-        {1017, "Exit without Saving", 353, 356, 279, 80}}},
+       {{Cmd::OpenFrequency, "Save New Data and Exit", 353, 140, 279, 80},
+        {Cmd::ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80}}},
   };
   for (const Case& c : cases) {
     Open(c.Button);
@@ -204,7 +201,7 @@ TEST_F(DateScreensTest, ChosenDayFramedInRedOthersWiped) {
   Open(TrendDate);  // draw 0: Friday October 4, 1991, row 1 column 6
   ExpectDayFrame(Pixels(), {1, 6}, Palette::Red);
   ExpectDayFrame(Pixels(), {2, 3}, Palette::LightGrey);
-  Top().Command(1022);  // draw 1: Tuesday October 8, row 2 column 3
+  Top().Command(Cmd::DrawAhead);  // draw 1: Tuesday October 8, row 2 column 3
   EXPECT_EQ(SelectedDraw, 1);
   ExpectDayFrame(Pixels(), {1, 6}, Palette::LightGrey);
   ExpectDayFrame(Pixels(), {2, 3}, Palette::Red);
@@ -215,7 +212,7 @@ TEST_F(DateScreensTest, MonthChangeWipesTheOldFrameAndRelaysTheGrid) {
   SelectedDraw = 7;  // Tuesday October 29, 1991: row 5, column 3
   Top().Command(Cmd::RefreshDatePanel);
   ExpectDayFrame(Pixels(), {5, 3}, Palette::Red);
-  Top().Command(1022);  // Friday November 1: row 1, column 6
+  Top().Command(Cmd::DrawAhead);  // Friday November 1: row 1, column 6
   ExpectDayFrame(Pixels(), {5, 3}, Palette::LightGrey);
   ExpectDayFrame(Pixels(), {1, 6}, Palette::Red);
   // October's 31st stood in row 5, column 5; November's cell there is the 28th.
@@ -231,7 +228,9 @@ TEST_F(DateScreensTest, MonthChangeWipesTheOldFrameAndRelaysTheGrid) {
 TEST_F(DateScreensTest, NavigationRedrawsThePanelInPlaceEvenWhenTheChoiceStands) {
   TMainWindow& screen = Open(TrendDate);
   HeadlessHost& host = HostOf(screen);
-  for (int id : {1021, 1022, 1023, 1024, 1025, 1026, 301, 404}) {
+  for (int id :
+       {Cmd::DrawBack, Cmd::DrawAhead, Cmd::EightDrawsBack, Cmd::EightDrawsAhead,
+        Cmd::FirstEnteredDraw, Cmd::LastEnteredDraw, Cmd::GoBackFirst, Cmd::GoForwardLast}) {
     const int paints = host.Paints();
     const int presents = host.Presents();
     const int before = SelectedDraw;
@@ -243,9 +242,9 @@ TEST_F(DateScreensTest, NavigationRedrawsThePanelInPlaceEvenWhenTheChoiceStands)
                           Palette::LightGrey))
         << id << " from " << before;
   }
-  screen.Command(1025);
+  screen.Command(Cmd::FirstEnteredDraw);
   const int presents = host.Presents();
-  screen.Command(1021);  // stays on draw 0 and still answers
+  screen.Command(Cmd::DrawBack);  // stays on draw 0 and still answers
   EXPECT_EQ(SelectedDraw, 0);
   EXPECT_EQ(host.Presents(), presents + 1);
 }
@@ -274,15 +273,15 @@ TEST_F(DateScreensTest, InstructionByState) {
 TEST_F(DateScreensTest, EntryPanelReadsRecentWindowRowsNextDrawShowsZeros) {
   TMainWindow& screen = Open(EntryDate);
   ExpectPanelNumbers(Pixels(), RecentWindow[208]);
-  screen.Command(1022);
+  screen.Command(Cmd::DrawAhead);
   EXPECT_EQ(EntryRow, 209);
   EXPECT_EQ(SelectedDraw, 820);
   ExpectPanelNumbers(Pixels(), DrawRow{0, 0, 0, 0, 0});
   EXPECT_TRUE(
       ShowsText(Pixels(), 320, 96, DatePanelLineOf(820), Palette::Yellow, Palette::LightGrey));
-  screen.Command(1022);
+  screen.Command(Cmd::DrawAhead);
   EXPECT_EQ(EntryRow, 209);
-  screen.Command(1023);
+  screen.Command(Cmd::EightDrawsBack);
   EXPECT_EQ(EntryRow, 201);
   EXPECT_EQ(SelectedDraw, 812);
   ExpectPanelNumbers(Pixels(), RecentWindow[201]);
@@ -304,7 +303,7 @@ TEST_F(DateScreensTest, SecondLevelOpenIgnoresNavigationAndExit) {
                         Case{TrendDate, Screen::TrendGraph, WithJumps(Cmd::HelpTrendDate)},
                         Case{EntryDate, Screen::DataEntry, {Cmd::HelpEntryDate}}}) {
     TMainWindow& date = Open(c.Button);
-    date.Command(1021);
+    date.Command(Cmd::DrawBack);
     const DateChoice before = CurrentChoice();
     date.Command(Cmd::OpenSecondLevel);
     ASSERT_EQ(ScreenState, c.SecondState);
@@ -347,7 +346,7 @@ TEST_F(DateScreensTest, DeliveredExamples) {
   Open(TrendDate);
   ExpectPanelNumbers(Pixels(), DrawRow{7, 11, 17, 22, 34});
   SelectedDraw = 346;
-  Top().Command(1021);
+  Top().Command(Cmd::DrawBack);
   EXPECT_TRUE(ShowsText(Pixels(), 320, 96, Centred("Tuesday January 24, 1995", 50), Palette::Yellow,
                         Palette::LightGrey));
   ExpectDayFrame(Pixels(), {4, 5}, Palette::LightGrey);

@@ -2,9 +2,9 @@
 
 #include "dates/date_selection.h"
 #include "dates/trend_graph.h"
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 #include "support/date_test_support.h"
@@ -27,7 +27,7 @@ class TrendScreenTest : public ShellTest {
   HeadlessHost& OpenGraph(int selected, int number) {
     LoadHistory(TrendHistory());
     BuildRecentWindow();
-    Main().Command(1007);
+    Main().Command(Cmd::OpenTrendDate);
     SelectedDraw = static_cast<std::int16_t>(selected);
     TestedNumber = static_cast<std::int16_t>(number);
     Top().Command(Cmd::OpenSecondLevel);
@@ -123,7 +123,7 @@ TEST_F(TrendScreenTest, AColdLineStaysInsideTheRepaintedArea) {
   EXPECT_FALSE(AnyPixel(host.Surface(), Below, Palette::Red)) << "first paint";
   EXPECT_TRUE(AnyPixel(host.Surface(), Rect{4, 380, 634, 394}, Palette::Red))
       << "the line runs down to the edge of the area";
-  Top().Command(603);  // number 3, drawn in every draw: the line climbs
+  Top().Command(Cmd::NumberToTestFirst + 2);  // number 3, drawn in every draw: the line climbs
   system.PaintAll();
   EXPECT_FALSE(AnyPixel(host.Surface(), Below, Palette::Red)) << "after the change";
   EXPECT_FALSE(AnyPixel(host.Surface(), Rect{4, 300, 634, 394}, Palette::Red));
@@ -131,7 +131,7 @@ TEST_F(TrendScreenTest, AColdLineStaysInsideTheRepaintedArea) {
 
 // With the delivered history.
 TEST_F(TrendScreenTest, DeliveredExamples) {
-  Main().Command(1007);
+  Main().Command(Cmd::OpenTrendDate);
   TestedNumber = 1;
   Top().Command(Cmd::OpenSecondLevel);
   const Framebuffer& fb = HostOf(Top()).Surface();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/palette.h"
+#include "platform/raster/palette.h"
 #include "platform/raster/picture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "entry/data_entry_screen.h"
 #include "model/delivered_history.h"
+#include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
 #include "support/date_test_support.h"
@@ -22,7 +22,7 @@ class EntryScreenTest : public ShellTest {
   }
   // Opens the entry date screen, moves by `moves`, and opens the entry screen.
   TDataEntryScreen& OpenEntry(std::initializer_list<int> moves = {}) {
-    Main().Command(1006);
+    Main().Command(Cmd::OpenEntryDate);
     dateScreen = &Top();
     for (int id : moves) Top().Command(id);
     Top().Command(Cmd::OpenSecondLevel);
@@ -78,7 +78,7 @@ TEST_F(EntryScreenTest, StaticLayout) {
     EXPECT_TRUE(ShowsText(fb, t.X, t.Y, t.Text, t.Colour, Grey)) << t.Text;
   std::vector<int> ids;
   for (const ButtonSpec& b : entry.Buttons) ids.push_back(b.Id);
-  EXPECT_EQ(ids, (std::vector<int>{1000, 1017}));
+  EXPECT_EQ(ids, (std::vector<int>{Cmd::SaveNewData, Cmd::ExitSecondLevel}));
   EXPECT_EQ(entry.Buttons[0].Text, "Save New Data and Exit");
   EXPECT_EQ(entry.Buttons[1].Y, 356);
 }
@@ -92,7 +92,7 @@ TEST_F(EntryScreenTest, OpensOnTheLatestDrawValid) {
 }
 
 TEST_F(EntryScreenTest, NextDrawOpensEmptyAndCannotBeSaved) {
-  TDataEntryScreen& entry = OpenEntry({1022});
+  TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
   EXPECT_EQ(EntryRow, 209);
   ExpectSlots({0, 0, 0, 0, 0});
   for (int n = 1; n <= 35; ++n) ExpectSelected(n, false);
@@ -105,7 +105,7 @@ TEST_F(EntryScreenTest, NextDrawOpensEmptyAndCannotBeSaved) {
 }
 
 TEST_F(EntryScreenTest, ClicksRedrawInPlaceAndRepaintNeverToggles) {
-  TDataEntryScreen& entry = OpenEntry({1022});
+  TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
   HeadlessHost& host = HostOf(entry);
   const int paints = host.Paints();
   int presents = host.Presents();
@@ -157,7 +157,7 @@ TEST_F(EntryScreenTest, SlotsKeepTheStoredOrderUntilTheFirstClick) {
 }
 
 TEST_F(EntryScreenTest, NewDrawTheWholeRoad) {
-  TDataEntryScreen& entry = OpenEntry({1022});
+  TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
   for (int n : {33, 5, 21, 9, 14}) Click(entry, n);
   EXPECT_TRUE(ShowsValid());
   entry.Command(Cmd::SaveNewData);
@@ -179,7 +179,7 @@ TEST_F(EntryScreenTest, NewDrawTheWholeRoad) {
                           Palette::Blue, Grey))
         << j;
   // "1 Draw Ahead" offers the new next draw.
-  dateScreen->Command(1022);
+  dateScreen->Command(Cmd::DrawAhead);
   EXPECT_EQ(EntryRow, 209);
   EXPECT_EQ(SelectedDraw, 821);
   EXPECT_TRUE(ShowsText(HostOf(*dateScreen).Surface(), 320, 96, DatePanelLineOf(821),
@@ -188,7 +188,7 @@ TEST_F(EntryScreenTest, NewDrawTheWholeRoad) {
 
 TEST_F(EntryScreenTest, CorrectingAnOldDrawChangesOnlyThatRow) {
   const std::vector<DrawRow> before = DrawHistory;
-  TDataEntryScreen& entry = OpenEntry({1021, 1021});  // row 206, draw 817
+  TDataEntryScreen& entry = OpenEntry({Cmd::DrawBack, Cmd::DrawBack});  // row 206, draw 817
   EXPECT_EQ(SelectedDraw, 817);
   for (std::uint8_t n : DrawRow(RecentWindow[206])) Click(entry, n);
   for (int n : {1, 2, 3, 4, 5}) Click(entry, n);
@@ -211,7 +211,7 @@ TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
   LoadHistory(rows);
   BuildRecentWindow();
   ASSERT_EQ(DrawCount, HistoryCapacity);
-  TDataEntryScreen& entry = OpenEntry({1022});
+  TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
   for (int n : {6, 7, 8, 9, 10}) Click(entry, n);
   entry.Command(Cmd::SaveNewData);
   EXPECT_EQ(DrawCount, HistoryCapacity);
@@ -223,7 +223,7 @@ TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
 
   entry.Command(Cmd::ExitSecondLevel);
   TMainWindow& date = Top();
-  date.Command(1026);
+  date.Command(Cmd::LastEnteredDraw);
   date.Command(Cmd::OpenSecondLevel);
   TMainWindow& old = Top();
   for (int n : {1, 2, 3, 4, 5, 31, 32, 33, 34, 35}) Click(old, n);
@@ -236,7 +236,7 @@ TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
 TEST_F(EntryScreenTest, UnwrittenFileIsReportedAndTheDrawKeptForTheRun) {
   SetDrawPersister(
       [](int, const DrawRow&) { return std::string("The file could not be written."); });
-  TDataEntryScreen& entry = OpenEntry({1022});
+  TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
   for (int n : {1, 2, 3, 4, 5}) Click(entry, n);
   entry.Command(Cmd::SaveNewData);
   ASSERT_EQ(system.Messages.size(), 1u);

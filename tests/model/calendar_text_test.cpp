@@ -43,4 +43,13 @@ TEST(CalendarTextTest, LongestDateTextFitsItsPadding) {
   EXPECT_EQ(DateCountText(5000).find(" ("), 29u);
 }
 
+// The exported history's dates: zero-padded month and day, leap days and the
+// latest index the calendar reaches included.
+TEST(CalendarTextTest, IsoDateOfDrawPadsMonthAndDay) {
+  EXPECT_EQ(IsoDateOfDraw(0), "1991-10-04");
+  EXPECT_EQ(IsoDateOfDraw(599), "1996-04-12");
+  EXPECT_EQ(IsoDateOfDraw(819), "1997-05-02");
+  EXPECT_EQ(IsoDateOfDraw(42), "1992-02-28");
+}
+
 }  // namespace

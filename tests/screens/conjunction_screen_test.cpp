@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "base/concat.h"
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
 #include "support/conjunction_fixtures.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int OpenConjunction = 1002;
-constexpr int OpenRegression = 1001;
+constexpr int OpenConjunction = Cmd::OpenConjunction;
+constexpr int OpenRegression = Cmd::OpenRegression;
 constexpr Rect ScreenArea{3, 3, 637, 394};
 
 // Number n's label column: its two characters one above the other.
@@ -46,9 +47,12 @@ TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
   EXPECT_EQ(w.Caption, "Conjunction Analyzer");
   EXPECT_EQ(w.MenuName, "menu3");
   const ButtonSpec expected[] = {
-      {717, "208 Draws", 7, 395, 104, 40},  {718, "104 Draws", 111, 395, 104, 40},
-      {719, "52 Draws", 215, 395, 104, 40}, {720, "24 Draws", 319, 395, 104, 40},
-      {721, "12 Draws", 423, 395, 104, 40}, {1013, "Exit", 527, 395, 105, 40},
+      {Cmd::SpanButtonFirst, "208 Draws", 7, 395, 104, 40},
+      {Cmd::SpanButtonFirst + 1, "104 Draws", 111, 395, 104, 40},
+      {Cmd::SpanButtonFirst + 2, "52 Draws", 215, 395, 104, 40},
+      {Cmd::SpanButtonFirst + 3, "24 Draws", 319, 395, 104, 40},
+      {Cmd::SpanButtonFirst + 4, "12 Draws", 423, 395, 104, 40},
+      {Cmd::ExitScreen, "Exit", 527, 395, 105, 40},
   };
   ASSERT_EQ(w.Buttons.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -59,7 +63,7 @@ TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
     EXPECT_EQ(w.Buttons[i].Width, expected[i].Width);
     EXPECT_EQ(w.Buttons[i].Height, expected[i].Height);
   }
-  EXPECT_TRUE(s.Host().HasMenuItem(111));
+  EXPECT_TRUE(s.Host().HasMenuItem(Cmd::HelpConjunction));
 }
 
 TEST(ConjunctionScreen, ChartGeometryAndColours) {
@@ -188,9 +192,9 @@ TEST(ConjunctionScreen, SpanButtonsSetTheSpanAndRepaint) {
   ScreenSession s(&rows, 5);
   s.OpenMain(OpenConjunction);
   // Over 12 draws number 5 was drawn twice, and number 8 never with it.
-  for (int id : {721, 720, 719, 718, 717}) {
+  for (int id = Cmd::SpanButtonLast; id >= Cmd::SpanButtonFirst; --id) {
     s.Top().Command(id);
-    EXPECT_EQ(TestSpan, id - 716);
+    EXPECT_EQ(TestSpan, id - Cmd::SpanButtonFirst + 1);
     EXPECT_EQ(s.Host().PendingRegion(), ScreenArea) << id;
     s.system.PaintAll();
     const bool row100Counted = id == 717;  // only the 208-draw span reaches row 100
@@ -232,7 +236,7 @@ TEST(ConjunctionScreen, TheNumberClickedIsTestedOnTheRegressionScreen) {
   s.OpenMain(OpenConjunction);
   s.Click(16 * 8 + 50, 200);  // number 8, drawn only in row 100
   ASSERT_EQ(TestedNumber, 8);
-  s.Send(1013);
+  s.Send(Cmd::ExitScreen);
   EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
   s.OpenMain(OpenRegression);
@@ -246,8 +250,8 @@ TEST(ConjunctionScreen, OpensOnTheNumberChosenOnTheRegressionScreen) {
   const auto rows = SmallFixture();
   ScreenSession s(&rows, 1);
   s.OpenMain(OpenRegression);
-  s.Send(620);
-  s.Send(1013);
+  s.Send(Cmd::NumberToTestFirst + 19);
+  s.Send(Cmd::ExitScreen);
   s.OpenMain(OpenConjunction);
   EXPECT_EQ(TestedNumber, 20);
   EXPECT_TRUE(HasInk(s.Surface(), LabelArea(20), Palette::Yellow));

@@ -24,6 +24,11 @@ Window SplitWindow() {
   return w;
 }
 
+// Rows 1..208 of a window, as LatestDraws() gives them of RecentWindow.
+std::span<const DrawRow> Latest(const Window& w) {
+  return std::span<const DrawRow>(w).subspan(1, RecentSpan);
+}
+
 TEST(FrequencyCount, CountsOnlyNumbers1To35) {
   const std::vector<DrawRow> rows = {{1, 2, 3, 4, 5}, {1, 35, 0, 36, 255}, {35, 35, 35, 1, 2}};
   const auto counts = CountNumbers(rows);
@@ -86,7 +91,7 @@ TEST(FrequencyAnalysis, EachSpanCountsItsLatestRowsUnderItsHeading) {
   const Window w = SplitWindow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Span);
-    const FrequencyResult r = AnalyzeFrequency(w, c.Span);
+    const FrequencyResult r = AnalyzeFrequency(Latest(w), c.Span);
     EXPECT_EQ(r.Heading, c.Heading);
     for (int n = 1; n <= 35; ++n) {
       const int want = n <= 5 ? c.LowCount : n <= 10 ? c.HighCount : 0;
@@ -101,7 +106,7 @@ TEST(FrequencyAnalysis, ASpanCodeOutside1To5CountsNothingAndHasNoHeading) {
   const Window w = SplitWindow();
   for (int span : {0, 6, 7, -1}) {
     SCOPED_TRACE(span);
-    const FrequencyResult r = AnalyzeFrequency(w, span);
+    const FrequencyResult r = AnalyzeFrequency(Latest(w), span);
     EXPECT_TRUE(r.Heading.empty());
     for (int n = 1; n <= 35; ++n) EXPECT_EQ(r.Counts[static_cast<std::size_t>(n)], 0);
     // Max never drops below 1, so the empty chart still has a finite scale.
@@ -116,7 +121,7 @@ TEST(FrequencyAnalysis, ASpanCodeOutside1To5CountsNothingAndHasNoHeading) {
 }
 
 TEST(FrequencyAnalysis, BarsRunFrom35DownTo1WithGuidesAboveTheLeastCount) {
-  const FrequencyResult r = AnalyzeFrequency(SplitWindow(), 5);
+  const FrequencyResult r = AnalyzeFrequency(Latest(SplitWindow()), 5);
   EXPECT_EQ(r.Scale, 27);  // 331 / 12
   ASSERT_EQ(r.Bars.size(), 35u);
   for (std::size_t i = 0; i < r.Bars.size(); ++i) {
@@ -134,7 +139,7 @@ TEST(FrequencyAnalysis, BarsRunFrom35DownTo1WithGuidesAboveTheLeastCount) {
 
 TEST(FrequencyAnalysis, TicksStopBelow335AndLabelEveryStepthCount) {
   // Span 1 of the split window: counts 0..196, scale 1, step 17.
-  const FrequencyResult r = AnalyzeFrequency(SplitWindow(), 1);
+  const FrequencyResult r = AnalyzeFrequency(Latest(SplitWindow()), 1);
   EXPECT_EQ(r.Scale, 1);
   EXPECT_EQ(r.Step, 17);
   ASSERT_EQ(r.Ticks.size(), 334u);  // heights 1..334
@@ -157,7 +162,7 @@ TEST(FrequencyAnalysis, AllCountsEqualPutEveryBarAtTheBaseline) {
                 static_cast<std::uint8_t>(base + 3), static_cast<std::uint8_t>(base + 4),
                 static_cast<std::uint8_t>(base + 5)};
   }
-  const FrequencyResult r = AnalyzeFrequency(w, 5);
+  const FrequencyResult r = AnalyzeFrequency(Latest(w), 5);
   EXPECT_EQ(r.Min, 1);
   EXPECT_EQ(r.Max, 1);
   EXPECT_EQ(r.Scale, 1);
@@ -177,7 +182,7 @@ class FrequencyDeliveredExamples : public ::testing::Test {
 };
 
 TEST_F(FrequencyDeliveredExamples, YearSpanRunsFrom15To41) {
-  const FrequencyResult r = AnalyzeFrequency(RecentWindow, 1);
+  const FrequencyResult r = AnalyzeFrequency(LatestDraws(), 1);
   EXPECT_EQ(r.Min, 15);
   EXPECT_EQ(r.Max, 41);
   EXPECT_EQ(r.Counts[18], 15);
@@ -195,7 +200,7 @@ TEST_F(FrequencyDeliveredExamples, YearSpanRunsFrom15To41) {
 }
 
 TEST_F(FrequencyDeliveredExamples, TwelveDrawSpanRunsFrom0To4) {
-  const FrequencyResult r = AnalyzeFrequency(RecentWindow, 5);
+  const FrequencyResult r = AnalyzeFrequency(LatestDraws(), 5);
   EXPECT_EQ(r.Min, 0);
   EXPECT_EQ(r.Max, 4);
   EXPECT_EQ(r.Scale, 82);

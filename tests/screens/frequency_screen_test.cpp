@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
@@ -39,7 +39,7 @@ class FrequencyScreen : public ShellTest {
     for (int r = 1; r <= 196; ++r) RecentWindow[static_cast<std::size_t>(r)] = {6, 7, 8, 9, 10};
     for (int r = 197; r <= 208; ++r) RecentWindow[static_cast<std::size_t>(r)] = {1, 2, 3, 4, 5};
     TestSpan = 4;
-    TAnalyzerApp::MainWindow()->Command(1000);
+    TAnalyzerApp::MainWindow()->Command(Cmd::OpenFrequency);
     ASSERT_EQ(ScreenState, Screen::Frequency);
     screen = TAnalyzerApp::TopWindow();
   }
@@ -82,9 +82,12 @@ TEST_F(FrequencyScreen, OpensOnTheYearSpanWithItsButtonsAndMenu) {
     const char* Text;
     int X, Width;
   };
-  const Want want[] = {{717, "208 Draws", 7, 104},  {718, "104 Draws", 111, 104},
-                       {719, "52 Draws", 215, 104}, {720, "24 Draws", 319, 104},
-                       {721, "12 Draws", 423, 104}, {1013, "Exit", 527, 105}};
+  const Want want[] = {{Cmd::SpanButtonFirst, "208 Draws", 7, 104},
+                       {Cmd::SpanButtonFirst + 1, "104 Draws", 111, 104},
+                       {Cmd::SpanButtonFirst + 2, "52 Draws", 215, 104},
+                       {Cmd::SpanButtonFirst + 3, "24 Draws", 319, 104},
+                       {Cmd::SpanButtonFirst + 4, "12 Draws", 423, 104},
+                       {Cmd::ExitScreen, "Exit", 527, 105}};
   ASSERT_EQ(screen->Buttons.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
     const ButtonSpec& b = screen->Buttons[i];
@@ -187,11 +190,11 @@ TEST_F(FrequencyScreen, EveryTextStandsInItsCell) {
     int Scale, Step;
   };
   const Case cases[] = {
-      {717, "Past Year - 208 Draws", 1, 17},     // counts 0..196
-      {718, "Past 6 Months - 104 Draws", 3, 6},  // 0..92
-      {719, "Past 3 Months - 52 Draws", 8, 3},   // 0..40
-      {720, "Past 6 Weeks - 24 Draws", 27, 1},   // 0..12
-      {721, "Past 3 Weeks - 12 Draws", 27, 1},   // 0..12
+      {Cmd::SpanButtonFirst, "Past Year - 208 Draws", 1, 17},         // counts 0..196
+      {Cmd::SpanButtonFirst + 1, "Past 6 Months - 104 Draws", 3, 6},  // 0..92
+      {Cmd::SpanButtonFirst + 2, "Past 3 Months - 52 Draws", 8, 3},   // 0..40
+      {Cmd::SpanButtonFirst + 3, "Past 6 Weeks - 24 Draws", 27, 1},   // 0..12
+      {Cmd::SpanButtonFirst + 4, "Past 3 Weeks - 12 Draws", 27, 1},   // 0..12
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Heading);
@@ -229,7 +232,7 @@ TEST_F(FrequencyScreen, BarsStandOverTheGuidesOfHigherNumbers) {
 TEST_F(FrequencyScreen, SpanButtonsRepaintTheWholeChart) {
   // Year span: 6..10 drawn 196 times, so bar 6 is tall; 12 draws: it is a stub.
   EXPECT_EQ(At(BarX(6), 200), Palette::Purple);
-  screen->Command(721);
+  screen->Command(Cmd::SpanButtonFirst + 4);
   EXPECT_EQ(system.HostOf(*screen)->PendingRegion(), (Rect{3, 3, 637, 394}));
   system.PaintAll();
   EXPECT_EQ(TestSpan, 5);

@@ -4,20 +4,21 @@
 #include <vector>
 
 #include "base/concat.h"
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
 #include "support/screen_session.h"
 
 namespace {
 
-constexpr int OpenOverdue = 1003;
+constexpr int OpenOverdue = Cmd::OpenOverdue;
 
 int BarX(int n) {
   return 16 * n + 49;
@@ -43,13 +44,13 @@ TEST(OverdueScreen, OpensWithItsExitButtonMenuAndStates) {
   EXPECT_EQ(w.Caption, "'OVERDUE' Chart");
   EXPECT_EQ(w.MenuName, "menu4");
   ASSERT_EQ(w.Buttons.size(), 1u);
-  EXPECT_EQ(w.Buttons[0].Id, 1013);
+  EXPECT_EQ(w.Buttons[0].Id, Cmd::ExitScreen);
   EXPECT_EQ(w.Buttons[0].Text, "Exit");
   EXPECT_EQ(w.Buttons[0].X, 7);
   EXPECT_EQ(w.Buttons[0].Y, 395);
   EXPECT_EQ(w.Buttons[0].Width, 625);
   EXPECT_EQ(w.Buttons[0].Height, 40);
-  EXPECT_TRUE(s.Host().HasMenuItem(112));
+  EXPECT_TRUE(s.Host().HasMenuItem(Cmd::HelpOverdue));
 }
 
 TEST(OverdueScreen, ChartGeometryAndColours) {
@@ -122,10 +123,10 @@ TEST(OverdueScreen, ExitReturnsToTheMainWindow) {
   const auto rows = HotGroup();
   ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
-  s.Top().Command(1013);
+  s.Top().Command(Cmd::ExitScreen);
   EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
-  EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(112));
+  EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(Cmd::HelpOverdue));
 }
 
 TEST(DeliveredExamples, OverdueScreenBarsOfNumbers11And33And9) {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "app/program_screens.h"
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
 #include "support/screen_session.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int OpenPatterns = 1005;
+constexpr int OpenPatterns = Cmd::OpenPatterns;
 
 bool Drawn(int row, int number) {
   for (std::uint8_t n : RecentWindow[static_cast<std::size_t>(row)])
@@ -74,13 +75,13 @@ TEST_F(PatternsScreen, OpensOnTheCurrentNumberWithTheYearSpan) {
   EXPECT_EQ(w.Caption, "Patterns");
   EXPECT_EQ(w.MenuName, "menu6");
   ASSERT_EQ(w.Buttons.size(), 1u);
-  EXPECT_EQ(w.Buttons[0].Id, 1013);
+  EXPECT_EQ(w.Buttons[0].Id, Cmd::ExitScreen);
   EXPECT_EQ(w.Buttons[0].Text, "Exit");
   EXPECT_EQ((Rect{w.Buttons[0].X, w.Buttons[0].Y, w.Buttons[0].Width, w.Buttons[0].Height}),
             (Rect{7, 395, 625, 40}));
-  EXPECT_TRUE(HostOf(w).HasMenuItem(114));
+  EXPECT_TRUE(HostOf(w).HasMenuItem(Cmd::HelpPatterns));
   ExpectPicture(HostOf(w).Surface(), 17);
-  w.Command(1013);
+  w.Command(Cmd::ExitScreen);
   EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
 }
@@ -166,12 +167,12 @@ TEST_F(PatternsScreen, TheChosenNumberIsTheTestedNumberOfTheNextScreens) {
   TMainWindow& w = Open();
   w.LButtonDown(300, 9 * 12 + 33);
   ASSERT_EQ(TestedNumber, 12);
-  w.Command(1013);
-  TAnalyzerApp::TopWindow()->Command(1008);  // the skipping habit table
+  w.Command(Cmd::ExitScreen);
+  TAnalyzerApp::TopWindow()->Command(Cmd::OpenSkipping);  // the skipping habit table
   EXPECT_EQ(ScreenState, Screen::Skipping);
   EXPECT_EQ(TestedNumber, 12);
-  TAnalyzerApp::TopWindow()->Command(1013);
-  TAnalyzerApp::TopWindow()->Command(1005);
+  TAnalyzerApp::TopWindow()->Command(Cmd::ExitScreen);
+  TAnalyzerApp::TopWindow()->Command(Cmd::OpenPatterns);
   EXPECT_EQ(TestedNumber, 12);
 }
 

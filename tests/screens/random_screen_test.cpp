@@ -5,20 +5,21 @@
 #include <cstdint>
 #include <string>
 
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/random_pick.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/palette.h"
 #include "screens/random_digits.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
 #include "support/shell_fixture.h"
 
 namespace {
 
-constexpr int OpenRandom = 1009;
-constexpr int Generate = 1019;
+constexpr int OpenRandom = Cmd::OpenRandom;
+constexpr int Generate = Cmd::NewRandomNumbers;
 
 using Pick = std::array<std::uint8_t, 5>;
 
@@ -102,18 +103,18 @@ TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {
   EXPECT_EQ(TestSpan, 3);
   EXPECT_EQ(w.Caption, "Random Numbers Generator");
   EXPECT_EQ(w.MenuName, "menu0");
-  EXPECT_TRUE(HostOf(w).HasMenuItem(118));
+  EXPECT_TRUE(HostOf(w).HasMenuItem(Cmd::HelpRandom));
   ASSERT_EQ(w.Buttons.size(), 2u);
-  EXPECT_EQ(w.Buttons[0].Id, 1019);
+  EXPECT_EQ(w.Buttons[0].Id, Cmd::NewRandomNumbers);
   EXPECT_EQ(w.Buttons[0].Text, "Generate New Random Numbers");
   EXPECT_EQ((Rect{w.Buttons[0].X, w.Buttons[0].Y, w.Buttons[0].Width, w.Buttons[0].Height}),
             (Rect{7, 386, 410, 50}));
-  EXPECT_EQ(w.Buttons[1].Id, 1013);
+  EXPECT_EQ(w.Buttons[1].Id, Cmd::ExitScreen);
   EXPECT_EQ((Rect{w.Buttons[1].X, w.Buttons[1].Y, w.Buttons[1].Width, w.Buttons[1].Height}),
             (Rect{417, 386, 215, 50}));
   EXPECT_EQ(HostOf(w).Surface().At(1, 200), Palette::Magenta);
   EXPECT_EQ(HostOf(w).Surface().At(300, 438), Palette::Magenta);
-  w.Command(1013);
+  w.Command(Cmd::ExitScreen);
   EXPECT_EQ(ScreenState, Screen::Main);
 }
 
@@ -189,7 +190,7 @@ TEST_F(RandomScreen, ReopeningShowsTheSamePick) {
   TMainWindow& first = Open();
   const Pick shown = RandomSet;
   const Framebuffer picture = HostOf(first).Surface();
-  first.Command(1013);
+  first.Command(Cmd::ExitScreen);
   ASSERT_EQ(ScreenState, Screen::Main);
   TMainWindow& again = Open();
   EXPECT_EQ(RandomSet, shown);

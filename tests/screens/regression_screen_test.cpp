@@ -4,20 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
 #include "support/screen_session.h"
 
 namespace {
 
-constexpr int OpenRegression = 1001;
+constexpr int OpenRegression = Cmd::OpenRegression;
 
 // 208 draws in which number n is drawn exactly in hits[n] (rows 1..208); the other
 // numbers of a row come from a rotation over the numbers without hits given.
@@ -57,9 +58,9 @@ TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
   EXPECT_EQ(w.Caption, "Regression Analyzer");
   EXPECT_EQ(w.MenuName, "menu2");
   ASSERT_EQ(w.Buttons.size(), 3u);
-  const ButtonSpec expected[] = {{1015, "Number DOWN", 7, 395, 208, 40},
-                                 {1016, "Number UP", 215, 395, 208, 40},
-                                 {1013, "Exit", 423, 395, 209, 40}};
+  const ButtonSpec expected[] = {{Cmd::NumberDown, "Number DOWN", 7, 395, 208, 40},
+                                 {Cmd::NumberUp, "Number UP", 215, 395, 208, 40},
+                                 {Cmd::ExitScreen, "Exit", 423, 395, 209, 40}};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(w.Buttons[i].Id, expected[i].Id);
     EXPECT_EQ(w.Buttons[i].Text, expected[i].Text);
@@ -68,7 +69,7 @@ TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
     EXPECT_EQ(w.Buttons[i].Width, expected[i].Width);
     EXPECT_EQ(w.Buttons[i].Height, expected[i].Height);
   }
-  for (int id : {601, 635, 110}) EXPECT_TRUE(s.Host().HasMenuItem(id)) << id;
+  for (int id : {Cmd::NumberToTestFirst, 635, 110}) EXPECT_TRUE(s.Host().HasMenuItem(id)) << id;
 }
 
 TEST(RegressionScreen, PaintsTheFrameTicksAndFlatLinesOfANumberNeverDrawn) {
@@ -118,7 +119,7 @@ TEST(RegressionScreen, SteepLinesStayInsideTheRepaintedArea) {
   for (const Rgb c : {Blue, DarkGreen, Grey, Red, Magenta})
     EXPECT_FALSE(HasInk(s.Surface(), Below, c)) << "first paint";
   EXPECT_TRUE(HasInk(s.Surface(), Rect{4, 380, 634, 394}, Blue)) << "the line runs to the edge";
-  s.Send(602);  // a number never drawn: flat lines
+  s.Send(Cmd::NumberToTestFirst + 1);  // a number never drawn: flat lines
   for (const Rgb c : {Blue, DarkGreen, Grey, Red, Magenta})
     EXPECT_FALSE(HasInk(s.Surface(), Below, c)) << "after the change";
   EXPECT_FALSE(HasInk(s.Surface(), Rect{4, 310, 634, 365}, Blue)) << "no stale piece above";
@@ -203,7 +204,7 @@ TEST(RegressionScreen, HitLinesStandOverTheDrawsThatHoldTheNumber) {
                       {"row 3 (number 35)", 15, 120, LightGrey},
                   });
 
-  s.Send(1015);  // Number DOWN from 1 wraps to 35
+  s.Send(Cmd::NumberDown);  // Number DOWN from 1 wraps to 35
   EXPECT_EQ(TestedNumber, 35);
   ExpectPixels(s, {{"row 3", 15, 120, Purple}, {"row 2", 12, 120, LightGrey}});
   EXPECT_TRUE(HasInk(s.Surface(), Rect{610, 3, 630, 17}, Yellow));
@@ -218,8 +219,12 @@ TEST(RegressionScreen, SelectorsStepWrapAndRepaintTheScreenArea) {
     int Before;
     int After;
   };
-  const Step steps[] = {{1015, 1, 35}, {1016, 35, 1}, {1016, 1, 2},
-                        {1015, 2, 1},  {609, 1, 9},   {609, 9, 9}};
+  const Step steps[] = {{Cmd::NumberDown, 1, 35},
+                        {Cmd::NumberUp, 35, 1},
+                        {Cmd::NumberUp, 1, 2},
+                        {Cmd::NumberDown, 2, 1},
+                        {Cmd::NumberToTestFirst + 8, 1, 9},
+                        {Cmd::NumberToTestFirst + 8, 9, 9}};
   for (const Step& step : steps) {
     ASSERT_EQ(TestedNumber, step.Before);
     const int paints = s.Host().Paints();
@@ -246,12 +251,12 @@ TEST(RegressionScreen, ExitReturnsToTheMainWindowKeepingTheNumber) {
   const auto rows = Fixture({});
   ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
-  s.Send(620);
-  s.Send(1013);
+  s.Send(Cmd::NumberToTestFirst + 19);
+  s.Send(Cmd::ExitScreen);
   EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
   EXPECT_EQ(TestedNumber, 20);
-  EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(110));
+  EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(Cmd::HelpRegression));
 }
 
 TEST(DeliveredExamples, RegressionScreenLinesOfNumbers1And9) {
@@ -259,7 +264,7 @@ TEST(DeliveredExamples, RegressionScreenLinesOfNumbers1And9) {
   s.OpenMain(OpenRegression);
   EXPECT_EQ(s.At(9, 289), Palette::Blue);
   EXPECT_EQ(s.At(628, 297), Palette::Blue);
-  s.Send(609);
+  s.Send(Cmd::NumberToTestFirst + 8);
   EXPECT_EQ(s.At(597, 161), Palette::Magenta);
   EXPECT_EQ(s.At(628, 161), Palette::Magenta);
 }

@@ -47,22 +47,22 @@ Step SpanButton(int code) {
 }
 
 // Buttons of the main window and of the date screens.
-constexpr int Frequency = 1000;
-constexpr int Regression = 1001;
-constexpr int Conjunction = 1002;
-constexpr int Overdue = 1003;
-constexpr int ChartDate = 1004;
-constexpr int Patterns = 1005;
-constexpr int EntryDate = 1006;
-constexpr int TrendDate = 1007;
-constexpr int Skipping = 1008;
-constexpr int Random = 1009;
-constexpr int Back1 = 1021;
-constexpr int Ahead1 = 1022;
-constexpr int Back8 = 1023;
-constexpr int Ahead8 = 1024;
-constexpr int FirstDraw = 1025;
-constexpr int LatestDraw = 1026;
+constexpr int Frequency = Cmd::OpenFrequency;
+constexpr int Regression = Cmd::OpenRegression;
+constexpr int Conjunction = Cmd::OpenConjunction;
+constexpr int Overdue = Cmd::OpenOverdue;
+constexpr int ChartDate = Cmd::OpenChartDate;
+constexpr int Patterns = Cmd::OpenPatterns;
+constexpr int EntryDate = Cmd::OpenEntryDate;
+constexpr int TrendDate = Cmd::OpenTrendDate;
+constexpr int Skipping = Cmd::OpenSkipping;
+constexpr int Random = Cmd::OpenRandom;
+constexpr int Back1 = Cmd::DrawBack;
+constexpr int Ahead1 = Cmd::DrawAhead;
+constexpr int Back8 = Cmd::EightDrawsBack;
+constexpr int Ahead8 = Cmd::EightDrawsAhead;
+constexpr int FirstDraw = Cmd::FirstEnteredDraw;
+constexpr int LatestDraw = Cmd::LastEnteredDraw;
 constexpr int Back100 = Cmd::GoBackFirst;
 constexpr int Back1000 = Cmd::GoBackLast;
 constexpr int Ahead500 = Cmd::GoForwardFirst + 2;

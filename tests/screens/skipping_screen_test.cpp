@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/raster/palette.h"
 #include "screens/skipping_analysis.h"
 #include "shell/application.h"
 #include "shell/commands.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int OpenSkipping = 1008;
+constexpr int OpenSkipping = Cmd::OpenSkipping;
 
 // The cell of gap 10 r + c, where its count is cleared and written.
 Rect CellArea(int r, int c) {
@@ -74,23 +74,25 @@ TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
   EXPECT_EQ(w.Caption, "Skipping Habit Table");
   EXPECT_EQ(w.MenuName, "menu9");
   ASSERT_EQ(w.Buttons.size(), 3u);
-  const ButtonSpec expected[] = {{1015, "Number DN", 7, 395, 208, 40},
-                                 {1016, "Number UP", 215, 395, 208, 40},
-                                 {1013, "Exit", 423, 395, 209, 40}};
+  const ButtonSpec expected[] = {{Cmd::NumberDown, "Number DN", 7, 395, 208, 40},
+                                 {Cmd::NumberUp, "Number UP", 215, 395, 208, 40},
+                                 {Cmd::ExitScreen, "Exit", 423, 395, 209, 40}};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(w.Buttons[i].Id, expected[i].Id);
     EXPECT_EQ(w.Buttons[i].Text, expected[i].Text);
     EXPECT_EQ((Rect{w.Buttons[i].X, w.Buttons[i].Y, w.Buttons[i].Width, w.Buttons[i].Height}),
               (Rect{expected[i].X, expected[i].Y, expected[i].Width, expected[i].Height}));
   }
-  for (int id = 601; id <= 635; ++id) EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
-  for (int id = 101; id <= 106; ++id) EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
-  EXPECT_TRUE(HostOf(w).HasMenuItem(117));
+  for (int id = Cmd::NumberToTestFirst; id <= Cmd::NumberToTestLast; ++id)
+    EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
+  for (int id = Cmd::DrawsToTestFirst; id <= Cmd::DrawsToTestLast; ++id)
+    EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
+  EXPECT_TRUE(HostOf(w).HasMenuItem(Cmd::HelpSkipping));
 }
 
 TEST_F(SkippingScreen, ExitReturnsToTheMainWindow) {
   TMainWindow& w = Open();
-  w.Command(1013);
+  w.Command(Cmd::ExitScreen);
   EXPECT_EQ(ScreenState, Screen::Main);
   EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
 }
@@ -146,7 +148,7 @@ TEST_F(SkippingScreen, CellsShowTheGapTableOfTheTestedNumber) {
     TestedNumber = static_cast<std::int16_t>(tested);
     TMainWindow& w = Open();
     ExpectCellsShow(HostOf(w).Surface(), tested, 1);
-    w.Command(1013);
+    w.Command(Cmd::ExitScreen);
   }
 }
 
@@ -158,10 +160,26 @@ TEST_F(SkippingScreen, SelectorChangesRedrawOnlyTheTableInPlace) {
     int Tested, Span;  // after the command
   };
   const Case cases[] = {
-      {1016, 2, 1}, {1015, 1, 1}, {1015, 35, 1}, {1016, 1, 1}, {633, 33, 1},
-      {105, 33, 5}, {106, 33, 6}, {104, 33, 4},  {106, 33, 6}, {105, 33, 5},
-      {106, 33, 6}, {101, 33, 1}, {102, 33, 2},  {607, 7, 2},  {612, 12, 2},
-      {607, 7, 2},  {103, 7, 3},  {635, 35, 3},  {601, 1, 3},  {601, 1, 3},
+      {Cmd::NumberUp, 2, 1},
+      {Cmd::NumberDown, 1, 1},
+      {Cmd::NumberDown, 35, 1},
+      {Cmd::NumberUp, 1, 1},
+      {Cmd::NumberToTestFirst + 32, 33, 1},
+      {Cmd::DrawsToTestFirst + 4, 33, 5},
+      {Cmd::DrawsToTestFirst + 5, 33, 6},
+      {Cmd::DrawsToTestFirst + 3, 33, 4},
+      {Cmd::DrawsToTestFirst + 5, 33, 6},
+      {Cmd::DrawsToTestFirst + 4, 33, 5},
+      {Cmd::DrawsToTestFirst + 5, 33, 6},
+      {Cmd::DrawsToTestFirst, 33, 1},
+      {Cmd::DrawsToTestFirst + 1, 33, 2},
+      {Cmd::NumberToTestFirst + 6, 7, 2},
+      {Cmd::NumberToTestFirst + 11, 12, 2},
+      {Cmd::NumberToTestFirst + 6, 7, 2},
+      {Cmd::DrawsToTestFirst + 2, 7, 3},
+      {Cmd::NumberToTestFirst + 34, 35, 3},
+      {Cmd::NumberToTestFirst, 1, 3},
+      {Cmd::NumberToTestFirst, 1, 3},
   };
   TMainWindow& w = Open();
   HeadlessHost& host = HostOf(w);
@@ -194,10 +212,10 @@ TEST_F(SkippingScreen, WholeHistoryShowsItsDrawCountInYellow) {
   const Framebuffer& fb = HostOf(w).Surface();
   const Rect countArea{200, 7, 240, 23};
   EXPECT_FALSE(HasInk(fb, countArea, Palette::Yellow));
-  w.Command(106);
+  w.Command(Cmd::DrawsToTestFirst + 5);
   EXPECT_TRUE(HasInk(fb, countArea, Palette::Yellow));
   EXPECT_FALSE(HasInk(fb, countArea, Palette::Blue));
-  w.Command(105);
+  w.Command(Cmd::DrawsToTestFirst + 4);
   EXPECT_FALSE(HasInk(fb, countArea, Palette::Yellow));
 }
 
@@ -212,16 +230,16 @@ TEST_F(SkippingScreen, ADrawStoredMeanwhileShowsAtTheNextRefresh) {
 
 TEST_F(SkippingScreen, SinceTheFirstDrawDoesNotOutliveTheScreen) {
   TMainWindow& w = Open();
-  w.Command(106);
+  w.Command(Cmd::DrawsToTestFirst + 5);
   EXPECT_EQ(TestSpan, 6);
-  w.Command(1013);
+  w.Command(Cmd::ExitScreen);
   TMainWindow& again = Open();
   EXPECT_EQ(TestSpan, 1);
   ExpectCellsShow(HostOf(again).Surface(), TestedNumber, 1);
   // Nor does it reach the frequency screen, which knows no whole-history span.
-  again.Command(106);
-  again.Command(1013);
-  TAnalyzerApp::TopWindow()->Command(1000);
+  again.Command(Cmd::DrawsToTestFirst + 5);
+  again.Command(Cmd::ExitScreen);
+  TAnalyzerApp::TopWindow()->Command(Cmd::OpenFrequency);
   EXPECT_EQ(ScreenState, Screen::Frequency);
   EXPECT_EQ(TestSpan, 1);
 }

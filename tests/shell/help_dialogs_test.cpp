@@ -7,6 +7,7 @@
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/screen_state.h"
 
 namespace {
@@ -46,11 +47,23 @@ struct HelpCase {
 
 TEST_F(HelpDialogs, EachCommandRunsItsDialogOverTheWindowThatGotIt) {
   const HelpCase cases[] = {
-      {12, "About"},     {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},
-      {112, "DIALOG_4"}, {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"},
-      {114, "DIALOG_6"}, {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"},
-      {116, "DIALOG_8"}, {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},
-      {118, "DIALOG_0"},
+      {Cmd::About, "About"},
+      {Cmd::HelpFrequency, "DIALOG_1"},
+      {Cmd::HelpRegression, "DIALOG_2"},
+      {Cmd::HelpConjunction, "DIALOG_3"},
+      {Cmd::HelpOverdue, "DIALOG_4"},
+      {Cmd::HelpFrequencyChart, "DIALOG_5"},
+      {Cmd::HelpChartDate, "DIALOG_5a"},
+      {Cmd::HelpChart, "DIALOG_5b"},
+      {Cmd::HelpPatterns, "DIALOG_6"},
+      {Cmd::HelpEnterData, "DIALOG_7"},
+      {Cmd::HelpEntryDate, "DIALOG_7a"},
+      {Cmd::HelpEntry, "DIALOG_7b"},
+      {Cmd::HelpArchives, "DIALOG_8"},
+      {Cmd::HelpTrendDate, "DIALOG_8a"},
+      {Cmd::HelpTrend, "DIALOG_8b"},
+      {Cmd::HelpSkipping, "DIALOG_9"},
+      {Cmd::HelpRandom, "DIALOG_0"},
   };
   TMainWindow* main = TAnalyzerApp::MainWindow();
   for (const HelpCase& c : cases) {
@@ -68,10 +81,10 @@ TEST_F(HelpDialogs, EachCommandRunsItsDialogOverTheWindowThatGotIt) {
 }
 
 TEST_F(HelpDialogs, AScreensHelpBelongsToTheScreen) {
-  TAnalyzerApp::MainWindow()->Command(1001);  // "Regression Analyses"
+  TAnalyzerApp::MainWindow()->Command(Cmd::OpenRegression);  // "Regression Analyses"
   TMainWindow* screen = TAnalyzerApp::TopWindow();
   ASSERT_NE(screen, TAnalyzerApp::MainWindow());
-  screen->Command(110);
+  screen->Command(Cmd::HelpRegression);
   ASSERT_EQ(system.Parents.size(), 1u);
   EXPECT_EQ(system.Parents[0], screen);
   EXPECT_EQ(system.Dialogs, std::vector<std::string>{"DIALOG_2"});
@@ -103,7 +116,7 @@ TEST_F(HelpDialogs, ADialogThatCannotBeMadeAsksWhetherToGoOn) {
     system.ErrorCodes.clear();
     system.QuitCode = -1;
     system.ContinueAfterError = c.Continue;
-    TAnalyzerApp::MainWindow()->Command(117);
+    TAnalyzerApp::MainWindow()->Command(Cmd::HelpSkipping);
     EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
     EXPECT_EQ(system.QuitCode, c.QuitCode);
     EXPECT_TRUE(system.Dialogs.empty());
@@ -114,7 +127,7 @@ TEST_F(HelpDialogs, TheFrameworksCodeIsPassedOn) {
   system.Failing = "About";
   system.FailCode = 7;
   system.ContinueAfterError = false;
-  TAnalyzerApp::MainWindow()->Command(12);
+  TAnalyzerApp::MainWindow()->Command(Cmd::About);
   EXPECT_EQ(system.ErrorCodes, std::vector<int>{7});
   EXPECT_EQ(system.QuitCode, 7);
 }

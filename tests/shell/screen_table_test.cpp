@@ -53,8 +53,8 @@ class TStandIn : public TMainWindow {
   void Paint(DeviceContext& /*dc*/) override {}
 };
 
-constexpr int OpenStandIn = 1009;
-constexpr int StandInHelp = 118;
+constexpr int OpenStandIn = Cmd::OpenRandom;
+constexpr int StandInHelp = Cmd::HelpRandom;
 int StandInCalls = 0;
 constexpr CommandEntry StandInCommands[] = {
     {Cmd::NewRandomNumbers, Cmd::NewRandomNumbers, [](TMainWindow&, int) { ++StandInCalls; }},

@@ -1,7 +1,8 @@
 #include <string>
 
-#include "draw/palette.h"
+#include "platform/raster/palette.h"
 #include "platform/window/bitmap_resource.h"
+#include "shell/commands.h"
 #include "shell/main_window.h"
 #include "support/shell_fixture.h"
 
@@ -20,17 +21,17 @@ TEST_F(MainWindow, HasItsCaptionMenuAndElevenButtonsInOrder) {
     int X, Y, Width, Height;
   };
   const Want want[] = {
-      {1000, "Frequency Analyses", 10, 260, 229, 35},
-      {1001, "Regression Analyses", 30, 295, 229, 35},
-      {1002, "Conjunction Analyses", 50, 330, 229, 35},
-      {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-      {1004, "Frequency Chart", 90, 400, 229, 35},
-      {1005, "Patterns", 399, 260, 229, 35},
-      {1008, "Skipping Habit Table", 379, 295, 229, 35},
-      {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-      {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-      {1009, "Random Generator", 319, 400, 229, 35},
-      {1010, "Exit Program", 259, 260, 120, 70},
+      {Cmd::OpenFrequency, "Frequency Analyses", 10, 260, 229, 35},
+      {Cmd::OpenRegression, "Regression Analyses", 30, 295, 229, 35},
+      {Cmd::OpenConjunction, "Conjunction Analyses", 50, 330, 229, 35},
+      {Cmd::OpenOverdue, "'OVERDUE' Chart", 70, 365, 229, 35},
+      {Cmd::OpenChartDate, "Frequency Chart", 90, 400, 229, 35},
+      {Cmd::OpenPatterns, "Patterns", 399, 260, 229, 35},
+      {Cmd::OpenSkipping, "Skipping Habit Table", 379, 295, 229, 35},
+      {Cmd::OpenTrendDate, "Archives and Trend Analyses", 359, 330, 229, 35},
+      {Cmd::OpenEntryDate, "Enter New or Change Old Data", 339, 365, 229, 35},
+      {Cmd::OpenRandom, "Random Generator", 319, 400, 229, 35},
+      {Cmd::ExitProgram, "Exit Program", 259, 260, 120, 70},
   };
   ASSERT_EQ(Main().Buttons.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
@@ -67,8 +68,8 @@ TEST_F(MainWindow, PaintsTheTitlePictureCentredAt177By35) {
 
 TEST_F(MainWindow, UncoveredAgainItShowsTheSamePicture) {
   const Framebuffer before = HostOf(Main()).Surface();
-  Main().Command(1000);
-  Top().Command(1013);
+  Main().Command(Cmd::OpenFrequency);
+  Top().Command(Cmd::ExitScreen);
   HostOf(Main()).PaintWhole();
   const Framebuffer& after = HostOf(Main()).Surface();
   int wrong = 0;

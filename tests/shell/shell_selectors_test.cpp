@@ -31,7 +31,7 @@ TEST_F(ShellSelectors, NumberStepsWrapAround) {
       {0, Cmd::NumberDown, 35},
       {36, Cmd::NumberUp, 1},
   };
-  Main().Command(1001);
+  Main().Command(Cmd::OpenRegression);
   for (const Case& c : cases) {
     TestedNumber = static_cast<std::int16_t>(c.From);
     Top().Command(c.Command);
@@ -40,27 +40,29 @@ TEST_F(ShellSelectors, NumberStepsWrapAround) {
 }
 
 TEST_F(ShellSelectors, MenuCommandsSetTheSelectors) {
-  Main().Command(1008);
+  Main().Command(Cmd::OpenSkipping);
   for (int n = 1; n <= 35; ++n) {
-    Top().Command(600 + n);
+    Top().Command(Cmd::NumberToTestFirst - 1 + n);
     EXPECT_EQ(TestedNumber, n);
   }
   for (int c = 1; c <= 6; ++c) {
-    Top().Command(100 + c);
+    Top().Command(Cmd::DrawsToTestFirst - 1 + c);
     EXPECT_EQ(TestSpan, c);
   }
   for (int c = 1; c <= 5; ++c) {
-    Top().Command(716 + c);
+    Top().Command(Cmd::SpanButtonFirst - 1 + c);
     EXPECT_EQ(TestSpan, c);
   }
 }
 
 // Every selector command, and for each the state it is repeated in: setting a value
 // that is already set still redraws.
-const std::vector<int> SelectorCommands = {1015, 1016, 601, 635, 101, 106, 717, 721};
+const std::vector<int> SelectorCommands = {
+    Cmd::NumberDown,       Cmd::NumberUp,        Cmd::NumberToTestFirst, Cmd::NumberToTestLast,
+    Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast, Cmd::SpanButtonFirst,   Cmd::SpanButtonLast};
 
 TEST_F(ShellSelectors, OutsideState9EveryChangeRepaintsTheScreenArea) {
-  Main().Command(1001);
+  Main().Command(Cmd::OpenRegression);
   HeadlessHost& host = HostOf(Top());
   for (int id : SelectorCommands) {
     for (int repeat = 0; repeat < 2; ++repeat) {
@@ -95,7 +97,8 @@ TEST_F(ShellSelectors, InState9NumberAndSpanChangesRefreshOnlyTheTable) {
   SkippingStandIn& screen = *owned;
   ASSERT_EQ(TAnalyzerApp::OpenScreen(std::move(owned)), 0);
   HeadlessHost& host = HostOf(screen);
-  const int refreshes[] = {1015, 1016, 601, 635, 101, 106};
+  const int refreshes[] = {Cmd::NumberDown,       Cmd::NumberUp,         Cmd::NumberToTestFirst,
+                           Cmd::NumberToTestLast, Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast};
   int expected = 0;
   for (int id : refreshes) {
     system.PaintAll();
@@ -104,7 +107,7 @@ TEST_F(ShellSelectors, InState9NumberAndSpanChangesRefreshOnlyTheTable) {
     EXPECT_TRUE(host.PendingRegion().Empty()) << "command " << id;
   }
   // The span buttons belong to screens 1 and 3 and always repaint.
-  screen.Command(717);
+  screen.Command(Cmd::SpanButtonFirst);
   EXPECT_EQ(screen.Refreshes, expected);
   EXPECT_EQ(host.PendingRegion(), ScreenArea);
 }
@@ -115,8 +118,10 @@ TEST_F(ShellSelectors, ScreensThatUseTheSpanStartOnTheYearSpan) {
     bool Resets;
   };
   const Case cases[] = {
-      {1000, true}, {1001, true},  {1002, true},  {1003, true},  {1005, true},
-      {1008, true}, {1004, false}, {1006, false}, {1007, false}, {1009, false},
+      {Cmd::OpenFrequency, true},  {Cmd::OpenRegression, true}, {Cmd::OpenConjunction, true},
+      {Cmd::OpenOverdue, true},    {Cmd::OpenPatterns, true},   {Cmd::OpenSkipping, true},
+      {Cmd::OpenChartDate, false}, {Cmd::OpenEntryDate, false}, {Cmd::OpenTrendDate, false},
+      {Cmd::OpenRandom, false},
   };
   for (const Case& c : cases) {
     TestSpan = 6;
@@ -127,10 +132,10 @@ TEST_F(ShellSelectors, ScreensThatUseTheSpanStartOnTheYearSpan) {
 }
 
 TEST_F(ShellSelectors, TheTestedNumberOutlivesTheScreens) {
-  Main().Command(1001);
-  Top().Command(617);
+  Main().Command(Cmd::OpenRegression);
+  Top().Command(Cmd::NumberToTestFirst + 16);
   Top().Command(Cmd::ExitScreen);
-  Main().Command(1008);
+  Main().Command(Cmd::OpenSkipping);
   EXPECT_EQ(TestedNumber, 17);
   Top().Command(Cmd::ExitScreen);
   // Start-up sets it back to 1.

@@ -6,23 +6,10 @@
 #include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
+#include "support/menu_items.h"
 #include "support/shell_fixture.h"
 
 namespace {
-
-// Item 12 and items 109..118: what every open screen grays on the main menu.
-std::vector<int> MainMenuItems() {
-  std::vector<int> ids{Cmd::About};
-  for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) ids.push_back(id);
-  return ids;
-}
-
-std::vector<int> JumpItems() {
-  std::vector<int> ids;
-  for (int id = Cmd::GoBackFirst; id <= Cmd::GoBackLast; ++id) ids.push_back(id);
-  for (int id = Cmd::GoForwardFirst; id <= Cmd::GoForwardLast; ++id) ids.push_back(id);
-  return ids;
-}
 
 void ExpectItems(TWindow& w, const std::vector<int>& ids, bool enabled) {
   for (int id : ids) EXPECT_EQ(w.IsMenuItemEnabled(id), enabled) << "item " << id;
@@ -79,10 +66,8 @@ struct SecondLevelCase {
 
 const std::vector<SecondLevelCase>& SecondLevel() {
   static const std::vector<SecondLevelCase> cases = [] {
-    std::vector<int> chart = JumpItems();
-    chart.insert(chart.begin(), Cmd::HelpChartDate);
-    std::vector<int> trend = JumpItems();
-    trend.insert(trend.begin(), Cmd::HelpTrendDate);
+    const std::vector<int> chart = WithJumps(Cmd::HelpChartDate);
+    const std::vector<int> trend = WithJumps(Cmd::HelpTrendDate);
     return std::vector<SecondLevelCase>{
         {Cmd::OpenChartDate, Screen::ChartDate, Screen::FrequencyChart, "Frequency Chart", "menu_1",
          chart},

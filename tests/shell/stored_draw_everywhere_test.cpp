@@ -33,14 +33,14 @@ std::vector<std::uint32_t> Picture(HeadlessWindowSystem& system, const Road& roa
 
 TEST(StoredDraw, EveryAnalysisCountsItAtOnce) {
   const std::vector<Road> roads = {
-      {"frequency, 12 draws", {1000, 721}},
-      {"regression", {1001}},
-      {"conjunction, 12 draws", {1002, 721}},
-      {"overdue", {1003}},
-      {"patterns", {1005}},
-      {"skipping, whole history", {1008, 106}},
+      {"frequency, 12 draws", {Cmd::OpenFrequency, Cmd::SpanButtonFirst + 4}},
+      {"regression", {Cmd::OpenRegression}},
+      {"conjunction, 12 draws", {Cmd::OpenConjunction, Cmd::SpanButtonFirst + 4}},
+      {"overdue", {Cmd::OpenOverdue}},
+      {"patterns", {Cmd::OpenPatterns}},
+      {"skipping, whole history", {Cmd::OpenSkipping, Cmd::DrawsToTestFirst + 5}},
       {"frequency chart up to the last draw", {1004, Cmd::OpenSecondLevel}},
-      {"entry date screen", {1006}},
+      {"entry date screen", {Cmd::OpenEntryDate}},
   };
   HeadlessWindowSystem system;
   SetPlatform(&system);

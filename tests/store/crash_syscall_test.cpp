@@ -19,6 +19,7 @@
 
 #include "model/delivered_history.h"
 #include "store/history_store.h"
+#include "store/sqlite_db.h"
 #include "store/store_backups.h"
 #include "store/store_lock.h"
 #include "store_fixture.h"
@@ -81,6 +82,28 @@ const Writer Writers[] = {
     {"FirstSave", false,
      [](const auto& data, const auto&) {
        std::filesystem::create_directories(data);
+       return std::string("STORE new");
+     }},
+    // A store of an older build: rollback journal, no log. The save switches it to WAL
+    // and adds the log first, each of which can be cut off as well.
+    {"NewDrawOnAnOldStore", false,
+     [](const auto& data, const auto&) {
+       std::filesystem::create_directories(data);
+       Database db((data / "draws.sqlite").string(), Database::Mode::Create);
+       db.Exec("PRAGMA application_id = " + std::to_string(StoreApplicationId));
+       db.Exec("PRAGMA user_version = 1");
+       db.Exec(
+           "CREATE TABLE draws (idx INTEGER PRIMARY KEY, n1 INTEGER NOT NULL, n2 INTEGER NOT "
+           "NULL, n3 INTEGER NOT NULL, n4 INTEGER NOT NULL, n5 INTEGER NOT NULL) STRICT");
+       Transaction t(db);
+       Statement insert = db.Prepare("INSERT INTO draws VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+       for (std::size_t i = 0; i < Base().size(); ++i) {
+         insert.Bind(1, static_cast<std::int64_t>(i));
+         for (int j = 0; j < 5; ++j) insert.Bind(j + 2, Base()[i][static_cast<std::size_t>(j)]);
+         insert.Step();
+         insert.Reset();
+       }
+       t.Commit();
        return std::string("STORE new");
      }},
     {"Import", true,

@@ -9,12 +9,12 @@
 
 #include "app/program_screens.h"
 #include "base/concat.h"
-#include "draw/palette.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "shell/application.h"
 #include "shell/selectors.h"
 #include "support/screen_print.h"

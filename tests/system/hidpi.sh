@@ -10,34 +10,10 @@ set -u
 bin="${1:?usage: hidpi.sh DIR_OF_PENTIVO}/pentivo"
 title="Veltora 'Pentivo' Lottery Analyzer"
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (apt-get install xvfb)"
-  exit 0
-fi
-for tool in xdotool xwininfo import compare convert; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
+. "$(dirname "$0")/support/x_session.sh"
+need_tools xdotool xwininfo import compare convert
 [ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-: >"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/displayfd" ] && break
-  sleep 0.1
-done
-[ -s "$work/displayfd" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(tr -d '\n' <"$work/displayfd")"
+start_x 2048x1536x24
 
 failures=0
 run_case() {

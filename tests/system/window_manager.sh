@@ -12,24 +12,9 @@ bin="${1:?usage: window_manager.sh DIR_OF_PENTIVO}/pentivo"
 title="Veltora 'Pentivo' Lottery Analyzer"
 client_height=440
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (apt-get install xvfb)"
-  exit 0
-fi
-for tool in xdotool openbox xprop; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
+. "$(dirname "$0")/support/x_session.sh"
+need_tools xdotool openbox xprop
 [ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
 
 failures=0
 step="start"
@@ -38,15 +23,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-: >"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/displayfd" ] && break
-  sleep 0.1
-done
-[ -s "$work/displayfd" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(tr -d '\n' <"$work/displayfd")"
+start_x
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
@@ -124,32 +101,25 @@ xprop -id "$screen" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$main")" || fai
 xprop -id "$screen" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "a maximize is allowed"
 above "$main" "$screen" || fail "the screen is not above the main window"
 
-step="minimize the screen"
-xdotool windowminimize "$screen"
-wait_state "$screen" Iconic || fail "the screen is $(state_of "$screen")"
-wait_state "$main" Iconic || fail "the main window stayed $(state_of "$main")"
-reachable
+# One action of the window manager on one window; both windows must then be in
+# `state`, the screen above the main window, and the program reachable.
+wm_step() {
+  step=$1
+  local action=$2 target=$3 state=$4
+  xdotool "$action" "$target" 2>/dev/null
+  wait_state "$main" "$state" || fail "the main window is $(state_of "$main")"
+  wait_state "$screen" "$state" || fail "the screen is $(state_of "$screen")"
+  if [ "$state" = Normal ]; then
+    sleep 0.3
+    above "$main" "$screen" || fail "the screen is not above the main window"
+  fi
+  reachable
+}
 
-step="activate the main window"
-xdotool windowactivate "$main" 2>/dev/null
-wait_state "$main" Normal || fail "the main window is $(state_of "$main")"
-wait_state "$screen" Normal || fail "the screen stayed $(state_of "$screen")"
-sleep 0.3
-above "$main" "$screen" || fail "the screen is not above the main window"
-reachable
-
-step="minimize the main window"
-xdotool windowminimize "$main"
-wait_state "$main" Iconic || fail "the main window is $(state_of "$main")"
-wait_state "$screen" Iconic || fail "the screen stayed $(state_of "$screen")"
-reachable
-
-step="activate the screen"
-xdotool windowactivate "$screen" 2>/dev/null
-wait_state "$screen" Normal || fail "the screen is $(state_of "$screen")"
-wait_state "$main" Normal || fail "the main window stayed $(state_of "$main")"
-sleep 0.3
-above "$main" "$screen" || fail "the screen is not above the main window"
+wm_step "minimize the screen" windowminimize "$screen" Iconic
+wm_step "activate the main window" windowactivate "$main" Normal
+wm_step "minimize the main window" windowminimize "$main" Iconic
+wm_step "activate the screen" windowactivate "$screen" Normal
 
 step="raise the main window over its screen"
 xdotool windowraise "$main"

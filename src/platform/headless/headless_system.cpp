@@ -6,7 +6,6 @@
 #include "platform/window/menu_resource.h"
 
 namespace {
-constexpr Rgb WindowBackground{192, 192, 192};
 
 void CollectItems(const std::vector<MenuEntry>& entries, std::map<int, bool>& items) {
   for (const MenuEntry& e : entries) {

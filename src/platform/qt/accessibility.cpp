@@ -2,16 +2,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
 
 #include "platform/qt/dialog_widgets.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/window_widgets.h"
 #include "platform/window/window.h"
 
 namespace {
-
-QString Utf8(const std::string& s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A client area: our pixels, read out as the text the window computes from the same
 // state its paint reads, at the moment the reader asks.
@@ -57,4 +57,23 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void RenewAccessibility(QWidget& root) {
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* w : widgets) {
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(w);
+    // Every widget has an interface; none, or a dead one, is a leftover's.
+    if (cached != nullptr && cached->isValid()) continue;
+    if (cached != nullptr) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    QAccessibleInterface* fresh = Factory({}, w);
+    if (fresh == nullptr) {
+      QAccessible::Role role = QAccessible::Client;
+      if (qobject_cast<QPushButton*>(w) != nullptr) role = QAccessible::PushButton;
+      if (qobject_cast<QMenuBar*>(w) != nullptr) role = QAccessible::MenuBar;
+      fresh = new QAccessibleWidget(w, role);
+    }
+    QAccessible::registerAccessibleInterface(fresh);
+  }
 }

@@ -2,8 +2,9 @@
 
 #include <QPainter>
 
-#include "draw/palette.h"
 #include "platform/qt/bitmap_image.h"
+#include "platform/qt/qt_text.h"
+#include "platform/raster/palette.h"
 #include "platform/window/bitmap_resource.h"
 #include "platform/window/dialog_layout.h"
 
@@ -28,7 +29,7 @@ DialogText::DialogText(QWidget* parent, const DialogControl& control)
       pixels_(DialogLayout::ToPixels(control.Width), DialogLayout::ToPixels(control.Height)) {
   setGeometry(PixelGeometry(control));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const QString text = QString::fromUtf8(control.Text.data(), control.Text.size());
+  const QString text = Utf8(control.Text);
   setAccessibleName(text);
   setObjectName(QStringLiteral("dialog-text"));
   DialogLayout::PaintText(pixels_, control, Palette::Black, Palette::LightGrey);

@@ -27,7 +27,6 @@ class PresentedImage {
   // Draws `logical` (in logical pixels) of the copy at the same place.
   void Draw(QPainter& painter, const Rect& logical) const;
 
-  const Framebuffer& Shown() const { return shown_; }
   const QImage& Scaled() const { return scaled_; }
 
  private:

@@ -7,19 +7,17 @@
 #include <QPushButton>
 #include <optional>
 
-#include "draw/palette.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/dialog_widgets.h"
+#include "platform/qt/qt_text.h"
 #include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "platform/window/dialog_layout.h"
 #include "platform/window/dialog_resource.h"
 #include "platform/window/window_system.h"
 
 namespace {
-
-QString Utf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void AddControl(QDialog& dialog, const DialogControl& c) {
   using K = DialogControl::Kind;
@@ -36,6 +34,7 @@ void AddControl(QDialog& dialog, const DialogControl& c) {
       break;
     case K::Button: {
       auto* button = new QPushButton(Utf8(c.Text), &dialog);
+      button->setAccessibleName(Utf8(c.Text));
       const Rect r = DialogLayout::PixelRect(c);
       button->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
       button->setObjectName(QStringLiteral("button-%1").arg(c.Id));
@@ -74,7 +73,7 @@ std::unique_ptr<QDialog> MakeResourceDialog(QWidget* parent, const DialogResourc
   dialog->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   dialog->setFixedSize(DialogLayout::ToPixels(d.Width), DialogLayout::ToPixels(d.Height));
   QPalette palette = dialog->palette();
-  palette.setColor(QPalette::Window, QColor(192, 192, 192));
+  palette.setColor(QPalette::Window, ToQColor(WindowBackground));
   dialog->setPalette(palette);
   dialog->setAutoFillBackground(true);
   for (const DialogControl& c : d.Controls) AddControl(*dialog, c);
@@ -88,14 +87,15 @@ int RunResourceDialog(QWidget* parent, std::string_view name) {
   const DialogResource* d = FindDialog(name);
   if (d == nullptr) return ErrorWindowNotMade;
   std::unique_ptr<QDialog> dialog = MakeResourceDialog(parent, *d);
+  RenewAccessibility(*dialog);
   // OK, Esc and the close button all end it the same way: nothing passes back.
   dialog->exec();
   return 0;
 }
 
-std::string RenderDialogToFile(std::string_view name, const std::string& path) {
+Status RenderDialogToFile(std::string_view name, const std::string& path) {
   const DialogResource* d = FindDialog(name);
-  if (d == nullptr) return "there is no dialog named " + std::string(name);
+  if (d == nullptr) return Fail("there is no dialog named " + std::string(name));
   std::optional<QApplication> ownApp;
   if (QApplication::instance() == nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -109,6 +109,6 @@ std::string RenderDialogToFile(std::string_view name, const std::string& path) {
   dialog->ensurePolished();
   const QImage image = WithCaption(dialog->grab().toImage(), d->Caption);
   dialog.reset();
-  if (!image.save(QString::fromStdString(path), "PNG")) return "cannot write " + path;
+  if (!image.save(QString::fromStdString(path), "PNG")) return Fail("cannot write " + path);
   return {};
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+
 class QDialog;
 class QWidget;
 struct DialogResource;
@@ -18,5 +20,5 @@ std::unique_ptr<QDialog> MakeResourceDialog(QWidget* parent, const DialogResourc
 int RunResourceDialog(QWidget* parent, std::string_view name);
 
 // Renders the dialog resource `name` to a PNG file (offscreen, making the application
-// object if there is none yet). Returns an empty string or the reason it could not.
-std::string RenderDialogToFile(std::string_view name, const std::string& path);
+// object if there is none yet). Fails with the reason it could not.
+Status RenderDialogToFile(std::string_view name, const std::string& path);

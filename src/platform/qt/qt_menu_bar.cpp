@@ -5,13 +5,14 @@
 #include <QMenuBar>
 #include <QString>
 
+#include "platform/qt/qt_text.h"
 #include "platform/window/window.h"
 
 namespace {
 
 // Menu texts are shown exactly as they stand; Qt would take a lone '&' for a mnemonic.
 QString MenuText(std::string_view text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString s = Utf8(text);
   s.replace(QLatin1Char('&'), QLatin1String("&&"));
   return s;
 }

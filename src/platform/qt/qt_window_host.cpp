@@ -5,11 +5,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/window_widgets.h"
 
 namespace {
-
-constexpr Rgb WindowBackground{192, 192, 192};
 
 Qt::WindowFlags FlagsOf(WindowKind kind) {
   switch (kind) {
@@ -22,10 +21,6 @@ Qt::WindowFlags FlagsOf(WindowKind kind) {
       return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   }
   return Qt::Window;
-}
-
-QString Utf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QRect ToQRect(const Rect& r) {
@@ -64,6 +59,7 @@ QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parent
     text.replace(QLatin1Char('&'), QLatin1String("&&"));
     auto* button = new QPushButton(text, client_);
     button->setObjectName(QStringLiteral("button-%1").arg(wanted.Id));
+    button->setAccessibleName(Utf8(wanted.Text));
     button->setGeometry(wanted.X, wanted.Y, wanted.Width, wanted.Height);
     button->setDefault(false);
     button->setAutoDefault(false);
@@ -86,6 +82,10 @@ QtWindowHost::~QtWindowHost() {
     for (QPushButton* button : client_->findChildren<QPushButton*>()) button->disconnect();
   }
   for (auto& entry : actions_) entry.second->disconnect();
+  // The focus leaves now, while every widget is whole: a focus change during the
+  // deletion would have the accessibility layer cache an interface for a widget that
+  // is half gone, which a later widget at the same address would then inherit.
+  if (QWidget* focused = frame_->focusWidget()) focused->clearFocus();
   frame_->hide();
   frame_->deleteLater();
 }

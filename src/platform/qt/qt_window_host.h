@@ -40,7 +40,6 @@ class QtWindowHost : public WindowHost {
   // Draws `logical` of what the window shows, after taking over what changed in the
   // framebuffer since it was last shown (called by the client view's paint event).
   void Show(QPainter& painter, const Rect& logical);
-  const PresentedImage& Presented() const { return presented_; }
 
   WindowFrame* Frame() const { return frame_; }
   ClientView* Client() const { return client_; }

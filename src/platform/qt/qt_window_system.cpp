@@ -5,17 +5,10 @@
 
 #include "platform/qt/accessibility.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/window_manager_hints.h"
 #include "platform/qt/window_widgets.h"
 #include "platform/window/menu_resource.h"
-
-namespace {
-
-QString Utf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 QtWindowSystem::QtWindowSystem() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&keyboard_);
@@ -43,6 +36,7 @@ int QtWindowSystem::CreateWindow(TWindow& w) {
   // frame is mapped.
   frame->winId();
   AskWindowManagerForFrame(*frame, w.Kind);
+  RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
   return 0;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/qt/window_family.h"
 #include "platform/window/window.h"
@@ -48,7 +49,7 @@ void ClientView::Detach() {
 void ClientView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (host_ == nullptr) {
-    painter.fillRect(event->rect(), QColor(192, 192, 192));
+    painter.fillRect(event->rect(), ToQColor(WindowBackground));
     return;
   }
   host_->PaintPending();

@@ -136,3 +136,19 @@ class BrushGuard {
   DeviceContext& dc_;
   Brush old_;
 };
+
+// Narrows the clip rectangle to its part inside `within`, and puts the wider one back
+// when it goes out of scope.
+class ClipGuard {
+ public:
+  ClipGuard(DeviceContext& dc, const Rect& within) : dc_(dc), old_(dc.Clip()) {
+    dc.SetClip(old_.Intersected(within));
+  }
+  ~ClipGuard() { dc_.SetClip(old_); }
+  ClipGuard(const ClipGuard&) = delete;
+  ClipGuard& operator=(const ClipGuard&) = delete;
+
+ private:
+  DeviceContext& dc_;
+  Rect old_;
+};

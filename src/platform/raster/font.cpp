@@ -72,7 +72,7 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
         std::memcpy(out + static_cast<std::size_t>(row) * stride + ExpandBits * group,
                     expand[bits].data(), sizeof(expand[0]));
       };
-      // Bits beyond the advance stay paper, as the font keeps no ink there.
+      // Any bit beyond the advance lands in the next cell, which overwrites it.
       switch (groups) {
         case 3:
           for (int row = 0; row < rows; ++row) put(row, 0), put(row, 1), put(row, 2);

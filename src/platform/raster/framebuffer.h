@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/raster/geometry.h"
+#include "platform/raster/palette.h"
 
 // Sets `count` pixels from `first` on to `value`, at the speed of memset.
 void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value);
@@ -13,7 +14,7 @@ void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value);
 // row by row from the top. Reads and writes outside the buffer are ignored.
 class Framebuffer {
  public:
-  Framebuffer(int width, int height, Rgb fill = Rgb{192, 192, 192});
+  Framebuffer(int width, int height, Rgb fill = Palette::LightGrey);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/raster/device_context.h"
+#include "platform/raster/palette.h"
 
 // Our small window class library: what a window of the program is and asks of the
 // platform, with no toolkit in sight. platform/qt hosts these windows on screen;
@@ -12,6 +13,8 @@
 
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 440;
+// The window class's background, what a window is erased to before its paint.
+constexpr Rgb WindowBackground = Palette::LightGrey;
 
 struct ButtonSpec {
   int Id = 0;

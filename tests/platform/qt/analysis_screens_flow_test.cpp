@@ -17,7 +17,7 @@ class AnalysisScreensFlow : public ProgramTest {
     ASSERT_EQ(ScreenState, state);
   }
   void Exit() {
-    Click(TAnalyzerApp::TopWindow(), 1013);
+    Click(TAnalyzerApp::TopWindow(), Cmd::ExitScreen);
     ASSERT_EQ(ScreenState, Screen::Main);
   }
   void Choose(int id) {
@@ -40,11 +40,11 @@ class AnalysisScreensFlow : public ProgramTest {
 TEST_F(AnalysisScreensFlow, RegressionStepsAndChoosesTheNumber) {
   TestedNumber = 1;
   Open(Cmd::OpenRegression, Screen::Regression);
-  Click(TAnalyzerApp::TopWindow(), 1015);  // "Number DOWN" at 1 wraps to 35
+  Click(TAnalyzerApp::TopWindow(), Cmd::NumberDown);  // "Number DOWN" at 1 wraps to 35
   EXPECT_EQ(TestedNumber, 35);
-  Click(TAnalyzerApp::TopWindow(), 1016);  // "Number UP" at 35 wraps to 1
+  Click(TAnalyzerApp::TopWindow(), Cmd::NumberUp);  // "Number UP" at 35 wraps to 1
   EXPECT_EQ(TestedNumber, 1);
-  Choose(609);
+  Choose(Cmd::NumberToTestFirst + 8);
   EXPECT_EQ(TestedNumber, 9);
   Exit();
 }
@@ -54,7 +54,7 @@ TEST_F(AnalysisScreensFlow, ConjunctionTakesTheClickedNumberAndItsSpans) {
   EXPECT_EQ(TestSpan, 1);
   Press(QPoint(100, 200));  // over number 3's column
   EXPECT_EQ(TestedNumber, 3);
-  Click(TAnalyzerApp::TopWindow(), 721);  // "12 Draws"
+  Click(TAnalyzerApp::TopWindow(), Cmd::SpanButtonFirst + 4);  // "12 Draws"
   EXPECT_EQ(TestSpan, 5);
   Exit();
   // The number chosen here is the tested number of the next screen.
@@ -78,14 +78,14 @@ TEST_F(AnalysisScreensFlow, SkippingRedrawsOnlyItsTable) {
   Open(Cmd::OpenSkipping, Screen::Skipping);
   const int paints = Paints();
   auto before = Pixels();
-  Choose(612);
+  Choose(Cmd::NumberToTestFirst + 11);
   EXPECT_EQ(TestedNumber, 12);
   EXPECT_NE(Pixels(), before);
   before = Pixels();
-  Choose(106);  // "Since October 4, 1991"
+  Choose(Cmd::DrawsToTestFirst + 5);  // "Since October 4, 1991"
   EXPECT_EQ(TestSpan, 6);
   EXPECT_NE(Pixels(), before);
-  Click(TAnalyzerApp::TopWindow(), 1016);
+  Click(TAnalyzerApp::TopWindow(), Cmd::NumberUp);
   EXPECT_EQ(TestedNumber, 13);
   EXPECT_EQ(Paints(), paints) << "selector changes must not repaint the screen";
   Exit();
@@ -101,7 +101,7 @@ TEST_F(AnalysisScreensFlow, RandomKeepsItsPickUntilANewOneIsAskedFor) {
   Open(Cmd::OpenRandom, Screen::Random);
   EXPECT_EQ(RandomSet, shown);
   const int paints = Paints();
-  Click(TAnalyzerApp::TopWindow(), 1019);  // "Generate New Random Numbers"
+  Click(TAnalyzerApp::TopWindow(), Cmd::NewRandomNumbers);  // "Generate New Random Numbers"
   EXPECT_GT(Paints(), paints);
   for (std::uint8_t n : RandomSet) {
     EXPECT_GE(n, 1);

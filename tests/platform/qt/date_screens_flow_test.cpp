@@ -43,39 +43,42 @@ TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
     Click(TAnalyzerApp::MainWindow(), r.Button);
     ASSERT_EQ(ScreenState, r.DateState);
     TMainWindow* dates = Top();
-    EXPECT_FALSE(Enabled(TAnalyzerApp::MainWindow(), 12));
+    EXPECT_FALSE(Enabled(TAnalyzerApp::MainWindow(), Cmd::About));
     EXPECT_TRUE(Enabled(dates, r.Help));
-    ClickTop(1020);
+    ClickTop(Cmd::OpenSecondLevel);
     ASSERT_EQ(ScreenState, r.SecondState);
     EXPECT_FALSE(Enabled(dates, r.Help)) << r.Help;
     if (r.Navigation) {
-      for (int id : {301, 304, 401, 404}) EXPECT_FALSE(Enabled(dates, id)) << id;
+      for (int id : {Cmd::GoBackFirst, Cmd::GoBackLast, Cmd::GoForwardFirst, Cmd::GoForwardLast})
+        EXPECT_FALSE(Enabled(dates, id)) << id;
     }
 
     // Beneath the second-level screen the date screen takes no commands.
     const int chosen = SelectedDraw;
-    for (int id : {1021, 1022, 1023, 1024, 1026, 1013, 1020}) {
+    for (int id : {Cmd::DrawBack, Cmd::DrawAhead, Cmd::EightDrawsBack, Cmd::EightDrawsAhead,
+                   Cmd::LastEnteredDraw, Cmd::ExitScreen, Cmd::OpenSecondLevel}) {
       dates->Command(id);
       SettleEvents();
     }
     EXPECT_EQ(SelectedDraw, chosen);
     EXPECT_EQ(ScreenState, r.SecondState);
 
-    ClickTop(1017);  // "Exit" or "Exit without Saving"
+    ClickTop(Cmd::ExitSecondLevel);  // "Exit" or "Exit without Saving"
     ASSERT_EQ(ScreenState, r.DateState);
     EXPECT_EQ(Top(), dates);
     EXPECT_TRUE(Enabled(dates, r.Help));
     if (r.Navigation) {
-      for (int id : {301, 304, 401, 404}) EXPECT_TRUE(Enabled(dates, id)) << id;
+      for (int id : {Cmd::GoBackFirst, Cmd::GoBackLast, Cmd::GoForwardFirst, Cmd::GoForwardLast})
+        EXPECT_TRUE(Enabled(dates, id)) << id;
     }
-    ClickTop(1013);
+    ClickTop(Cmd::ExitScreen);
     ASSERT_EQ(ScreenState, Screen::Main);
-    EXPECT_TRUE(Enabled(TAnalyzerApp::MainWindow(), 12));
+    EXPECT_TRUE(Enabled(TAnalyzerApp::MainWindow(), Cmd::About));
   }
 }
 
 TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
-  const auto frequencyBefore = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const auto frequencyBefore = AnalyzeFrequency(LatestDraws(), 5).Counts;
   const DrawRow leaving = DrawHistory[static_cast<std::size_t>(DrawCount - 12)];
   const DrawRow entered{3, 8, 19, 26, 35};
   // Over the whole history (span 6) a drawing in the new draw ends the number's
@@ -83,37 +86,37 @@ TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
   std::vector<GapTable> gapsBefore;
   for (int n = 1; n <= 35; ++n) gapsBefore.push_back(ComputeGapTable(DrawHistory, n, DrawCount));
 
-  Click(TAnalyzerApp::MainWindow(), 1006);  // "Enter New or Change Old Data"
-  ClickTop(1022);                           // "1 Draw Ahead": the next draw
-  ClickTop(1020);                           // "Enter/Change Data"
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenEntryDate);  // "Enter New or Change Old Data"
+  ClickTop(Cmd::DrawAhead);                               // "1 Draw Ahead": the next draw
+  ClickTop(Cmd::OpenSecondLevel);                         // "Enter/Change Data"
   ASSERT_EQ(ScreenState, Screen::DataEntry);
   for (int n : entered) ClickNumber(n);
-  ClickTop(1000);  // "Save New Data and Exit"
+  ClickTop(Cmd::OpenFrequency);  // "Save New Data and Exit"
   ASSERT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawCount, 821);
   EXPECT_EQ(EntryDrawCount, 821);
   EXPECT_EQ(EntryRow, 208) << "the choice stays on the stored draw";
-  ClickTop(1013);
+  ClickTop(Cmd::ExitScreen);
 
-  Click(TAnalyzerApp::MainWindow(), 1000);  // Frequency Analyzer, 12 draws
-  ClickTop(721);
-  const auto frequencyAfter = AnalyzeFrequency(RecentWindow, 5).Counts;
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenFrequency);  // Frequency Analyzer, 12 draws
+  ClickTop(Cmd::SpanButtonFirst + 4);
+  const auto frequencyAfter = AnalyzeFrequency(LatestDraws(), 5).Counts;
   for (int n = 1; n <= 35; ++n) {
     int expected = frequencyBefore[static_cast<std::size_t>(n)];
     for (int e : entered) expected += e == n;
     for (int l : leaving) expected -= l == n;
     EXPECT_EQ(frequencyAfter[static_cast<std::size_t>(n)], expected) << n;
   }
-  ClickTop(1013);
+  ClickTop(Cmd::ExitScreen);
 
-  Click(TAnalyzerApp::MainWindow(), 1001);  // Regression analyzer
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenRegression);  // Regression analyzer
   for (int n : entered)
     EXPECT_TRUE(
         AnalyzeRegression(std::span<const DrawRow>(RecentWindow).subspan(1, 208), n).Hit[208])
         << n;
-  ClickTop(1013);
+  ClickTop(Cmd::ExitScreen);
 
-  Click(TAnalyzerApp::MainWindow(), 1008);  // Skipping habit table
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenSkipping);  // Skipping habit table
   for (int n = 1; n <= 35; ++n) {
     const GapTable after = ComputeGapTable(DrawHistory, n, DrawCount);
     const GapTable& was = gapsBefore[static_cast<std::size_t>(n - 1)];
@@ -123,23 +126,23 @@ TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
       EXPECT_NE(after, was) << n << ": its current gap grew by one draw";
     }
   }
-  ClickTop(1013);
+  ClickTop(Cmd::ExitScreen);
 }
 
 TEST_F(DateScreensFlow, ACorrectionChangesOnlyItsOwnDraw) {
   const auto before = DrawHistory;
-  Click(TAnalyzerApp::MainWindow(), 1006);
-  ClickTop(1021);  // "1 Draw Back": row 207
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenEntryDate);
+  ClickTop(Cmd::DrawBack);  // "1 Draw Back": row 207
   ASSERT_EQ(EntryRow, 207);
   const int index = SelectedDraw;
-  ClickTop(1020);
+  ClickTop(Cmd::OpenSecondLevel);
   ASSERT_EQ(ScreenState, Screen::DataEntry);
   const DrawRow old = before[static_cast<std::size_t>(index)];
   ClickNumber(old[0]);  // deselect one old number
   int fresh = 1;
   while (std::find(old.begin(), old.end(), fresh) != old.end()) ++fresh;
   ClickNumber(fresh);
-  ClickTop(1000);
+  ClickTop(Cmd::OpenFrequency);
   ASSERT_EQ(ScreenState, Screen::EntryDate);
   EXPECT_EQ(DrawCount, 820);
   for (int i = 0; i < 820; ++i) {
@@ -149,7 +152,7 @@ TEST_F(DateScreensFlow, ACorrectionChangesOnlyItsOwnDraw) {
   const DrawRow& changed = DrawHistory[static_cast<std::size_t>(index)];
   EXPECT_NE(std::find(changed.begin(), changed.end(), fresh), changed.end());
   EXPECT_EQ(std::find(changed.begin(), changed.end(), old[0]), changed.end());
-  ClickTop(1013);
+  ClickTop(Cmd::ExitScreen);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/program_screens.h"
 #include "gui_fixture.h"
 #include "platform/qt/qt_dialog.h"
+#include "support/menu_items.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(ErrorBox, AHelpItemWhoseDialogIsMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     system_.MissingDialog = true;
-    const BoxSeen seen = Answer(c.Yes, [&] { Top()->Command(117); });
+    const BoxSeen seen = Answer(c.Yes, [&] { Top()->Command(Cmd::HelpSkipping); });
     ExpectTheBox(seen);
     EXPECT_EQ(system_.QuitRequested(), c.Quits);
     EXPECT_EQ(ScreenState, Screen::Main);
@@ -130,7 +131,7 @@ TEST_F(ErrorBox, AHelpItemWhoseDialogIsMissing) {
       dialogCame = qobject_cast<QDialog*>(modal) != nullptr;
       if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
     });
-    Top()->Command(117);
+    Top()->Command(Cmd::HelpSkipping);
     SettleEvents();
     EXPECT_TRUE(dialogCame);
   }
@@ -149,13 +150,9 @@ struct ScreenCase {
 
 const std::vector<ScreenCase>& ScreenCases() {
   static const std::vector<ScreenCase> cases = [] {
-    std::vector<int> main = {12};
-    for (int id = 109; id <= 118; ++id) main.push_back(id);
-    const std::vector<int> navigation = {301, 302, 303, 304, 401, 402, 403, 404};
-    std::vector<int> chart = {Cmd::HelpChartDate};
-    std::vector<int> trend = {Cmd::HelpTrendDate};
-    chart.insert(chart.end(), navigation.begin(), navigation.end());
-    trend.insert(trend.end(), navigation.begin(), navigation.end());
+    const std::vector<int> main = MainMenuItems();
+    const std::vector<int> chart = WithJumps(Cmd::HelpChartDate);
+    const std::vector<int> trend = WithJumps(Cmd::HelpTrendDate);
     return std::vector<ScreenCase>{
         {"RegressionFromMain",
          {},

@@ -253,35 +253,35 @@ TEST_F(HelpDialogGui, TheOpenerTakesNoInputWhileItsDialogIsOpen) {
   Screen stateWhileOpen = Screen::Random;
   WhenModalAppears([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
-    ClickThroughWindowSystem(MainFrame(), Button(main, 1000));
+    ClickThroughWindowSystem(MainFrame(), Button(main, Cmd::OpenFrequency));
     stateWhileOpen = ScreenState;
     End(modal, Ending::OkButton);
     CloseLeftovers(&leftOpen);
   });
-  Action(main, 109)->trigger();
+  Action(main, Cmd::HelpFrequency)->trigger();
   SettleEvents();
   EXPECT_EQ(stateWhileOpen, Screen::Main) << "the main window's button acted under its dialog";
   EXPECT_FALSE(leftOpen);
   EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
 
   // And the same for a screen's dialog: neither the screen nor the main window beneath.
-  Click(main, 1001);
+  Click(main, Cmd::OpenRegression);
   ASSERT_EQ(ScreenState, Screen::Regression);
   TMainWindow* screen = TAnalyzerApp::TopWindow();
   const int number = TestedNumber;
   WhenModalAppears([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
-    ClickThroughWindowSystem(TopFrame(), Button(screen, 1016));  // "Number UP"
+    ClickThroughWindowSystem(TopFrame(), Button(screen, Cmd::NumberUp));  // "Number UP"
     End(modal, Ending::EscapeKey);
     CloseLeftovers(&leftOpen);
   });
-  Action(screen, 110)->trigger();
+  Action(screen, Cmd::HelpRegression)->trigger();
   SettleEvents();
   EXPECT_EQ(TestedNumber, number) << "the screen's button acted under its dialog";
   EXPECT_FALSE(leftOpen);
 
   // Once the dialog has ended, the same click acts.
-  ClickThroughWindowSystem(TopFrame(), Button(screen, 1016));
+  ClickThroughWindowSystem(TopFrame(), Button(screen, Cmd::NumberUp));
   SettleEvents();
   EXPECT_NE(TestedNumber, number) << "the click does not reach the button at all";
 }

@@ -2,14 +2,9 @@
 
 #include "gui_fixture.h"
 #include "shell/screen_table.h"
+#include "support/menu_items.h"
 
 namespace {
-
-std::vector<int> MainHelpAndAbout() {
-  std::vector<int> ids = {12};
-  for (int id = 109; id <= 118; ++id) ids.push_back(id);
-  return ids;
-}
 
 class HelpMenuGraying : public ProgramTest {};
 
@@ -41,16 +36,16 @@ TEST_F(HelpMenuGraying, MainHelpAndAboutAreGrayedWhileAnyScreenIsOpen) {
     SCOPED_TRACE(static_cast<int>(c.State));
     for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
     ASSERT_EQ(ScreenState, c.State);
-    for (int id : MainHelpAndAbout()) {
+    for (int id : MainMenuItems()) {
       QAction* action = Action(main, id);
       ASSERT_NE(action, nullptr) << id;
       EXPECT_FALSE(action->isEnabled()) << "item " << id;
     }
     // Back down to the main window, by each level's own way out.
     if (Level(*FindScreen(c.State)) == 2) Click(TAnalyzerApp::TopWindow(), Cmd::ExitSecondLevel);
-    Click(TAnalyzerApp::TopWindow(), 1013);
+    Click(TAnalyzerApp::TopWindow(), Cmd::ExitScreen);
     ASSERT_EQ(ScreenState, Screen::Main);
-    for (int id : MainHelpAndAbout()) EXPECT_TRUE(Action(main, id)->isEnabled()) << "item " << id;
+    for (int id : MainMenuItems()) EXPECT_TRUE(Action(main, id)->isEnabled()) << "item " << id;
   }
 }
 
@@ -79,7 +74,7 @@ TEST_F(HelpMenuGraying, ADateScreensHelpIsGrayedWhileItsSecondLevelScreenIsOpen)
     ASSERT_NE(Action(date, c.Help), nullptr);
     EXPECT_TRUE(Action(date, c.Help)->isEnabled());
 
-    Click(date, 1020);
+    Click(date, Cmd::OpenSecondLevel);
     ASSERT_EQ(ScreenState, c.SecondState);
     EXPECT_FALSE(Action(date, c.Help)->isEnabled());
     // The second-level screen's own help works meanwhile.
@@ -87,10 +82,10 @@ TEST_F(HelpMenuGraying, ADateScreensHelpIsGrayedWhileItsSecondLevelScreenIsOpen)
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->isEnabled());
 
-    Click(TAnalyzerApp::TopWindow(), 1017);
+    Click(TAnalyzerApp::TopWindow(), Cmd::ExitSecondLevel);
     ASSERT_EQ(ScreenState, c.DateState);
     EXPECT_TRUE(Action(date, c.Help)->isEnabled());
-    Click(date, 1013);
+    Click(date, Cmd::ExitScreen);
     ASSERT_EQ(ScreenState, Screen::Main);
   }
 }

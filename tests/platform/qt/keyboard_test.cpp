@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "dates/date_selection.h"
-#include "draw/palette.h"
 #include "entry/data_entry_screen.h"
 #include "gui_fixture.h"
 #include "model/draw_history.h"
+#include "platform/raster/palette.h"
 #include "shell/selectors.h"
 
 namespace {

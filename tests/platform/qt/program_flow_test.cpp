@@ -2,18 +2,13 @@
 
 #include "gui_fixture.h"
 #include "shell/selectors.h"
+#include "support/menu_items.h"
 
 namespace {
 
-constexpr int FrequencyButton = 1000;
-constexpr int ExitProgramButton = 1010;
-constexpr int ExitScreenButton = 1013;
-
-std::vector<int> MainMenuItems() {
-  std::vector<int> ids = {12};
-  for (int id = 109; id <= 118; ++id) ids.push_back(id);
-  return ids;
-}
+constexpr int FrequencyButton = Cmd::OpenFrequency;
+constexpr int ExitProgramButton = Cmd::ExitProgram;
+constexpr int ExitScreenButton = Cmd::ExitScreen;
 
 class ProgramFlow : public ProgramTest {
  protected:
@@ -67,10 +62,10 @@ TEST_F(ProgramFlow, SpanButtonsSetTestSpanAndRepaint) {
   OpenFrequencyAnalyzer();
   QtWindowHost* host = HostOf(TAnalyzerApp::TopWindow());
   // From the far end first, so that every click changes the span.
-  for (int id : {721, 720, 719, 718, 717}) {
+  for (int id = Cmd::SpanButtonLast; id >= Cmd::SpanButtonFirst; --id) {
     const int paints = host->Paints();
     Click(TAnalyzerApp::TopWindow(), id);
-    EXPECT_EQ(TestSpan, id - 716) << "button " << id;
+    EXPECT_EQ(TestSpan, id - Cmd::SpanButtonFirst + 1) << "button " << id;
     EXPECT_GT(host->Paints(), paints) << "button " << id;
   }
 }
@@ -104,7 +99,7 @@ TEST_F(ProgramFlow, ExitProgramEndsTheProgramWithCodeZeroFromTheMainWindow) {
 TEST_F(ProgramFlow, ASecondMainWindowButtonIsIgnoredWhileAScreenIsOpen) {
   OpenFrequencyAnalyzer();
   QWidget* screen = TopFrame();
-  for (int id = 1000; id <= 1009; ++id) {
+  for (int id = Cmd::OpenScreenFirst; id <= Cmd::OpenScreenLast; ++id) {
     Click(TAnalyzerApp::MainWindow(), id);
     EXPECT_EQ(ScreenState, Screen::Frequency) << "button " << id;
     EXPECT_EQ(TAnalyzerApp::Windows().size(), 2u) << "button " << id;

@@ -154,13 +154,13 @@ TEST_F(QtHostTest, MenuItemsDeliverTheirIdsAndGrayById) {
   QAction* about = host.MenuBar()->findChild<QAction*>("action-12");
   ASSERT_NE(about, nullptr);
   about->trigger();
-  EXPECT_EQ(probe_.commands, std::vector<int>{12});
+  EXPECT_EQ(probe_.commands, std::vector<int>{Cmd::About});
 
-  EXPECT_TRUE(probe_.IsMenuItemEnabled(12));
-  probe_.EnableMenuItem(12, false);
+  EXPECT_TRUE(probe_.IsMenuItemEnabled(Cmd::About));
+  probe_.EnableMenuItem(Cmd::About, false);
   EXPECT_FALSE(about->isEnabled());
-  EXPECT_FALSE(probe_.IsMenuItemEnabled(12));
-  probe_.EnableMenuItem(12, true);
+  EXPECT_FALSE(probe_.IsMenuItemEnabled(Cmd::About));
+  probe_.EnableMenuItem(Cmd::About, true);
   EXPECT_TRUE(about->isEnabled());
 
   probe_.EnableMenuItem(9999, false);  // not in the menu: ignored

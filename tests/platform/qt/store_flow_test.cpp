@@ -80,7 +80,7 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   StartProgram();
   ASSERT_EQ(UserStoreFile().parent_path().parent_path(), dir_);
   const int before = DrawCount;
-  const auto countsBefore = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const auto countsBefore = AnalyzeFrequency(LatestDraws(), 5).Counts;
 
   ClickButton(1006);  // "Enter New or Change Old Data"
   ASSERT_EQ(ScreenState, Screen::EntryDate);
@@ -108,7 +108,7 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   ClickButton(1000);  // "Frequency Analyses"
   ASSERT_EQ(ScreenState, Screen::Frequency);
   ClickButton(721);  // "12 Draws"
-  const auto countsAfter = AnalyzeFrequency(RecentWindow, 5).Counts;
+  const auto countsAfter = AnalyzeFrequency(LatestDraws(), 5).Counts;
   for (int n : entered) EXPECT_GE(countsAfter[static_cast<std::size_t>(n)], 1) << n;
   // The oldest of the twelve left the span as the new draw came in.
   const DrawRow& leaving = DeliveredHistory()[808];

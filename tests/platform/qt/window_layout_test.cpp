@@ -20,9 +20,9 @@ TEST_F(ProgramTest, ClientAreaIs640By440BelowTheMenuBar) {
 }
 
 TEST_F(ProgramTest, HelpIsTheRightMostMenuTitle) {
-  for (int id : {0, 1000, 1008}) {
+  for (int id : {0, Cmd::OpenFrequency, Cmd::OpenSkipping}) {
     if (id != 0) {
-      if (ScreenState != Screen::Main) Click(TAnalyzerApp::TopWindow(), 1013);
+      if (ScreenState != Screen::Main) Click(TAnalyzerApp::TopWindow(), Cmd::ExitScreen);
       Click(TAnalyzerApp::MainWindow(), id);
     }
     QMenuBar* bar = HostOf(TAnalyzerApp::TopWindow())->MenuBar();
@@ -58,8 +58,9 @@ TEST_F(ProgramTest, MainWindowHasSystemMenuAndMinimizeButNoMaximize) {
 }
 
 TEST_F(ProgramTest, ScreenIsACaptionOnlyDialogAboveItsOpener) {
-  Click(TAnalyzerApp::MainWindow(), 1004);
-  Click(TAnalyzerApp::TopWindow(), 1020);  // the second level, above the date screen
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenChartDate);
+  Click(TAnalyzerApp::TopWindow(),
+        Cmd::OpenSecondLevel);  // the second level, above the date screen
   ASSERT_EQ(ScreenState, Screen::FrequencyChart);
   QWidget* screen = TopFrame();
   const Qt::WindowFlags flags = screen->windowFlags();
@@ -103,8 +104,9 @@ TEST_F(ProgramTest, ButtonTextsFitTheirButtonsInTheFixedFont) {
 }
 
 TEST_F(ProgramTest, MenuItemsKeepTheirTextsExactly) {
-  Click(TAnalyzerApp::MainWindow(), 1001);  // the regression screen's "Number to Test"
-  QAction* eight = Action(TAnalyzerApp::TopWindow(), 608);
+  Click(TAnalyzerApp::MainWindow(),
+        Cmd::OpenRegression);  // the regression screen's "Number to Test"
+  QAction* eight = Action(TAnalyzerApp::TopWindow(), Cmd::NumberToTestFirst + 7);
   ASSERT_NE(eight, nullptr);
   EXPECT_EQ(eight->text(), "  8");
 }

@@ -3,6 +3,7 @@
 
 #include "gui_fixture.h"
 #include "model/draw_history.h"
+#include "support/menu_items.h"
 
 namespace {
 
@@ -65,13 +66,14 @@ TEST_P(WindowManagerClose, ActsAsTheScreensExit) {
   EXPECT_FALSE(system_.QuitRequested());
   EXPECT_TRUE(opener->IsMenuItemEnabled(c.ReenabledItem));
   if (c.OpenSecond != 0) {
-    for (int id : {301, 302, 303, 304, 401, 402, 403, 404}) {
+    for (int id : JumpItems()) {
       if (Action(opener, id) != nullptr) {
         EXPECT_TRUE(opener->IsMenuItemEnabled(id)) << id;
       }
     }
   } else {
-    for (int id = 109; id <= 118; ++id) EXPECT_TRUE(opener->IsMenuItemEnabled(id)) << id;
+    for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id)
+      EXPECT_TRUE(opener->IsMenuItemEnabled(id)) << id;
   }
 }
 
@@ -81,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, WindowManagerClose, ::testing::ValuesIn(Ca
                          });
 
 TEST_F(ProgramTest, ClosingAScreenByTheWindowManagerStoresNothingAndKeepsTheMainWindow) {
-  Click(TAnalyzerApp::MainWindow(), 1006);
-  Click(TAnalyzerApp::TopWindow(), 1020);
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenEntryDate);
+  Click(TAnalyzerApp::TopWindow(), Cmd::OpenSecondLevel);
   ASSERT_EQ(ScreenState, Screen::DataEntry);
   const auto before = TAnalyzerApp::Windows().size();
   const auto draws = DrawCount;

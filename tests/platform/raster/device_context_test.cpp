@@ -236,6 +236,24 @@ TEST(DeviceContext, LinesFromFarOutsideMatchTheirPath) {
   }
 }
 
+// A guard narrows the clip to the part inside its rectangle, never widens it, and
+// puts the clip before it back, nested guards included.
+TEST(DeviceContext, AClipGuardNarrowsAndRestores) {
+  Framebuffer fb(20, 20, Back);
+  const Rect outer{2, 2, 15, 15};
+  DeviceContext dc(fb, outer);
+  {
+    const ClipGuard wide(dc, Rect{0, 5, 30, 30});
+    EXPECT_EQ(dc.Clip(), (Rect{2, 5, 15, 15}));
+    {
+      const ClipGuard narrow(dc, Rect{8, 0, 10, 8});
+      EXPECT_EQ(dc.Clip(), (Rect{8, 5, 10, 8}));
+    }
+    EXPECT_EQ(dc.Clip(), (Rect{2, 5, 15, 15}));
+  }
+  EXPECT_EQ(dc.Clip(), outer);
+}
+
 TEST(DeviceContext, EveryPrimitiveKeepsToTheClip) {
   Framebuffer fb(20, 20, Back);
   const Rect clip{5, 6, 12, 14};

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "draw/palette.h"
 #include "draw/primitives.h"
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
 #include "platform/raster/font_data.h"
 #include "platform/raster/framebuffer.h"
+#include "platform/raster/palette.h"
 
 // The fast paths of the raster layer against plain implementations kept here: one
 // pixel at a time, straight from the conventions written beside the device context,
@@ -117,18 +117,30 @@ struct Random {
   std::mt19937 Engine;
 };
 
-// Two identical framebuffers of noise, one for each side.
+// Two identical framebuffers of noise, one for each side, and a random clip with a
+// random background colour for both.
 struct Pair {
-  explicit Pair(Random& r) : Fast(Width, Height), Plain(Width, Height) {
+  explicit Pair(Random& r)
+      : Fast(Width, Height),
+        Plain(Width, Height),
+        Clip(r.Clip()),
+        Bk(r.Colour()),
+        Dc(Fast, Clip),
+        Ref{Plain, Clip.Intersected(Plain.Bounds())} {
     for (int y = 0; y < Height; ++y)
       for (int x = 0; x < Width; ++x) {
         const Rgb c = r.Colour();
         Fast.Set(x, y, c);
         Plain.Set(x, y, c);
       }
+    Dc.SetBkColor(Bk);
   }
   Framebuffer Fast;
   Framebuffer Plain;
+  Rect Clip;
+  Rgb Bk;
+  DeviceContext Dc;  // on Fast, with the clip and background colour
+  Reference Ref;     // on Plain, the same
 };
 
 std::string FirstDifference(const Framebuffer& fast, const Framebuffer& plain) {
@@ -184,18 +196,21 @@ TEST(RasterAgainstReference, FillPixelsOfEveryLength) {
 
 TEST(RasterAgainstReference, LinesOfEveryPen) {
   ForRandomCases(3000, [](Random& r, Pair& p) {
-    const Rect clip = r.Clip();
-    DeviceContext dc(p.Fast, clip);
-    const Reference ref{p.Plain, clip.Intersected(p.Plain.Bounds())};
-    const Rgb bk = r.Colour();
-    dc.SetBkColor(bk);
+    DeviceContext& dc = p.Dc;
+    const Reference& ref = p.Ref;
+    const Rgb bk = p.Bk;
     // A short polyline, each segment with its own pen; every third one straight,
     // since those take their own paths.
     Point at = r.Any();
     dc.MoveTo(at.X, at.Y);
     for (int k = 0; k < 4; ++k) {
       Point to = r.Any();
-      if (k % 3 == 0) (r.Between(0, 1) == 0 ? to.X : to.Y) = r.Between(0, 1) == 0 ? at.X : at.Y;
+      if (k % 3 == 0) {
+        if (r.Between(0, 1) == 0)
+          to.X = at.X;
+        else
+          to.Y = at.Y;
+      }
       const Pen pen = r.AnyPen();
       dc.SelectPen(pen);
       dc.LineTo(to.X, to.Y);
@@ -207,11 +222,9 @@ TEST(RasterAgainstReference, LinesOfEveryPen) {
 
 TEST(RasterAgainstReference, HorizontalDottedRunsInBothDirections) {
   ForRandomCases(4000, [](Random& r, Pair& p) {
-    const Rect clip = r.Clip();
-    DeviceContext dc(p.Fast, clip);
-    const Reference ref{p.Plain, clip.Intersected(p.Plain.Bounds())};
-    const Rgb bk = r.Colour();
-    dc.SetBkColor(bk);
+    DeviceContext& dc = p.Dc;
+    const Reference& ref = p.Ref;
+    const Rgb bk = p.Bk;
     const Point a{r.X(), r.Between(-2, Height + 2)};
     const Point b{r.X(), a.Y};
     const Pen pen{PenStyle::Dotted, 1, r.Colour()};
@@ -224,11 +237,9 @@ TEST(RasterAgainstReference, HorizontalDottedRunsInBothDirections) {
 
 TEST(RasterAgainstReference, Rectangles) {
   ForRandomCases(5000, [](Random& r, Pair& p) {
-    const Rect clip = r.Clip();
-    DeviceContext dc(p.Fast, clip);
-    const Reference ref{p.Plain, clip.Intersected(p.Plain.Bounds())};
-    const Rgb bk = r.Colour();
-    dc.SetBkColor(bk);
+    DeviceContext& dc = p.Dc;
+    const Reference& ref = p.Ref;
+    const Rgb bk = p.Bk;
     const Pen pen = r.AnyPen();
     const Brush brush{r.Between(0, 3) == 0, r.Colour()};
     dc.SelectPen(pen);
@@ -245,7 +256,6 @@ TEST(RasterAgainstReference, Rectangles) {
 
 TEST(RasterAgainstReference, RunsOfBoxesDrawAsSingleBoxes) {
   ForRandomCases(6000, [](Random& r, Pair& p) {
-    const Rect clip = r.Clip();
     std::vector<Rect> boxes;
     for (int k = r.Between(0, 12); k > 0; --k) {
       const int x = r.Between(-3, Width + 3), y = r.Between(-3, Height + 3);
@@ -253,20 +263,17 @@ TEST(RasterAgainstReference, RunsOfBoxesDrawAsSingleBoxes) {
     }
     const int width = r.Between(1, 5);
     const Rgb colour = r.Colour();
-    DeviceContext fast(p.Fast, clip);
-    DrawBoxes(fast, boxes, width, colour);
-    DeviceContext plain(p.Plain, clip);
+    DrawBoxes(p.Dc, boxes, width, colour);
+    DeviceContext plain(p.Plain, p.Clip);
     for (const Rect& b : boxes) DrawBox(plain, b.Left, b.Top, b.Right, b.Bottom, width, colour);
-    EXPECT_EQ(fast.CurrentPen(), plain.CurrentPen());
-    EXPECT_EQ(fast.CurrentBrush(), plain.CurrentBrush());
+    EXPECT_EQ(p.Dc.CurrentPen(), plain.CurrentPen());
+    EXPECT_EQ(p.Dc.CurrentBrush(), plain.CurrentBrush());
   });
 }
 
 TEST(RasterAgainstReference, Text) {
   ForRandomCases(7000, [](Random& r, Pair& p) {
-    const Rect clip = r.Clip();
-    DeviceContext dc(p.Fast, clip);
-    const Reference ref{p.Plain, clip.Intersected(p.Plain.Bounds())};
+    DeviceContext& dc = p.Dc;
     std::string text;
     for (int k = r.Between(0, 12); k > 0; --k)
       text += static_cast<char>(r.Between(0, 9) == 0 ? r.Between(0, 255) : r.Between(32, 126));
@@ -275,7 +282,7 @@ TEST(RasterAgainstReference, Text) {
     dc.SetBkColor(paper);
     const int x = r.Between(-40, Width + 5), y = r.Between(-18, Height + 2);
     dc.TextOut(x, y, text);
-    ref.Text(x, y, text, ink, paper);
+    p.Ref.Text(x, y, text, ink, paper);
   });
 }
 

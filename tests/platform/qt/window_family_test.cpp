@@ -1,0 +1,108 @@
+#include <QDir>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+#include "gui_fixture.h"
+#include "platform/qt/raise_server.h"
+
+namespace {
+
+// The window manager's actions as Qt reports them to the frames.
+TEST_F(ProgramTest, MinimizingAnyFrameMinimizesTheFamilyAndRestoringOneBringsAllBack) {
+  Click(TAnalyzerApp::MainWindow(), 1004);
+  Click(TAnalyzerApp::TopWindow(), 1020);  // three frames: main, date screen, chart
+  std::vector<QWidget*> frames;
+  for (const auto& w : TAnalyzerApp::Windows()) frames.push_back(FrameOf(w.get()));
+  ASSERT_EQ(frames.size(), 3u);
+
+  for (QWidget* minimized : frames) {
+    minimized->showMinimized();
+    SettleEvents();
+    for (QWidget* f : frames) EXPECT_TRUE(f->isMinimized()) << f->objectName().toStdString();
+    for (QWidget* restored : {frames[0], frames[2]}) {
+      restored->showNormal();
+      SettleEvents();
+      for (QWidget* f : frames) EXPECT_FALSE(f->isMinimized()) << f->objectName().toStdString();
+      minimized->showMinimized();
+      SettleEvents();
+    }
+    frames[1]->showNormal();
+    SettleEvents();
+  }
+  for (QWidget* f : frames) EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(ProgramTest, RaisingTheFamilyRestoresItAndActivatesTheOpenScreen) {
+  Click(TAnalyzerApp::MainWindow(), 1002);
+  MainFrame()->showMinimized();
+  SettleEvents();
+  ASSERT_TRUE(TopFrame()->isMinimized());
+  system_.Family().RaiseAll();
+  SettleEvents();
+  EXPECT_FALSE(MainFrame()->isMinimized());
+  EXPECT_FALSE(TopFrame()->isMinimized());
+  EXPECT_EQ(system_.Family().Top(), TopFrame());
+  EXPECT_EQ(ScreenState, Screen::Conjunction);  // nothing else changed
+}
+
+// The second copy's request, from another thread as from another process: the first
+// copy answers in its event loop.
+class RaiseServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  // Runs `client` on its own thread while this one serves.
+  template <typename F>
+  void WhileServing(F client) {
+    std::atomic<bool> done = false;
+    std::thread t([&] {
+      client();
+      done = true;
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    t.join();
+    SettleEvents();
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(RaiseServerTest, AnsweredRequestsRaiseAndNothingElseDoes) {
+  RaiseServer server;
+  int raised = 0;
+  ASSERT_TRUE(server.Listen(dir_.path().toStdString(), [&raised] { ++raised; }));
+
+  bool answered = false;
+  WhileServing([&] { answered = AskRunningCopyToRaise(dir_.path().toStdString()); });
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(raised, 1);
+
+  // Anything but the one word is dropped unanswered.
+  for (const QByteArray& junk : {QByteArray("lower\n"), QByteArray("raise now, please\n")}) {
+    WhileServing([&] {
+      QLocalSocket s;
+      s.connectToServer(dir_.path() + "/" + RaiseSocketName);
+      ASSERT_TRUE(s.waitForConnected(2000));
+      s.write(junk);
+      s.waitForBytesWritten(2000);
+      s.waitForReadyRead(300);
+      EXPECT_TRUE(s.readAll().isEmpty());
+    });
+  }
+  EXPECT_EQ(raised, 1);
+}
+
+TEST_F(RaiseServerTest, ALeftoverSocketFileIsReplacedAndNoServerMeansNoAnswer) {
+  EXPECT_FALSE(AskRunningCopyToRaise(dir_.path().toStdString(), 300));
+  QFile leftover(dir_.path() + "/" + RaiseSocketName);
+  ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+  leftover.close();
+  RaiseServer server;
+  EXPECT_TRUE(server.Listen(dir_.path().toStdString(), [] {}));
+  bool answered = false;
+  WhileServing([&] { answered = AskRunningCopyToRaise(dir_.path().toStdString()); });
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(server.Requests(), 1);
+}
+
+}  // namespace

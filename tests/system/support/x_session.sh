@@ -1,0 +1,39 @@
+# Sourced by the system tests that run the program on a private X server: a work
+# folder and the processes they start, both cleaned up at exit, and the server itself.
+
+# Ends the test with SKIP when Xvfb is missing, and with FAIL when one of the tools
+# named as arguments is.
+need_tools() {
+  if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed (apt-get install xvfb)"
+    exit 0
+  fi
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+  done
+}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# Starts Xvfb with a screen of $1 (1024x768x24 unless given) on a free display and
+# exports DISPLAY.
+start_x() {
+  : >"$work/displayfd"
+  # -displayfd: the server picks a free display and writes its number once it is ready.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/displayfd" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/displayfd" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(tr -d '\n' <"$work/displayfd")"
+}
