@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/report_run.h"
+#include "app/version.h"
 
 // pentivo-report --out DIR: the chance figures of the history the program starts from,
 // as one page with every screen beside it and five CSV files, without a display.
@@ -13,6 +14,7 @@ constexpr int UsageFault = 2;
 
 constexpr const char* Usage =
     "usage: pentivo-report --out DIR\n"
+    "       pentivo-report --version\n"
     "\n"
     "Writes DIR/index.html, a page with every screen of the program as a PNG beside it,\n"
     "the chance tables and how to read them, and DIR/chance.csv, summary.csv, pairs.csv,\n"
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
       std::fputs(Usage, stdout);
       return 0;
     }
+    if (arg == "--version") return PrintVersion("pentivo-report");
     if (arg == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else if (arg.starts_with("--out=")) {

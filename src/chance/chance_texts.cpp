@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/concat.h"
 #include "screens/frequency_analysis.h"
 
 namespace {
@@ -80,9 +81,9 @@ BacktestLines BacktestTexts(const Backtest& b, int rule) {
 std::string ChanceText(const std::string& heading, const ChanceLines& lines, const SpanChance& c) {
   std::string text = heading + "\n" + lines.Uniformity + "\n" + lines.Outside + "\n" + lines.Spread;
   for (int n = 1; n <= Fair::Numbers; ++n) {
-    text += "\n" + std::to_string(n) + " drawn " +
-            std::to_string(c.Count[static_cast<std::size_t>(n)]) + " times" +
-            (c.IsOutside(n) ? ", outside the band" : "");
+    text += Concat({"\n", std::to_string(n), " drawn ",
+                    std::to_string(c.Count[static_cast<std::size_t>(n)]), " times",
+                    c.IsOutside(n) ? ", outside the band" : ""});
   }
   return text;
 }

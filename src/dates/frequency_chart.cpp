@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/concat.h"
 #include "model/number_counts.h"
 
 namespace {
@@ -56,7 +57,7 @@ FrequencyChart ComputeFrequencyChart(std::span<const DrawRow> history, int last)
 std::string FrequencyChartText(const FrequencyChart& chart, const std::string& dateCount) {
   std::string text = "From: Friday October 4, 1991 To: " + dateCount;
   for (int n = 1; n <= 35; ++n)
-    text += "\n" + std::to_string(n) + " drawn " +
-            std::to_string(chart.Counts[static_cast<std::size_t>(n)]) + " times";
+    text += Concat({"\n", std::to_string(n), " drawn ",
+                    std::to_string(chart.Counts[static_cast<std::size_t>(n)]), " times"});
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/concat.h"
 #include "model/number_counts.h"
 #include "shell/selectors.h"
 
@@ -82,7 +83,7 @@ FrequencyResult AnalyzeFrequency(std::span<const DrawRow> latest, int spanCode) 
 std::string FrequencyText(const FrequencyResult& r) {
   std::string text(r.Heading);
   for (int n = 1; n <= 35; ++n)
-    text += "\n" + std::to_string(n) + " drawn " +
-            std::to_string(r.Counts[static_cast<std::size_t>(n)]) + " times";
+    text += Concat({"\n", std::to_string(n), " drawn ",
+                    std::to_string(r.Counts[static_cast<std::size_t>(n)]), " times"});
   return text;
 }

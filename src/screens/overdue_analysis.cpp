@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/concat.h"
 #include "shell/selectors.h"
 
 namespace {
@@ -68,8 +69,8 @@ std::string OverdueText(const OverdueChart& c, int ratingPixels) {
   std::string text = "Ratings from 0 (HOT) to 10 (COLD)";
   for (int n = 1; n <= 35; ++n) {
     const int tenths = c.Height[static_cast<std::size_t>(n)] * 10 / ratingPixels;
-    text += "\n" + std::to_string(n) + ": " + std::to_string(tenths / 10) + "." +
-            std::to_string(tenths % 10);
+    text += Concat({"\n", std::to_string(n), ": ", std::to_string(tenths / 10), ".",
+                    std::to_string(tenths % 10)});
   }
   return text;
 }

@@ -1,5 +1,7 @@
 #include "screens/random_digits.h"
 
+#include "base/concat.h"
+
 bool DigitCellFilled(int digit, int row, int column) {
   if (digit < 0 || digit > 9 || row < 0 || row >= DigitRows || column < 0 || column >= DigitColumns)
     return false;
@@ -29,6 +31,6 @@ std::vector<DigitCell> NumberCells(int number) {
 
 std::string RandomText(const std::array<std::uint8_t, 5>& pick) {
   std::string text = "Random Numbers:";
-  for (std::uint8_t n : pick) text += " " + std::to_string(n);
+  for (std::uint8_t n : pick) text += Concat({" ", std::to_string(n)});
   return text;
 }

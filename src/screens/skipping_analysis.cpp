@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/concat.h"
 #include "draw/primitives.h"
 #include "model/number_counts.h"
 #include "shell/selectors.h"
@@ -63,8 +64,8 @@ std::string SkippingText(const GapTable& gaps, int tested, int spanCode) {
   for (int g = 0; g < GapCells; ++g) {
     const int count = gaps[static_cast<std::size_t>(g)];
     if (count == 0) continue;
-    text += "\n" + std::string(g == LongGapCell ? "99 or more" : std::to_string(g)) +
-            " draws skipped: " + std::to_string(count) + (count == 1 ? " time" : " times");
+    text += Concat({"\n", g == LongGapCell ? std::string("99 or more") : std::to_string(g),
+                    " draws skipped: ", std::to_string(count), count == 1 ? " time" : " times"});
   }
   return text;
 }

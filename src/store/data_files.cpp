@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/concat.h"
 #include "store/store_lock.h"
 
 namespace {
@@ -85,7 +86,7 @@ Status SyncPath(const std::filesystem::path& path) {
 Status WriteFileDurably(const std::filesystem::path& target, std::string_view bytes) {
   const std::filesystem::path folder =
       target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string pattern = (folder / Concat({".", target.filename().string(), ".XXXXXX"})).string();
   FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
   if (fd.Get() < 0) return Fail("cannot write " + target.string() + ": " + Why(errno));
   const std::filesystem::path temporary = pattern;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/concat.h"
+
 HistoryDiff DiffHistories(std::span<const DrawRow> before, std::span<const DrawRow> after) {
   HistoryDiff diff;
   const std::size_t both = std::min(before.size(), after.size());
@@ -26,7 +28,7 @@ HistoryDiff DiffHistories(std::span<const DrawRow> before, std::span<const DrawR
 std::string NumbersText(const std::optional<DrawRow>& row) {
   if (!row) return "-";
   std::string text;
-  for (std::size_t j = 0; j < 5; ++j) text += (j ? "," : "") + std::to_string((*row)[j]);
+  for (std::size_t j = 0; j < 5; ++j) text += Concat({j ? "," : "", std::to_string((*row)[j])});
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <regex>
 #include <system_error>
 
+#include "base/concat.h"
 #include "store/data_files.h"
 #include "store/sqlite_db.h"
 #include "store/store_schema.h"
@@ -37,8 +38,8 @@ std::string FreeName(const std::filesystem::path& folder) {
     if (otherStamp == stamp) highest = std::max(highest, n);
   }
   const int n = highest + 1;
-  return std::string("draws-") + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) +
-         ".sqlite";
+  return Concat(
+      {"draws-", stamp, n == 1 ? std::string() : Concat({"-", std::to_string(n)}), ".sqlite"});
 }
 
 void KeepNewest(const std::filesystem::path& folder, int keep) {

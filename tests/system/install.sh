@@ -26,7 +26,7 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; exit 1; }
 rm -f "$prefix.log"
 
-for program in pentivo pentivo-render pentivo-data; do
+for program in pentivo pentivo-render pentivo-data $([ -x "$dir/pentivo-report" ] && echo pentivo-report); do
   [ -x "$prefix/bin/$program" ] || { fail "bin/$program is not installed"; continue; }
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version 2>&1) ||
     fail "$program --version ended with $?"

@@ -38,6 +38,7 @@ expect_version pentivo --version
 expect_version pentivo --version --anything-after-it
 expect_version pentivo-render --version
 expect_version pentivo-data --version
+[ -x "$dir/pentivo-report" ] && expect_version pentivo-report --version
 
 # Any other argument leaves the program to start as usual: here, with no display, it
 # ends at the display check rather than at a usage message.
