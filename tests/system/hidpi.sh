@@ -74,9 +74,9 @@ run_case both-1.5 2 QT_SCALE_FACTOR=1.5 QT_SCREEN_SCALE_FACTORS=1.5
 run_case scale-3 3 QT_SCALE_FACTOR=2.6
 # The screen's own DPI (Xft.dpi, 144 = 1.5 x 96), which Qt rounds by our policy.
 if command -v xrdb >/dev/null; then
-  echo "Xft.dpi: 144" | xrdb -merge
+  echo "Xft.dpi: 144" | xrdb -nocpp -merge
   run_case dpi-144 2
-  echo "Xft.dpi: 120" | xrdb -merge
+  echo "Xft.dpi: 120" | xrdb -nocpp -merge
   run_case dpi-120 1
 fi
 

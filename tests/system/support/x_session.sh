@@ -28,7 +28,8 @@ trap 'exit 1' INT TERM
 start_x() {
   : >"$work/displayfd"
   # -displayfd: the server picks a free display and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+  # -noreset: settings on the root window (xrdb) outlive the programs started in turn.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do
     [ -s "$work/displayfd" ] && break
