@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -39,28 +40,45 @@ struct Screen {
   PresentedImage presented{ClientWidth, ClientHeight};
 };
 
-// Two presses on one screen, taken in turn so that every click changes it: numbers 1
-// and 2 of the Conjunction Analyzer (a repaint of the chart), rows 1 and 2 of Patterns
-// (the marks recoloured in place, no paint).
+// Two steps on one screen, taken in turn so that every one changes it: numbers 1 and 2
+// of the Conjunction Analyzer (a repaint of the chart), rows 1 and 2 of Patterns (the
+// marks recoloured in place, no paint), a draw back and on in the trend's date panel
+// (its panel redrawn in place), and the opened draw's first number on the entry grid
+// taken off and put back (a frame wiped or drawn).
 struct Presses {
-  int Opener;  // the main window's button of the screen
-  Point First;
-  Point Second;
+  int Opener;        // the main window's button of the screen
+  bool SecondLevel;  // the screen opened goes on to its second level
+  void (*Step)(TMainWindow& screen, bool first);
 };
-constexpr Presses ConjunctionColumns{1002, {16 * 1 + 52, 200}, {16 * 2 + 52, 200}};
-constexpr Presses PatternsRows{1005, {300, 9 * 1 + 33}, {300, 9 * 2 + 33}};
+void PressAt(TMainWindow& screen, Point at) {
+  screen.LButtonDown(at.X, at.Y);
+}
+constexpr Presses ConjunctionColumns{
+    1002, false, [](TMainWindow& screen, bool first) {
+      PressAt(screen, first ? Point{16 * 1 + 52, 200} : Point{16 * 2 + 52, 200});
+    }};
+constexpr Presses PatternsRows{
+    1005, false, [](TMainWindow& screen, bool first) {
+      PressAt(screen, first ? Point{300, 9 * 1 + 33} : Point{300, 9 * 2 + 33});
+    }};
+constexpr Presses DatePanelMoves{
+    1007, false, [](TMainWindow& screen, bool first) { screen.Command(first ? 1022 : 1021); }};
+constexpr Presses EntryNumber{
+    1006, true, [](TMainWindow& screen, bool) {
+      const int n = RecentWindow[RecentSpan][0];
+      PressAt(screen, Point{41 * ((n - 1) / 7) + 92, 39 * ((n - 1) % 7) + 158});
+    }};
 
 void Click(benchmark::State& state, Presses presses, int k) {
   Program program(History::Delivered);
-  TMainWindow& screen = program.Open(presses.Opener);
+  TMainWindow& screen = program.Open(presses.Opener, presses.SecondLevel);
   HeadlessHost& host = program.HostOf(screen);
   Screen shown(k);
   shown.Show(host.Surface());
   bool first = false;
   for (auto _ : state) {
     first = !first;
-    const Point at = first ? presses.First : presses.Second;
-    screen.LButtonDown(at.X, at.Y);
+    presses.Step(screen, first);
     host.PaintPending();
     shown.Show(host.Surface());
     benchmark::ClobberMemory();
@@ -71,6 +89,10 @@ BENCHMARK_CAPTURE(Click, conjunction_scale2, ConjunctionColumns, 2);
 BENCHMARK_CAPTURE(Click, conjunction_scale3, ConjunctionColumns, 3);
 BENCHMARK_CAPTURE(Click, patterns_scale1, PatternsRows, 1);
 BENCHMARK_CAPTURE(Click, patterns_scale2, PatternsRows, 2);
+BENCHMARK_CAPTURE(Click, date_panel_scale1, DatePanelMoves, 1);
+BENCHMARK_CAPTURE(Click, date_panel_scale2, DatePanelMoves, 2);
+BENCHMARK_CAPTURE(Click, entry_scale1, EntryNumber, 1);
+BENCHMARK_CAPTURE(Click, entry_scale2, EntryNumber, 2);
 
 // The presenting alone, for a change of the chart area: the copy's share of a click.
 void PresentChange(benchmark::State& state, int k) {
@@ -107,9 +129,11 @@ BENCHMARK_CAPTURE(PresentWholeScaledByQt, scale1, 1);
 BENCHMARK_CAPTURE(PresentWholeScaledByQt, scale2, 2);
 
 // The same click in the program's own windows: Qt's offscreen platform with two
-// screens, one at a device-pixel ratio of 1 and one at 2, so that both scales run in
-// one process and one run. A click is the press, then the events it causes: the
-// paint event, the presenting and Qt's backing store.
+// screens, the second scaled by 2, so that both scales run in one process and one run.
+// The factor is Qt's own screen scaling, as under X11: the offscreen screens' "dpr"
+// setting would only report a ratio of 2 and leave the backing store at one device
+// pixel per pixel, which Qt then fills by scaling the picture back down. A click is the press, then
+// the events it causes: the paint event, the presenting and Qt's backing store.
 QApplication& OffscreenApplication() {
   // Made once and never destroyed: the benchmark library's own statics go at exit in
   // an order that a QApplication torn down among them does not survive.
@@ -119,9 +143,10 @@ QApplication& OffscreenApplication() {
     if (file.open(QIODevice::WriteOnly))
       file.write(R"({"screens": [
         {"name": "one", "x": 0, "y": 0, "width": 1920, "height": 1080, "dpr": 1},
-        {"name": "two", "x": 1920, "y": 0, "width": 1920, "height": 1080, "dpr": 2}]})");
+        {"name": "two", "x": 1920, "y": 0, "width": 1920, "height": 1080, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toUtf8());
+    qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray("one=1;two=2"));
     static int argc = 1;
     static char name[] = "bench_present_bench";
     static char* argv[] = {name, nullptr};
@@ -145,15 +170,20 @@ void ClickOnScreen(benchmark::State& state, Presses presses, int k) {
   system.FrameOf(TAnalyzerApp::MainWindow())->move(k == 1 ? 10 : 1930, 10);
   SettleQt();
   TAnalyzerApp::MainWindow()->Command(presses.Opener);
+  if (presses.SecondLevel) TAnalyzerApp::TopWindow()->Command(Cmd::OpenSecondLevel);
   SettleQt();
   TMainWindow& screen = *TAnalyzerApp::TopWindow();
   QWidget* client = system.HostOf(screen)->Client();
-  if (static_cast<int>(client->devicePixelRatioF()) != k) state.SkipWithError("wrong ratio");
+  // The ratio alone proves nothing: the backing store must hold k device pixels a pixel.
+  const auto* backing =
+      dynamic_cast<const QImage*>(client->window()->backingStore()->paintDevice());
+  if (static_cast<int>(client->devicePixelRatioF()) != k || backing == nullptr ||
+      backing->width() < ClientWidth * k)
+    state.SkipWithError("the window is not at the wanted scale");
   bool first = false;
   for (auto _ : state) {
     first = !first;
-    const Point at = first ? presses.First : presses.Second;
-    screen.LButtonDown(at.X, at.Y);
+    presses.Step(screen, first);
     SettleQt();
   }
   TAnalyzerApp::Shutdown();
@@ -164,5 +194,9 @@ BENCHMARK_CAPTURE(ClickOnScreen, conjunction_scale1, ConjunctionColumns, 1);
 BENCHMARK_CAPTURE(ClickOnScreen, conjunction_scale2, ConjunctionColumns, 2);
 BENCHMARK_CAPTURE(ClickOnScreen, patterns_scale1, PatternsRows, 1);
 BENCHMARK_CAPTURE(ClickOnScreen, patterns_scale2, PatternsRows, 2);
+BENCHMARK_CAPTURE(ClickOnScreen, date_panel_scale1, DatePanelMoves, 1);
+BENCHMARK_CAPTURE(ClickOnScreen, date_panel_scale2, DatePanelMoves, 2);
+BENCHMARK_CAPTURE(ClickOnScreen, entry_scale1, EntryNumber, 1);
+BENCHMARK_CAPTURE(ClickOnScreen, entry_scale2, EntryNumber, 2);
 
 }  // namespace
