@@ -1,8 +1,8 @@
 // One click as the program on screen handles it, at a whole scale factor k: the
 // window's handler and paint into its 640 x 440 framebuffer, then the presenting:
-// the change taken over into the scaled copy and copied into a backing store of k
-// device pixels per logical pixel, as the client view's paint event does. The ratio
-// of scale 2 to scale 1 is what a HiDPI screen costs a click.
+// the change taken over and blown up into a backing store of k device pixels per
+// logical pixel, as the client view's paint event does. The ratio of scale 2 to scale 1
+// is what a HiDPI screen costs a click.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <ctime>
 
 #include "bench_support.h"
 #include "platform/qt/presented_image.h"
@@ -93,6 +94,49 @@ BENCHMARK_CAPTURE(Click, date_panel_scale1, DatePanelMoves, 1);
 BENCHMARK_CAPTURE(Click, date_panel_scale2, DatePanelMoves, 2);
 BENCHMARK_CAPTURE(Click, entry_scale1, EntryNumber, 1);
 BENCHMARK_CAPTURE(Click, entry_scale2, EntryNumber, 2);
+
+double ThreadCpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The ratio itself, from one run: every step handled and painted once, then presented
+// at scale 1 and at scale 2, the CPU time of each part taken apart. A click at scale k
+// costs the step and paint plus the presenting at k; the counter is their quotient.
+void ClickScaleRatio(benchmark::State& state, Presses presses) {
+  Program program(History::Delivered);
+  TMainWindow& screen = program.Open(presses.Opener, presses.SecondLevel);
+  HeadlessHost& host = program.HostOf(screen);
+  Screen one(1);
+  Screen two(2);
+  one.Show(host.Surface());
+  two.Show(host.Surface());
+  double painting = 0;
+  double presentingOne = 0;
+  double presentingTwo = 0;
+  bool first = false;
+  for (auto _ : state) {
+    first = !first;
+    const double start = ThreadCpuMicroseconds();
+    presses.Step(screen, first);
+    host.PaintPending();
+    const double painted = ThreadCpuMicroseconds();
+    one.Show(host.Surface());
+    const double shownOne = ThreadCpuMicroseconds();
+    two.Show(host.Surface());
+    benchmark::ClobberMemory();
+    const double shownTwo = ThreadCpuMicroseconds();
+    painting += painted - start;
+    presentingOne += shownOne - painted;
+    presentingTwo += shownTwo - shownOne;
+  }
+  state.counters["scale2_per_scale1"] = (painting + presentingTwo) / (painting + presentingOne);
+}
+BENCHMARK_CAPTURE(ClickScaleRatio, conjunction, ConjunctionColumns);
+BENCHMARK_CAPTURE(ClickScaleRatio, patterns, PatternsRows);
+BENCHMARK_CAPTURE(ClickScaleRatio, date_panel, DatePanelMoves);
+BENCHMARK_CAPTURE(ClickScaleRatio, entry, EntryNumber);
 
 // The presenting alone, for a change of the chart area: the copy's share of a click.
 void PresentChange(benchmark::State& state, int k) {

@@ -4,22 +4,27 @@
 
 #include <QImage>
 #include <QPainter>
+#include <ostream>
 #include <string>
 
 #include "platform/qt/scale_factor.h"
 
 namespace {
 
-// Every device pixel of the scaled copy is the logical pixel it stands in.
-void ExpectNearestScaled(const Framebuffer& fb, const QImage& scaled, int k) {
-  ASSERT_EQ(scaled.width(), fb.Width() * k);
-  ASSERT_EQ(scaled.height(), fb.Height() * k);
-  for (int y = 0; y < scaled.height(); ++y)
-    for (int x = 0; x < scaled.width(); ++x)
-      if (scaled.pixel(x, y) != (fb.Data()[(y / k) * fb.Width() + x / k] | 0xFF000000u)) {
+// Every device pixel of `device` at (shift + logical) * k shows the logical pixel of
+// `fb` it stands in, and every other one is still black.
+void ExpectBlownUp(const Framebuffer& fb, const QImage& device, int k, QPoint shift) {
+  for (int y = 0; y < device.height(); ++y)
+    for (int x = 0; x < device.width(); ++x) {
+      const int lx = x / k - shift.x();
+      const int ly = y / k - shift.y();
+      const bool inside = lx >= 0 && ly >= 0 && lx < fb.Width() && ly < fb.Height();
+      const QRgb wanted = inside ? (fb.Data()[ly * fb.Width() + lx] | 0xFF000000u) : qRgb(0, 0, 0);
+      if (device.pixel(x, y) != wanted) {
         ADD_FAILURE() << "device pixel " << x << "," << y;
         return;
       }
+    }
 }
 
 TEST(PresentedImage, TakesOverOnlyTheChangedRectangle) {
@@ -38,29 +43,67 @@ TEST(PresentedImage, TakesOverOnlyTheChangedRectangle) {
   EXPECT_EQ(shown.TakeChanges(fb), fb.Bounds());
 }
 
-class ScaledCopy : public ::testing::TestWithParam<int> {};
+struct DeviceCase {
+  const char* Name;
+  int Scale;
+  QImage::Format Format;  // 32-bit images are written directly, others through Qt
+  QPoint Shift;           // where the painter puts the view, in logical pixels
+  QSize Size;             // the device, in logical pixels: smaller ones cut the view
+};
 
-TEST_P(ScaledCopy, IsTheFramebufferBlownUpPixelForPixel) {
-  const int k = GetParam();
+void PrintTo(const DeviceCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class ScaledDevice : public ::testing::TestWithParam<DeviceCase> {};
+
+// Whichever way the pixels reach the device, a change drawn over the first picture
+// leaves exactly the blown-up framebuffer, and nothing lands outside the device.
+TEST_P(ScaledDevice, ShowsTheFramebufferBlownUpPixelForPixel) {
+  const DeviceCase& c = GetParam();
+  const int k = c.Scale;
   Framebuffer fb(40, 30);
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x)
       fb.Set(x, y, Rgb{static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8), 7});
   PresentedImage shown(40, 30);
   shown.SetScale(k);
-  shown.TakeChanges(fb);
-  if (k > 1) ExpectNearestScaled(fb, shown.Scaled(), k);
+  QImage device(c.Size * k, c.Format);
+  device.setDevicePixelRatio(k);
+  device.fill(Qt::black);
+  const auto draw = [&](const Rect& r) {
+    QPainter painter(&device);
+    painter.translate(c.Shift);
+    shown.Draw(painter, r);
+  };
+  draw(shown.TakeChanges(fb));
+  ExpectBlownUp(fb, device, k, c.Shift);
 
-  // A change, then another scale: the copy follows both.
   fb.FillRect(Rect{5, 5, 9, 12}, Rgb{255, 255, 0});
-  EXPECT_EQ(shown.TakeChanges(fb), (Rect{5, 5, 9, 12}));
-  if (k > 1) ExpectNearestScaled(fb, shown.Scaled(), k);
+  fb.Set(39, 29, Rgb{0, 255, 255});
+  const Rect changed = shown.TakeChanges(fb);
+  EXPECT_EQ(changed, (Rect{5, 5, 40, 30}));
+  draw(changed);
+  ExpectBlownUp(fb, device, k, c.Shift);
+
+  // A new scale makes everything a change.
   EXPECT_TRUE(shown.SetScale(k + 1));
   EXPECT_EQ(shown.TakeChanges(fb), fb.Bounds());
-  ExpectNearestScaled(fb, shown.Scaled(), k + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeFactors, ScaledCopy, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ScaledDevice,
+    ::testing::Values(
+        DeviceCase{"One", 1, QImage::Format_RGB32, {0, 0}, {40, 30}},
+        DeviceCase{"Two", 2, QImage::Format_RGB32, {0, 0}, {40, 30}},
+        DeviceCase{"Three", 3, QImage::Format_RGB32, {0, 0}, {40, 30}},
+        DeviceCase{"TwoPremultiplied", 2, QImage::Format_ARGB32_Premultiplied, {0, 0}, {40, 30}},
+        DeviceCase{"TwoShifted", 2, QImage::Format_RGB32, {3, 2}, {50, 40}},
+        DeviceCase{"TwoCut", 2, QImage::Format_RGB32, {3, 2}, {30, 20}},
+        DeviceCase{"ThreeCut", 3, QImage::Format_RGB32, {-2, -1}, {30, 20}},
+        DeviceCase{"TwoThroughQt", 2, QImage::Format_RGB888, {0, 0}, {40, 30}},
+        DeviceCase{"TwoThroughQtCut", 2, QImage::Format_RGB888, {3, 2}, {30, 20}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PresentedImage, DrawsDevicePixelForDevicePixelOnAScaledDevice) {
   Framebuffer fb(32, 16);
