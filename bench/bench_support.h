@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -68,7 +70,11 @@ class Program {
     } else {
       LoadDeliveredHistory();
     }
-    TAnalyzerApp::Start(ProgramScreens());
+    // A bench of a program without its main window would measure nothing.
+    if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started) {
+      std::fprintf(stderr, "the main window could not be made: %s\n", started.Error().c_str());
+      std::abort();
+    }
   }
   ~Program() {
     TAnalyzerApp::Shutdown();

@@ -209,7 +209,10 @@ void ClickOnScreen(benchmark::State& state, Presses presses, int k) {
   LoadDeliveredHistory();
   QtWindowSystem system;
   SetPlatform(&system);
-  TAnalyzerApp::Start(ProgramScreens());
+  if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started) {
+    state.SkipWithError(started.Error().c_str());
+    return;
+  }
   // The main window on the screen of the wanted ratio; its screen opens over it.
   system.FrameOf(TAnalyzerApp::MainWindow())->move(k == 1 ? 10 : 1930, 10);
   SettleQt();

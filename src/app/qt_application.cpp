@@ -120,14 +120,14 @@ int RunQtApplication(int argc, char** argv) {
   });
   RaiseServer raiseServer;
   raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
-  int code = TAnalyzerApp::Start(ProgramScreens());
-  if (const std::string problem = TakeStartupProblem(); code == 0 && !problem.empty())
+  const Status started = TAnalyzerApp::Start(ProgramScreens());
+  if (const std::string problem = TakeStartupProblem(); started && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
-  if (code != 0 && !system.QuitRequested()) {
+  if (!started && !system.QuitRequested()) {
     // The user chose to go on without the main window: there is nothing to go on with.
-    system.Quit(code);
+    system.Quit(started.Code());
   }
-  code = system.RunMessageLoop();
+  const int code = system.RunMessageLoop();
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);
   CloseStartupHistory();

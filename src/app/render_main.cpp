@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   LoadStartupHistory("pentivo-render");
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
-  if (TAnalyzerApp::Start(ProgramScreens()) != 0)
-    return Refuse("the main window could not be made");
+  if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started)
+    return Refuse("the main window could not be made: " + started.Error());
 
   const Result<const Framebuffer*> pixels = RenderScreen(request, system);
   int code = 0;

@@ -55,7 +55,8 @@ const Shot Shots[] = {
 constexpr std::uint64_t RandomSeed = 1;
 
 std::string Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string& path) {
-  if (TAnalyzerApp::Start(ProgramScreens()) != 0) return "the main window could not be made";
+  if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started)
+    return "the main window could not be made: " + started.Error();
   RenderRequest request;
   request.Screen = shot.Screen;
   request.Out = path;

@@ -10,6 +10,9 @@
 
 struct Failure {
   std::string Message;
+  // Where the user is shown a number with it ("Error code = 3. Continue?"): that
+  // number; 0 elsewhere.
+  int Code = 0;
 };
 
 template <class T>
@@ -17,7 +20,7 @@ class [[nodiscard]] Result {
  public:
   Result(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
   Result(Failure failure)                        // NOLINT(google-explicit-constructor)
-      : message_(std::move(failure.Message)) {}
+      : message_(std::move(failure.Message)), code_(failure.Code) {}
 
   bool Ok() const { return value_.has_value(); }
   explicit operator bool() const { return Ok(); }
@@ -33,10 +36,12 @@ class [[nodiscard]] Result {
 
   // Only on failure.
   const std::string& Error() const { return message_; }
+  int Code() const { return code_; }
 
  private:
   std::optional<T> value_;
   std::string message_;
+  int code_ = 0;
 };
 
 // For operations that give nothing back but may fail.
@@ -45,19 +50,21 @@ class [[nodiscard]] Result<void> {
  public:
   Result() = default;
   Result(Failure failure)  // NOLINT(google-explicit-constructor)
-      : failed_(true), message_(std::move(failure.Message)) {}
+      : failed_(true), message_(std::move(failure.Message)), code_(failure.Code) {}
 
   bool Ok() const { return !failed_; }
   explicit operator bool() const { return Ok(); }
   const std::string& Error() const { return message_; }
+  int Code() const { return code_; }
 
  private:
   bool failed_ = false;
   std::string message_;
+  int code_ = 0;
 };
 
 using Status = Result<void>;
 
-inline Failure Fail(std::string message) {
-  return Failure{std::move(message)};
+inline Failure Fail(std::string message, int code = 0) {
+  return Failure{std::move(message), code};
 }

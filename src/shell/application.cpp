@@ -16,7 +16,7 @@ std::vector<std::unique_ptr<TMainWindow>> Stack;
 std::vector<std::unique_ptr<TMainWindow>> Closed;
 }  // namespace
 
-int Start(std::span<const ScreenRow> screens) {
+Status Start(std::span<const ScreenRow> screens) {
   Shutdown();
   UseScreenTable(screens);
   auto main = std::make_unique<TMainWindow>(nullptr);
@@ -25,12 +25,12 @@ int Start(std::span<const ScreenRow> screens) {
   GenerateRandomSet();
   TestedNumber = 1;
   Stack.push_back(std::move(main));
-  const int code = Platform().CreateWindow(*Stack.back());
-  if (code != 0) {
+  Status made = Platform().CreateWindow(*Stack.back());
+  if (!made) {
     Stack.clear();
-    if (!Platform().AskContinueAfterError(nullptr, code)) Platform().Quit(code);
+    if (!Platform().AskContinueAfterError(nullptr, made.Code())) Platform().Quit(made.Code());
   }
-  return code;
+  return made;
 }
 
 void Shutdown() {
@@ -51,17 +51,17 @@ const std::vector<std::unique_ptr<TMainWindow>>& Windows() {
   return Stack;
 }
 
-int OpenScreen(std::unique_ptr<TMainWindow> screen) {
-  if (!screen) return 0;
+Status OpenScreen(std::unique_ptr<TMainWindow> screen) {
+  if (!screen) return {};
   Closed.clear();
   TMainWindow* opener = TopWindow();
   Stack.push_back(std::move(screen));
-  const int code = Platform().CreateWindow(*Stack.back());
-  if (code != 0) {
+  Status made = Platform().CreateWindow(*Stack.back());
+  if (!made) {
     Stack.pop_back();
-    if (!Platform().AskContinueAfterError(opener, code)) Platform().Quit(code);
+    if (!Platform().AskContinueAfterError(opener, made.Code())) Platform().Quit(made.Code());
   }
-  return code;
+  return made;
 }
 
 void CloseScreen(TMainWindow& w) {

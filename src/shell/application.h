@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/result.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
 
@@ -17,9 +18,9 @@ constexpr const char* Name = "QX";
 
 // Takes `screens` as the table of screens, builds the main window (buttons, menu,
 // Screen::Main, BuildRecentWindow, the first random pick, TestedNumber 1) on the
-// current Platform() and shows it. The history must be loaded already. Returns 0 or
-// the error code of a window that could not be made.
-int Start(std::span<const ScreenRow> screens);
+// current Platform() and shows it. The history must be loaded already. Fails, with
+// the code of the error box, when the window could not be made.
+Status Start(std::span<const ScreenRow> screens);
 
 // Frees every window (for tests and at the end of the run).
 void Shutdown();
@@ -29,8 +30,8 @@ TMainWindow* TopWindow();
 const std::vector<std::unique_ptr<TMainWindow>>& Windows();
 
 // Creates `screen` above the current top. On failure shows the error box, frees the
-// screen and returns its code (after a Yes the program goes on as before).
-int OpenScreen(std::unique_ptr<TMainWindow> screen);
+// screen and fails with its code (after a Yes the program goes on as before).
+Status OpenScreen(std::unique_ptr<TMainWindow> screen);
 // Destroys and frees `w` (the top window).
 void CloseScreen(TMainWindow& w);
 

@@ -69,7 +69,7 @@ void Open(TMainWindow& w, const ScreenRow& row) {
   }
   std::unique_ptr<TMainWindow> screen = row.Make != nullptr ? row.Make(&w) : nullptr;
   if (screen != nullptr) screen->Enter(row);
-  if (screen == nullptr || TAnalyzerApp::OpenScreen(std::move(screen)) != 0) {
+  if (screen == nullptr || !TAnalyzerApp::OpenScreen(std::move(screen))) {
     ScreenState = previous;
     if (Level(row) == 1) w.EnableMainMenu();
     for (int id : grayed) w.EnableMenuItem(id, true);
@@ -116,8 +116,8 @@ void RedrawAfterSelection(TMainWindow& w) {
 void ShowHelpDialog(TMainWindow& w, int id) {
   const std::string_view dialog = HelpDialogOf(id);
   if (dialog.empty()) return;
-  const int code = Platform().ExecDialog(w, dialog);
-  if (code != 0 && !Platform().AskContinueAfterError(&w, code)) Platform().Quit(code);
+  const Status shown = Platform().ExecDialog(w, dialog);
+  if (!shown && !Platform().AskContinueAfterError(&w, shown.Code())) Platform().Quit(shown.Code());
 }
 
 // The commands every window shares, one handler each.

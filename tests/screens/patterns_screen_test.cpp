@@ -180,7 +180,7 @@ TEST_F(PatternsScreen, ANumberNeverDrawnHasAnEmptyRow) {
   TAnalyzerApp::Shutdown();
   const auto rows = HistoryWithout35(500);
   LoadHistory(rows);
-  ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+  ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   TestedNumber = 35;
   TMainWindow& w = Open();
   const Framebuffer& fb = HostOf(w).Surface();

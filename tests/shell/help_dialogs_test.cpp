@@ -16,9 +16,9 @@ namespace {
 // as a platform that cannot make it would.
 class RecordingSystem : public HeadlessWindowSystem {
  public:
-  int ExecDialog(TWindow& parent, std::string_view name) override {
+  Status ExecDialog(TWindow& parent, std::string_view name) override {
     Parents.push_back(&parent);
-    if (name == Failing) return FailCode;
+    if (name == Failing) return Fail("the dialog cannot be made", FailCode);
     return HeadlessWindowSystem::ExecDialog(parent, name);
   }
   std::vector<const TWindow*> Parents;
@@ -31,7 +31,7 @@ class HelpDialogs : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   }
   void TearDown() override {
     TAnalyzerApp::Shutdown();

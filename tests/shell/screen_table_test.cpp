@@ -78,7 +78,7 @@ TEST(ShellScreenTable, AScreenIsOpenedRoutedAndLeftByItsRowAlone) {
   HeadlessWindowSystem system;
   SetPlatform(&system);
   LoadDeliveredHistory();
-  ASSERT_EQ(TAnalyzerApp::Start(StandInRows), 0);
+  ASSERT_TRUE(TAnalyzerApp::Start(StandInRows).Ok());
   TMainWindow& main = *TAnalyzerApp::MainWindow();
 
   main.Command(Cmd::OpenFrequency);  // a button with no row opens nothing

@@ -95,7 +95,7 @@ class SkippingStandIn : public TMainWindow {
 TEST_F(ShellSelectors, InState9NumberAndSpanChangesRefreshOnlyTheTable) {
   auto owned = std::make_unique<SkippingStandIn>(&Main());
   SkippingStandIn& screen = *owned;
-  ASSERT_EQ(TAnalyzerApp::OpenScreen(std::move(owned)), 0);
+  ASSERT_TRUE(TAnalyzerApp::OpenScreen(std::move(owned)).Ok());
   HeadlessHost& host = HostOf(screen);
   const int refreshes[] = {Cmd::NumberDown,       Cmd::NumberUp,         Cmd::NumberToTestFirst,
                            Cmd::NumberToTestLast, Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast};
@@ -140,7 +140,7 @@ TEST_F(ShellSelectors, TheTestedNumberOutlivesTheScreens) {
   Top().Command(Cmd::ExitScreen);
   // Start-up sets it back to 1.
   TAnalyzerApp::Shutdown();
-  ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+  ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   EXPECT_EQ(TestedNumber, 1);
 }
 

@@ -166,7 +166,7 @@ TEST_F(ShellState, CommandsThatDoNotFitTheStateAreIgnored) {
     EXPECT_EQ(OpenWindows(), windows);
     EXPECT_EQ(system.QuitCode, -1);
     TAnalyzerApp::Shutdown();
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(ShellState, ClosingTheMainWindowEndsTheProgramInAnyState) {
     Main().CloseRequested();
     EXPECT_EQ(system.QuitCode, 0) << "after " << path.size() << " openings";
     TAnalyzerApp::Shutdown();
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   }
 }
 
@@ -207,7 +207,7 @@ TEST_F(ShellState, AScreenClosedByTheWindowManagerLeavesAsItsExitWould) {
     EXPECT_EQ(system.QuitCode, -1);
     if (c.Back == Screen::Main) ExpectItems(Main(), MainMenuItems(), true);
     TAnalyzerApp::Shutdown();
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   }
 }
 
@@ -253,7 +253,7 @@ class UnknownMenuScreen : public TMainWindow {
 };
 
 TEST_F(ShellErrors, AMissingMenuResourceIsReportedByTheErrorBox) {
-  EXPECT_EQ(TAnalyzerApp::OpenScreen(std::make_unique<UnknownMenuScreen>(&Main())),
+  EXPECT_EQ(TAnalyzerApp::OpenScreen(std::make_unique<UnknownMenuScreen>(&Main())).Code(),
             ErrorWindowNotMade);
   EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
   EXPECT_EQ(OpenWindows(), 1u);
@@ -287,7 +287,7 @@ using ShellRouting = ShellTest;
 TEST_F(ShellRouting, RefreshCommandsSentToTheMainWindowReachTheOpenScreen) {
   auto owned = std::make_unique<RecordingScreen>(&Main());
   RecordingScreen& screen = *owned;
-  ASSERT_EQ(TAnalyzerApp::OpenScreen(std::move(owned)), 0);
+  ASSERT_TRUE(TAnalyzerApp::OpenScreen(std::move(owned)).Ok());
   const std::vector<int> ids = {Cmd::RefreshDatePanel, Cmd::RefreshPatternsCmd,
                                 Cmd::RefreshSkippingCmd, Cmd::RefreshEntryCmd};
   for (int id : ids) Main().Command(id);

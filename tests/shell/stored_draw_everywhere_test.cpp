@@ -45,7 +45,7 @@ TEST(StoredDraw, EveryAnalysisCountsItAtOnce) {
   HeadlessWindowSystem system;
   SetPlatform(&system);
   LoadDeliveredHistory();
-  ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+  ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   TestedNumber = 1;
   std::vector<std::vector<std::uint32_t>> before;
   for (const Road& road : roads) before.push_back(Picture(system, road));

@@ -31,7 +31,7 @@ struct ScreenSession {
       LoadHistory(*rows);
     else
       LoadDeliveredHistory();
-    EXPECT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    EXPECT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   }
   // Also chooses the tested number, as the user would before opening a screen.
   ScreenSession(const std::vector<DrawRow>* rows, int tested) : ScreenSession(rows) {

@@ -15,8 +15,9 @@
 // as the platform does when that resource is missing.
 class ShellTestSystem : public HeadlessWindowSystem {
  public:
-  int CreateWindow(TWindow& w) override {
-    if (!FailingMenu.empty() && w.MenuName == FailingMenu) return ErrorWindowNotMade;
+  Status CreateWindow(TWindow& w) override {
+    if (!FailingMenu.empty() && w.MenuName == FailingMenu)
+      return ResourceMissing("menu", w.MenuName);
     return HeadlessWindowSystem::CreateWindow(w);
   }
   std::string FailingMenu;
@@ -28,7 +29,7 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
   }
   void TearDown() override {
     TAnalyzerApp::Shutdown();

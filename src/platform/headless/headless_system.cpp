@@ -55,14 +55,14 @@ void HeadlessHost::PaintWhole() {
   PaintPending();
 }
 
-int HeadlessWindowSystem::CreateWindow(TWindow& w) {
-  if (FindMenu(w.MenuName) == nullptr) return ErrorWindowNotMade;
+Status HeadlessWindowSystem::CreateWindow(TWindow& w) {
+  if (FindMenu(w.MenuName) == nullptr) return ResourceMissing("menu", w.MenuName);
   auto host = std::make_unique<HeadlessHost>(w);
   w.AttachHost(host.get());
   HeadlessHost* raw = host.get();
   hosts_.emplace_back(&w, std::move(host));
   raw->PaintWhole();
-  return 0;
+  return {};
 }
 
 void HeadlessWindowSystem::DestroyWindow(TWindow& w) {
@@ -70,10 +70,10 @@ void HeadlessWindowSystem::DestroyWindow(TWindow& w) {
   std::erase_if(hosts_, [&](const auto& entry) { return entry.first == &w; });
 }
 
-int HeadlessWindowSystem::ExecDialog(TWindow& /*parent*/, std::string_view name) {
-  if (FindDialog(name) == nullptr) return ErrorWindowNotMade;
+Status HeadlessWindowSystem::ExecDialog(TWindow& /*parent*/, std::string_view name) {
+  if (FindDialog(name) == nullptr) return ResourceMissing("dialog", name);
   Dialogs.emplace_back(name);
-  return 0;
+  return {};
 }
 
 bool HeadlessWindowSystem::AskContinueAfterError(TWindow* /*parent*/, int code) {

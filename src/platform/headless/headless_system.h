@@ -40,9 +40,9 @@ class HeadlessHost : public WindowHost {
 
 class HeadlessWindowSystem : public WindowSystem {
  public:
-  int CreateWindow(TWindow& w) override;
+  Status CreateWindow(TWindow& w) override;
   void DestroyWindow(TWindow& w) override;
-  int ExecDialog(TWindow& parent, std::string_view name) override;
+  Status ExecDialog(TWindow& parent, std::string_view name) override;
   bool AskContinueAfterError(TWindow* parent, int code) override;
   void ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) override;
   void Quit(int code) override;

@@ -83,14 +83,14 @@ std::unique_ptr<QDialog> MakeResourceDialog(QWidget* parent, const DialogResourc
   return dialog;
 }
 
-int RunResourceDialog(QWidget* parent, std::string_view name) {
+Status RunResourceDialog(QWidget* parent, std::string_view name) {
   const DialogResource* d = FindDialog(name);
-  if (d == nullptr) return ErrorWindowNotMade;
+  if (d == nullptr) return ResourceMissing("dialog", name);
   std::unique_ptr<QDialog> dialog = MakeResourceDialog(parent, *d);
   RenewAccessibility(*dialog);
   // OK, Esc and the close button all end it the same way: nothing passes back.
   dialog->exec();
-  return 0;
+  return {};
 }
 
 Status RenderDialogToFile(std::string_view name, const std::string& path) {

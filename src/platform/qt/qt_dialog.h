@@ -15,9 +15,9 @@ struct DialogResource;
 // (object name "button-1"), and modal to the parent's windows.
 std::unique_ptr<QDialog> MakeResourceDialog(QWidget* parent, const DialogResource& d);
 
-// Runs the dialog resource `name` modally over `parent`. Returns 0 when it ended by
-// OK, Esc or its close button, or an error code when there is no such resource.
-int RunResourceDialog(QWidget* parent, std::string_view name);
+// Runs the dialog resource `name` modally over `parent` until OK, Esc or its close
+// button ends it. Fails, with the code of the error box, when there is no such resource.
+Status RunResourceDialog(QWidget* parent, std::string_view name);
 
 // Renders the dialog resource `name` to a PNG file (offscreen, making the application
 // object if there is none yet). Fails with the reason it could not.

@@ -20,9 +20,9 @@ QtWindowSystem::~QtWindowSystem() {
   for (auto& entry : hosts_) const_cast<TWindow*>(entry.first)->AttachHost(nullptr);
 }
 
-int QtWindowSystem::CreateWindow(TWindow& w) {
+Status QtWindowSystem::CreateWindow(TWindow& w) {
   const MenuResource* menu = FindMenu(w.MenuName);
-  if (menu == nullptr) return ErrorWindowNotMade;
+  if (menu == nullptr) return ResourceMissing("menu", w.MenuName);
   QWidget* parentFrame = FrameOf(w.Parent());
   auto host = std::make_unique<QtWindowHost>(w, *menu, parentFrame);
   WindowFrame* frame = host->Frame();
@@ -39,7 +39,7 @@ int QtWindowSystem::CreateWindow(TWindow& w) {
   RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
-  return 0;
+  return {};
 }
 
 void QtWindowSystem::DestroyWindow(TWindow& w) {
@@ -57,7 +57,7 @@ void QtWindowSystem::DestroyWindow(TWindow& w) {
   }
 }
 
-int QtWindowSystem::ExecDialog(TWindow& parent, std::string_view name) {
+Status QtWindowSystem::ExecDialog(TWindow& parent, std::string_view name) {
   return RunResourceDialog(FrameOf(&parent), name);
 }
 

@@ -20,9 +20,9 @@ class QtWindowSystem : public WindowSystem {
   QtWindowSystem(const QtWindowSystem&) = delete;
   QtWindowSystem& operator=(const QtWindowSystem&) = delete;
 
-  int CreateWindow(TWindow& w) override;
+  Status CreateWindow(TWindow& w) override;
   void DestroyWindow(TWindow& w) override;
-  int ExecDialog(TWindow& parent, std::string_view name) override;
+  Status ExecDialog(TWindow& parent, std::string_view name) override;
   bool AskContinueAfterError(TWindow* parent, int code) override;
   void ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) override;
   // Hides every window and ends the message loop with `code`. Before the loop runs

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "platform/window/window.h"
 
 // The error code of a window or dialog that cannot be made (its resource is missing).
 constexpr int ErrorWindowNotMade = 3;
+
+// Why the window or dialog resource `name` cannot be made, with the code the user is
+// shown.
+inline Failure ResourceMissing(std::string_view kind, std::string_view name) {
+  return Fail("the " + std::string(kind) + " resource \"" + std::string(name) + "\" is missing",
+              ErrorWindowNotMade);
+}
 
 // The platform services that are not tied to one window.
 class WindowSystem {
@@ -13,16 +22,16 @@ class WindowSystem {
   virtual ~WindowSystem() = default;
 
   // Makes and shows the platform window of `w` (caption, menu, buttons, stays above
-  // w.Parent()), attaches its host and paints it whole. Returns 0, or an error code
-  // when the window cannot be made (for example an unknown menu resource).
-  virtual int CreateWindow(TWindow& w) = 0;
+  // w.Parent()), attaches its host and paints it whole. Fails, with the code the error
+  // box shows, when the window cannot be made (for example an unknown menu resource).
+  virtual Status CreateWindow(TWindow& w) = 0;
   // Takes the platform window of `w` away and detaches its host; `w` itself lives on
   // until its owner frees it.
   virtual void DestroyWindow(TWindow& w) = 0;
 
-  // Runs the dialog resource `name` modally over `parent`. Returns 0 when it ended by
-  // OK, Esc or its close button, or an error code when it cannot be made.
-  virtual int ExecDialog(TWindow& parent, std::string_view name) = 0;
+  // Runs the dialog resource `name` modally over `parent` until OK, Esc or its close
+  // button ends it. Fails, with the code the error box shows, when it cannot be made.
+  virtual Status ExecDialog(TWindow& parent, std::string_view name) = 0;
 
   // "Error code = %d. Continue?" with the caption "Application Error"; true for Yes.
   virtual bool AskContinueAfterError(TWindow* parent, int code) = 0;

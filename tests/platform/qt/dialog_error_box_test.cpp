@@ -13,14 +13,14 @@ namespace {
 // the dialog a help item asks for. Everything else is the real thing.
 class MissingResourceSystem : public QtWindowSystem {
  public:
-  int CreateWindow(TWindow& w) override {
+  Status CreateWindow(TWindow& w) override {
     if (MissingScreenMenu && w.Kind == WindowKind::Screen) {
       MissingScreenMenu = false;
       w.MenuName = "menu_missing";
     }
     return QtWindowSystem::CreateWindow(w);
   }
-  int ExecDialog(TWindow& parent, std::string_view name) override {
+  Status ExecDialog(TWindow& parent, std::string_view name) override {
     return QtWindowSystem::ExecDialog(parent, MissingDialog ? "DIALOG_MISSING" : name);
   }
   bool MissingScreenMenu = false;
@@ -40,7 +40,7 @@ class ErrorBox : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system_);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
     SettleEvents();
   }
   void TearDown() override {
@@ -100,7 +100,9 @@ TEST_F(ErrorBox, AMissingDialogIsNotShownAndReportsItsCode) {
     anythingCame = modal != nullptr;
     if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
   });
-  EXPECT_EQ(RunResourceDialog(system_.FrameOf(Top()), "DIALOG_MISSING"), ErrorWindowNotMade);
+  const Status shown = RunResourceDialog(system_.FrameOf(Top()), "DIALOG_MISSING");
+  EXPECT_EQ(shown.Code(), ErrorWindowNotMade);
+  EXPECT_EQ(shown.Error(), "the dialog resource \"DIALOG_MISSING\" is missing");
   SettleEvents();
   EXPECT_FALSE(anythingCame);
 }

@@ -234,7 +234,7 @@ TEST_F(HelpDialogGui, EveryItemShowsItsDialogOverItsWindowUntilItEnds) {
 
       TAnalyzerApp::Shutdown();
       SettleEvents();
-      ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+      ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
       SettleEvents();
     }
   }

@@ -41,7 +41,7 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     SetPlatform(&system_);
     LoadDeliveredHistory();
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
     SettleEvents();
   }
   void TearDown() override {

@@ -50,7 +50,7 @@ class QtHostTest : public ::testing::Test {
     SetPlatform(nullptr);
   }
   QtWindowHost& Create(Probe& p) {
-    EXPECT_EQ(system_.CreateWindow(p), 0);
+    EXPECT_TRUE(system_.CreateWindow(p).Ok());
     SettleEvents();
     return *system_.HostOf(p);
   }
@@ -170,7 +170,9 @@ TEST_F(QtHostTest, MenuItemsDeliverTheirIdsAndGrayById) {
 TEST_F(QtHostTest, UnknownMenuMakesNoWindow) {
   probe_.MenuName = "no-such-menu";
   const auto before = QApplication::topLevelWidgets().size();
-  EXPECT_EQ(system_.CreateWindow(probe_), ErrorWindowNotMade);
+  const Status made = system_.CreateWindow(probe_);
+  EXPECT_EQ(made.Code(), ErrorWindowNotMade);
+  EXPECT_EQ(made.Error(), "the menu resource \"no-such-menu\" is missing");
   SettleEvents();
   EXPECT_EQ(system_.HostOf(probe_), nullptr);
   EXPECT_EQ(probe_.Host(), nullptr);

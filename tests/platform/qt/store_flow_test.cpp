@@ -41,7 +41,7 @@ class StoreFlowTest : public ::testing::Test {
   void StartProgram() {
     LoadStartupHistory();
     SetPlatform(&system_);
-    ASSERT_EQ(TAnalyzerApp::Start(ProgramScreens()), 0);
+    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
     SettleEvents();
   }
   void QuitProgram() {
