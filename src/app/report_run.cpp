@@ -54,9 +54,9 @@ const Shot Shots[] = {
 // The random screen's pick is seeded, so that two reports of one history are equal.
 constexpr std::uint64_t RandomSeed = 1;
 
-std::string Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string& path) {
+Status Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string& path) {
   if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started)
-    return "the main window could not be made: " + started.Error();
+    return Fail("the main window could not be made: " + started.Error());
   RenderRequest request;
   request.Screen = shot.Screen;
   request.Out = path;
@@ -74,7 +74,8 @@ std::string Picture(HeadlessWindowSystem& system, const Shot& shot, const std::s
   }
   if (pixels != nullptr && !WritePng(*pixels, path)) error = "cannot write " + path;
   TAnalyzerApp::Shutdown();
-  return error;
+  if (!error.empty()) return Fail(error);
+  return {};
 }
 
 }  // namespace
@@ -91,9 +92,8 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
   std::vector<ReportPicture> pictures;
   for (const Shot& shot : Shots) {
     const std::string file = std::string(shot.File) + ".png";
-    const std::string wrong = Picture(system, shot, (dir / file).string());
-    if (!wrong.empty()) {
-      code = fault(wrong);
+    if (const Status drawn = Picture(system, shot, (dir / file).string()); !drawn) {
+      code = fault(drawn.Error());
       break;
     }
     pictures.push_back({file, shot.Title});
