@@ -50,16 +50,13 @@ run_case() {
   [ "$differing" = "0" ] || { echo "FAIL ($name): $differing device pixels are not whole $k x $k blocks"; failures=$((failures + 1)); }
 
   xdotool mousemove --window "$wid" $(((259 + 60) * k)) $(((menu + 260 + 35) * k)) click 1
-  local tenths=0
-  while kill -0 "$program" 2>/dev/null && [ $tenths -lt 100 ]; do
-    sleep 0.1
-    tenths=$((tenths + 1))
-  done
-  if kill -0 "$program" 2>/dev/null; then
+  wait_for_exit "$program" 10
+  if [ "$status" -eq 124 ]; then
     echo "FAIL ($name): \"Exit Program\" clicked at scale $k did not end it"
     failures=$((failures + 1))
-  else
-    wait "$program" || { echo "FAIL ($name): it ended with $?"; failures=$((failures + 1)); }
+  elif [ "$status" -ne 0 ]; then
+    echo "FAIL ($name): it ended with $status"
+    failures=$((failures + 1))
   fi
   [ -s "$work/stderr.$name" ] && { echo "FAIL ($name): stderr: $(cat "$work/stderr.$name")"; failures=$((failures + 1)); }
   [ "$failures" -eq "$before" ] && echo "ok ($name): ${width} x ${height}, whole $k x $k pixels"

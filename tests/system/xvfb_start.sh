@@ -13,24 +13,9 @@ client_height=440
 exit_program_x=$((259 + 120 / 2))  # the centre of "Exit Program" in client pixels
 exit_program_y=$((260 + 70 / 2))
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (apt-get install xvfb)"
-  exit 0
-fi
-for tool in xdotool openbox; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (apt-get install $tool)"; exit 1; }
-done
+. "$(dirname "$0")/support/x_session.sh"
+need_tools xdotool openbox xprop
 [ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
 
 failures=0
 fail() {
@@ -38,57 +23,12 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Waits up to $2 seconds for process $1 to end; sets `status` to its exit code, or
-# to 124 (killed) when it did not end in time.
-wait_for_exit() {
-  local pid=$1 limit=$2 tenths=0
-  while kill -0 "$pid" 2>/dev/null && [ $tenths -lt $((limit * 10)) ]; do
-    sleep 0.1
-    tenths=$((tenths + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    status=124
-  else
-    wait "$pid"
-    status=$?
-  fi
-}
-
-# Starts a private X server on a free display and sets DISPLAY.
-start_x() {
-  local fdfile="$work/displayfd.$1"
-  : >"$fdfile"
-  # -displayfd: the server picks a free display and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >"$work/xvfb.$1.log" 2>&1 &
-  pids+=($!)
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.1
-  done
-  [ -s "$fdfile" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.$1.log"; exit 1; }
-  export DISPLAY=":$(tr -d '\n' <"$fdfile")"
-}
-
 run_case() {
   case_name=$1
   local wm=$2
-  start_x "$case_name"
-  local wm_pid=""
-  if [ "$wm" = openbox ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    pids+=($wm_pid)
-    # openbox is ready once it owns the screen's window-manager selection.
-    for _ in $(seq 50); do
-      xdotool search --classname openbox >/dev/null 2>&1 && break
-      [ -e /proc/$wm_pid ] || break
-      sleep 0.1
-    done
-    sleep 0.5
-  fi
+  start_x
+  wm_pid=""
+  [ "$wm" = openbox ] && start_openbox
 
   # A fresh runtime and data directory: no other copy's lock, no user's draws.
   export XDG_RUNTIME_DIR="$work/run.$case_name" XDG_DATA_HOME="$work/data.$case_name"

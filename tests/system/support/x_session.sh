@@ -23,18 +23,50 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Starts Xvfb with a screen of $1 (1024x768x24 unless given) on a free display and
-# exports DISPLAY.
+# Starts Xvfb with a screen of $1 (1024x768x24 unless given) on a free display,
+# exports DISPLAY and sets xvfb_pid.
 start_x() {
   : >"$work/displayfd"
   # -displayfd: the server picks a free display and writes its number once it is ready.
   # -noreset: settings on the root window (xrdb) outlive the programs started in turn.
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
+  xvfb_pid=$!
+  pids+=($xvfb_pid)
   for _ in $(seq 100); do
     [ -s "$work/displayfd" ] && break
     sleep 0.1
   done
   [ -s "$work/displayfd" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=":$(tr -d '\n' <"$work/displayfd")"
+}
+
+# Starts openbox on DISPLAY and returns once it manages the screen; sets wm_pid.
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  pids+=($wm_pid)
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    [ -e "/proc/$wm_pid" ] || break
+    sleep 0.1
+  done
+  sleep 0.5
+}
+
+# Waits up to $2 seconds for process $1 to end; sets `status` to its exit code, or
+# to 124 (killed) when it did not end in time.
+wait_for_exit() {
+  local pid=$1 limit=$2 tenths=0
+  while kill -0 "$pid" 2>/dev/null && [ $tenths -lt $((limit * 10)) ]; do
+    sleep 0.1
+    tenths=$((tenths + 1))
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    status=124
+  else
+    wait "$pid"
+    status=$?
+  fi
 }
