@@ -87,7 +87,18 @@ bool OpenMenuByLetter(WindowFrame& frame, QChar letter) {
   }
   if (matches.isEmpty()) return false;
   const qsizetype open = matches.indexOf(bar->activeAction());
-  bar->setActiveAction(matches[(open + 1) % matches.size()]);
+  QAction* next = matches[(open + 1) % matches.size()];
+  bar->setActiveAction(next);
+  // Opened from the keyboard, the popup shows its first item chosen, so that Enter
+  // takes it and the arrows start from there, as a menu bar walked by keys does.
+  if (QMenu* popup = next->menu(); popup != nullptr && popup->isVisible()) {
+    for (QAction* item : popup->actions()) {
+      if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+        popup->setActiveAction(item);
+        break;
+      }
+    }
+  }
   return true;
 }
 

@@ -232,6 +232,20 @@ TEST_F(KeyboardTest, AltAndAFirstLetterOpenAMenuPopup) {
   ClosePopups();
 }
 
+// A popup opened by its letter has its first item chosen: Enter takes it at once.
+TEST_F(KeyboardTest, EnterTakesTheFirstItemOfAPopupOpenedByItsLetter) {
+  KeyTop(Qt::Key_S, Qt::AltModifier);
+  QMenu* popup = OpenPopup(MainFrame());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->activeAction(), nullptr);
+  EXPECT_EQ(popup->activeAction()->text(), "Chance Check");
+  QTest::keyClick(popup, Qt::Key_Return);
+  SettleEvents();
+  EXPECT_EQ(ScreenState, Screen::ChanceCheck);
+  KeyTop(Qt::Key_Escape);
+  EXPECT_EQ(ScreenState, Screen::Main);
+}
+
 TEST_F(KeyboardTest, TwoMenusOfOneLetterOpenInTurn) {
   Click(TAnalyzerApp::MainWindow(), 1004);
   KeyTop(Qt::Key_G, Qt::AltModifier);
