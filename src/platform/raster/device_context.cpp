@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/raster/font.h"
 #include "platform/raster/line_path.h"
@@ -17,6 +20,13 @@ static_assert(DotOn + DotOff == 4, "a horizontal dotted run is written one perio
 
 // A run of a wide line at least this wide is filled as a rectangle of the framebuffer.
 constexpr int WideRun = 16;
+
+// The x range of a line's centre path on one row.
+struct CentreRow {
+  int Y;
+  int Low;
+  int High;
+};
 
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
@@ -92,6 +102,15 @@ void DeviceContext::LineTo(int x, int y) {
   const Point from = position_;
   position_ = Point{x, y};
   if (pen_.Style == PenStyle::Null || clip_.Empty()) return;
+  // The curves of the charts are hundreds of lines a pixel or two long, and the
+  // frames and bars straight ones: both are drawn without the set-up of a path.
+  if (pen_.Style == PenStyle::Solid && (from.X == x || from.Y == y))
+    return DrawStraight(from, {x, y});
+  // A long horizontal dotted line keeps the path below, which writes a period at a time.
+  const bool longDottedRow = from.Y == y && std::abs(x - from.X) >= WideRun;
+  if ((pen_.Style == PenStyle::Dotted || pen_.Width <= 1) && !longDottedRow &&
+      clip_.Contains(from.X, from.Y) && clip_.Contains(x, y))
+    return DrawThinInside(from, {x, y});
 
   const LinePath path(from, Point{x, y});
   if (path.Steps() == 0) return;
@@ -124,32 +143,89 @@ void DeviceContext::LineTo(int x, int y) {
     });
     return;
   }
-  // The points between two steps along the shorter axis lie in a straight run, and
-  // the squares of a run make one rectangle: each pixel is written about once, not
-  // once for every square that covers it.
-  Point runStart = path.At(visible.First), runEnd = runStart;
-  const auto fillRun = [&] {
-    const Rect run = Rect{std::min(runStart.X, runEnd.X) - reach.Before,
-                          std::min(runStart.Y, runEnd.Y) - reach.Before,
-                          std::max(runStart.X, runEnd.X) + reach.After + 1,
-                          std::max(runStart.Y, runEnd.Y) + reach.After + 1}
-                         .Intersected(clip_);
-    // Most runs are a few pixels wide: written here, without the set-up of a fill.
-    if (run.Right - run.Left >= WideRun) return target_.FillRect(run, pen_.Colour);
-    for (int y = run.Top; y < run.Bottom; ++y) {
-      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
-      for (int x = run.Left; x < run.Right; ++x) row[x] = ink;
-    }
-  };
+  // Row by row: a row takes the squares of the points within reach of it above and
+  // below, and since the path moves at most one pixel sideways per point, their union
+  // is one span, written once however many squares overlap in it. First the path's
+  // x range on each of its rows, which follow each other one apart.
+  thread_local std::vector<CentreRow> centre;
+  centre.clear();
   path.ForEach(visible.First, visible.Last, [&](Point p) {
-    if (p.X == runStart.X || p.Y == runStart.Y) {
-      runEnd = p;
+    if (!centre.empty() && centre.back().Y == p.Y) {
+      centre.back().Low = std::min(centre.back().Low, p.X);
+      centre.back().High = std::max(centre.back().High, p.X);
       return;
     }
-    fillRun();
-    runStart = runEnd = p;
+    centre.push_back(CentreRow{p.Y, p.X, p.X});
   });
-  fillRun();
+  if (centre.front().Y > centre.back().Y) std::reverse(centre.begin(), centre.end());
+  const int firstY = centre.front().Y;
+  const int lastRow = static_cast<int>(centre.size()) - 1;
+  const int top = std::max(firstY - reach.Before, clip_.Top);
+  const int bottom = std::min(centre.back().Y + reach.After + 1, clip_.Bottom);
+  for (int y = top; y < bottom; ++y) {
+    // The centre rows y - After .. y + Before; x runs one way along them, so the
+    // span's ends come from the first and last of them.
+    const CentreRow& a = centre[static_cast<std::size_t>(std::max(y - reach.After - firstY, 0))];
+    const CentreRow& b =
+        centre[static_cast<std::size_t>(std::min(y + reach.Before - firstY, lastRow))];
+    const int left = std::max(std::min(a.Low, b.Low) - reach.Before, clip_.Left);
+    const int right = std::min(std::max(a.High, b.High) + reach.After + 1, clip_.Right);
+    if (left >= right) continue;
+    std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
+    if (right - left >= WideRun) {
+      FillPixels(row + left, static_cast<std::size_t>(right - left), ink);
+      continue;
+    }
+    for (int px = left; px < right; ++px) row[px] = ink;
+  }
+}
+
+void DeviceContext::DrawThinInside(Point from, Point to) {
+  // The path's own stepping (see LinePath::ForEach), on a pixel pointer: both ends lie
+  // inside the clip, so every point between them does too.
+  const int dx = to.X - from.X, dy = to.Y - from.Y;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  if (major == 0) return;
+  const auto stride = static_cast<std::ptrdiff_t>(target_.Width());
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -stride : stride;
+  const std::ptrdiff_t alongMajor = xMajor ? stepX : stepY, alongMinor = xMajor ? stepY : stepX;
+  std::uint32_t* p = target_.Data() + static_cast<std::ptrdiff_t>(from.Y) * stride + from.X;
+  const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
+  const int period = 2 * major;
+  int rest = major;
+  if (pen_.Style == PenStyle::Dotted) {
+    const std::uint32_t gap = Framebuffer::Pack(bkColour_);
+    for (int i = 0; i < major; ++i) {
+      *p = i % (DotOn + DotOff) < DotOn ? ink : gap;
+      p += alongMajor;
+      rest += 2 * minor;
+      if (rest >= period) rest -= period, p += alongMinor;
+    }
+    return;
+  }
+  for (int i = 0; i < major; ++i) {
+    *p = ink;
+    p += alongMajor;
+    rest += 2 * minor;
+    if (rest >= period) rest -= period, p += alongMinor;
+  }
+}
+
+void DeviceContext::DrawStraight(Point from, Point to) {
+  // The squares along a straight run make one rectangle, from p0 to the point before
+  // the end, clipped once.
+  const auto clamp = [](int v) { return std::clamp(v, -LinePath::Limit, LinePath::Limit); };
+  const Point a{clamp(from.X), clamp(from.Y)}, end{clamp(to.X), clamp(to.Y)};
+  // One pixel back from the end towards the start.
+  const auto back = [](int e, int start) { return e == start ? e : e > start ? e - 1 : e + 1; };
+  const Point b{back(end.X, a.X), back(end.Y, a.Y)};
+  if (end == a) return;
+  const Reach reach = ReachOf(pen_.Width);
+  FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
+                   std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
+              pen_.Colour);
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {

@@ -102,6 +102,10 @@ class DeviceContext {
 
  private:
   void FillClipped(Rect r, Rgb c);
+  // A solid pen of width 1 or a dotted one, both ends inside the clip.
+  void DrawThinInside(Point from, Point to);
+  // A solid pen wider than 1 along x or y.
+  void DrawStraight(Point from, Point to);
 
   Framebuffer& target_;
   Rect clip_;

@@ -220,6 +220,44 @@ TEST(RasterAgainstReference, LinesOfEveryPen) {
   });
 }
 
+TEST(RasterAgainstReference, ChartCurvesOfShortSteps) {
+  ForRandomCases(3500, [](Random& r, Pair& p) {
+    DeviceContext& dc = p.Dc;
+    const Reference& ref = p.Ref;
+    const Rgb bk = p.Bk;
+    // A curve of one column per step, as the charts draw, mostly inside the clip and
+    // now and then across its edge; thin and dotted pens, and a wide one at times.
+    const PenStyle thin = r.Between(0, 1) == 0 ? PenStyle::Dotted : PenStyle::Solid;
+    const Pen pen = r.Between(0, 4) == 0 ? r.AnyPen() : Pen{thin, 1, r.Colour()};
+    dc.SelectPen(pen);
+    Point at{r.Between(-2, Width / 2), r.Between(-2, Height + 1)};
+    dc.MoveTo(at.X, at.Y);
+    for (int k = r.Between(1, 30); k > 0; --k) {
+      const Point to{at.X + r.Between(0, 2), std::clamp(at.Y + r.Between(-6, 6), -3, Height + 2)};
+      dc.LineTo(to.X, to.Y);
+      ref.Line(at, to, pen, bk);
+      at = to;
+    }
+  });
+}
+
+TEST(RasterAgainstReference, StraightLinesOfWidePens) {
+  ForRandomCases(3700, [](Random& r, Pair& p) {
+    DeviceContext& dc = p.Dc;
+    const Pen pen{PenStyle::Solid, r.Between(1, 6), r.Colour()};
+    dc.SelectPen(pen);
+    const Point a = r.Any();
+    Point b = r.Any();
+    if (r.Between(0, 1) == 0)
+      b.X = a.X;
+    else
+      b.Y = a.Y;
+    dc.MoveTo(a.X, a.Y);
+    dc.LineTo(b.X, b.Y);
+    p.Ref.Line(a, b, pen, p.Bk);
+  });
+}
+
 TEST(RasterAgainstReference, HorizontalDottedRunsInBothDirections) {
   ForRandomCases(4000, [](Random& r, Pair& p) {
     DeviceContext& dc = p.Dc;
