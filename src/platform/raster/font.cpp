@@ -19,6 +19,24 @@ const Glyph& GlyphOf(char c) {
   return Glyphs[code - FirstGlyph];
 }
 
+// Four bits of a glyph row as the four pixels, paper and ink, that they stand for.
+using Expansion = std::array<std::array<std::uint32_t, ExpandBits>, 1 << ExpandBits>;
+
+// Kept for the colours of the last text: the chart labels are dozens of texts of one
+// or two characters in the same colours, and laying the table out again for each
+// cost as much as drawing them.
+const Expansion& ExpansionFor(std::uint32_t ink, std::uint32_t paper) {
+  thread_local Expansion expand{};
+  thread_local std::uint32_t laidInk = 0, laidPaper = 0;  // never both a packed colour
+  if (ink != laidInk || paper != laidPaper) {
+    for (std::size_t bits = 0; bits < expand.size(); ++bits)
+      for (std::size_t k = 0; k < ExpandBits; ++k) expand[bits][k] = (bits >> k) & 1u ? ink : paper;
+    laidInk = ink;
+    laidPaper = paper;
+  }
+  return expand;
+}
+
 }  // namespace
 
 int CharWidth(char c) {
@@ -46,10 +64,7 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
 
   const std::uint32_t ink = Framebuffer::Pack(foreground);
   const std::uint32_t paper = Framebuffer::Pack(background);
-  // Four bits of a glyph row as the four pixels, paper and ink, that they stand for.
-  std::array<std::array<std::uint32_t, ExpandBits>, 1 << ExpandBits> expand{};
-  for (std::size_t bits = 0; bits < expand.size(); ++bits)
-    for (std::size_t k = 0; k < ExpandBits; ++k) expand[bits][k] = (bits >> k) & 1u ? ink : paper;
+  const Expansion& expand = ExpansionFor(ink, paper);
 
   const auto stride = static_cast<std::size_t>(target.Width());
   std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(top) * stride;

@@ -10,6 +10,15 @@ namespace {
 constexpr int DirectRowLimit = 16;
 constexpr int PrefetchRows = 8;
 
+template <std::size_t Width>
+void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t v) {
+  for (int y = 0; y < rows; ++y, row += stride) {
+    if (y + PrefetchRows < rows)
+      __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
+    for (std::size_t x = 0; x < Width; ++x) row[x] = v;
+  }
+}
+
 }  // namespace
 
 void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
@@ -61,8 +70,23 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     // A narrow column touches a new cache line on every row, and a framebuffer does
     // not fit in the nearer caches: asking for the lines a few rows ahead keeps the
     // stores from waiting on each line in turn.
-    for (int y = c.Top; y < c.Bottom; ++y, row += stride) {
-      if (y + PrefetchRows < c.Bottom)
+    const int rows = c.Bottom - c.Top;
+    switch (width) {
+      // The bars and grid lines of the charts, 1 to 4 pixels wide: a fixed number of
+      // stores a row, without a loop over them.
+      case 1:
+        return FillColumn<1>(row, stride, rows, v);
+      case 2:
+        return FillColumn<2>(row, stride, rows, v);
+      case 3:
+        return FillColumn<3>(row, stride, rows, v);
+      case 4:
+        return FillColumn<4>(row, stride, rows, v);
+      default:
+        break;
+    }
+    for (int y = 0; y < rows; ++y, row += stride) {
+      if (y + PrefetchRows < rows)
         __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
       for (std::size_t x = 0; x < width; ++x) row[x] = v;
     }
