@@ -213,19 +213,53 @@ void DeviceContext::DrawThinInside(Point from, Point to) {
   }
 }
 
-void DeviceContext::DrawStraight(Point from, Point to) {
+Rect DeviceContext::StraightRect(Point from, Point to) const {
   // The squares along a straight run make one rectangle, from p0 to the point before
-  // the end, clipped once.
+  // the end.
   const auto clamp = [](int v) { return std::clamp(v, -LinePath::Limit, LinePath::Limit); };
   const Point a{clamp(from.X), clamp(from.Y)}, end{clamp(to.X), clamp(to.Y)};
+  if (end == a) return Rect{};
   // One pixel back from the end towards the start.
   const auto back = [](int e, int start) { return e == start ? e : e > start ? e - 1 : e + 1; };
   const Point b{back(end.X, a.X), back(end.Y, a.Y)};
-  if (end == a) return;
   const Reach reach = ReachOf(pen_.Width);
-  FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
-                   std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
-              pen_.Colour);
+  return Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
+              std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1};
+}
+
+void DeviceContext::DrawStraight(Point from, Point to) {
+  const Rect r = StraightRect(from, to);
+  if (!r.Empty()) FillClipped(r, pen_.Colour);
+}
+
+void DeviceContext::Lines(std::span<const std::pair<Point, Point>> segments) {
+  if (segments.empty()) return;
+  if (pen_.Style != PenStyle::Solid || clip_.Empty()) {
+    for (const auto& [from, to] : segments) MoveTo(from.X, from.Y), LineTo(to.X, to.Y);
+    return;
+  }
+  // One colour, so the order of the lines does not matter and the straight ones (the
+  // bars of a chart) can share one pass down the rows.
+  constexpr std::size_t Batch = 64;
+  std::array<Rect, Batch> rects{};
+  std::size_t count = 0;
+  const auto flush = [&] {
+    target_.FillRects(std::span<const Rect>(rects.data(), count), pen_.Colour);
+    count = 0;
+  };
+  for (const auto& [from, to] : segments) {
+    if (from.X != to.X && from.Y != to.Y) {
+      MoveTo(from.X, from.Y);
+      LineTo(to.X, to.Y);
+      continue;
+    }
+    const Rect r = StraightRect(from, to).Intersected(clip_);
+    if (r.Empty()) continue;
+    rects[count++] = r;
+    if (count == Batch) flush();
+  }
+  flush();
+  position_ = segments.back().second;
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {

@@ -1,6 +1,7 @@
 #include "platform/raster/framebuffer.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 
 namespace {
@@ -93,4 +94,33 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     return;
   }
   for (int y = c.Top; y < c.Bottom; ++y, row += stride) FillPixels(row, width, v);
+}
+
+void Framebuffer::FillRects(std::span<const Rect> rects, Rgb colour) {
+  // One colour for all, so the order does not matter: row by row, every rect's part
+  // of a row written while the row is at hand, rather than each rect down its column,
+  // which touches a new cache line on every row.
+  constexpr std::size_t Batch = 64;
+  std::array<Rect, Batch> clipped{};
+  const std::uint32_t v = Pack(colour);
+  const auto stride = static_cast<std::size_t>(width_);
+  for (std::size_t first = 0; first < rects.size(); first += Batch) {
+    std::size_t count = 0;
+    int top = height_, bottom = 0;
+    for (std::size_t i = first; i < std::min(rects.size(), first + Batch); ++i) {
+      const Rect c = rects[i].Intersected(Bounds());
+      if (c.Empty()) continue;
+      clipped[count++] = c;
+      top = std::min(top, c.Top);
+      bottom = std::max(bottom, c.Bottom);
+    }
+    for (int y = top; y < bottom; ++y) {
+      std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * stride;
+      for (std::size_t i = 0; i < count; ++i) {
+        const Rect& c = clipped[i];
+        if (y < c.Top || y >= c.Bottom) continue;
+        FillPixels(row + c.Left, static_cast<std::size_t>(c.Right - c.Left), v);
+      }
+    }
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/raster/geometry.h"
@@ -24,6 +25,8 @@ class Framebuffer {
   void Set(int x, int y, Rgb colour);
   void Fill(Rgb colour);
   void FillRect(const Rect& r, Rgb colour);
+  // Fills each of `rects` in `colour`, as FillRect on each in turn would.
+  void FillRects(std::span<const Rect> rects, Rgb colour);
 
   const std::uint32_t* Data() const { return pixels_.data(); }
   std::uint32_t* Data() { return pixels_.data(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/primitives.h"
@@ -169,6 +170,36 @@ TEST(RasterAgainstReference, FillRect) {
     const Rgb c = r.Colour();
     p.Fast.FillRect(rect, c);
     Reference{p.Plain, p.Plain.Bounds()}.Fill(rect, c);
+  });
+}
+
+TEST(RasterAgainstReference, FillRectsOfOneColour) {
+  ForRandomCases(1500, [](Random& r, Pair& p) {
+    std::vector<Rect> rects;
+    for (int k = r.Between(0, 70); k > 0; --k) rects.push_back(Rect{r.X(), r.Y(), r.X(), r.Y()});
+    const Rgb c = r.Colour();
+    p.Fast.FillRects(rects, c);
+    for (const Rect& rect : rects) Reference{p.Plain, p.Plain.Bounds()}.Fill(rect, c);
+  });
+}
+
+TEST(RasterAgainstReference, LinesOfOnePenDrawAsSingleLines) {
+  ForRandomCases(1700, [](Random& r, Pair& p) {
+    // Bars of a chart, mostly straight, some slanting, more than one batch at times.
+    std::vector<std::pair<Point, Point>> lines;
+    for (int k = r.Between(0, 80); k > 0; --k) {
+      const Point a = r.Any();
+      Point b = r.Any();
+      if (r.Between(0, 5) != 0) b.X = a.X;
+      lines.push_back({a, b});
+    }
+    const Pen pen = r.AnyPen();
+    p.Dc.SelectPen(pen);
+    p.Dc.Lines(lines);
+    for (const auto& [a, b] : lines) p.Ref.Line(a, b, pen, p.Bk);
+    if (!lines.empty()) {
+      EXPECT_EQ(p.Dc.CurrentPosition(), lines.back().second);
+    }
   });
 }
 
