@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -9,6 +10,8 @@ namespace {
 // Below this many pixels a row is written directly: a library call costs more than
 // the stores it saves.
 constexpr int DirectRowLimit = 16;
+// Below this many a fill writes four pixels at a time itself.
+constexpr int LibraryRowLimit = 64;
 constexpr int PrefetchRows = 8;
 
 template <std::size_t Width>
@@ -27,12 +30,18 @@ void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
   // machine it runs on (chosen at run time, so no compiler flag is needed); a plain
   // loop over 4-byte stores is several times slower at -O2.
   if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
-    if (count >= static_cast<std::size_t>(DirectRowLimit)) {
+    if (count >= static_cast<std::size_t>(LibraryRowLimit)) {
       std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value), count);
       return;
     }
   }
-  for (std::size_t i = 0; i < count; ++i) first[i] = value;
+  // The rows of frames and boxes, a few dozen pixels: four at a time, as one 16-byte
+  // copy each, which the compiler makes a single store.
+  const std::array<std::uint32_t, 4> four{value, value, value, value};
+  std::size_t i = 0;
+  for (; i + four.size() <= count; i += four.size())
+    std::memcpy(first + i, four.data(), sizeof(four));
+  for (; i < count; ++i) first[i] = value;
 }
 
 Framebuffer::Framebuffer(int width, int height, Rgb fill)
