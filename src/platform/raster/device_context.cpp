@@ -300,10 +300,31 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
         return;
       }
       FillClipped(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, pen_.Colour);
-      if (!brush_.Hollow) FillClipped(inner, brush_.Colour);
       FillClipped(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen_.Colour);
-      FillClipped(Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}, pen_.Colour);
-      FillClipped(Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}, pen_.Colour);
+      const Rect left = Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}.Intersected(clip_);
+      const Rect right = Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}.Intersected(clip_);
+      if (brush_.Hollow) {
+        FillClipped(left, pen_.Colour);
+        FillClipped(right, pen_.Colour);
+        return;
+      }
+      // The sides and the interior share their rows: each row written whole while it
+      // is at hand, rather than each side afterwards down its own column.
+      const Rect middle = inner.Intersected(clip_);
+      const int top = std::max(inner.Top, clip_.Top), bottom = std::min(inner.Bottom, clip_.Bottom);
+      const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
+      const std::uint32_t fill = Framebuffer::Pack(brush_.Colour);
+      const auto stride = static_cast<std::size_t>(target_.Width());
+      const auto span = [](std::uint32_t* row, const Rect& r, std::uint32_t v) {
+        if (r.Left < r.Right)
+          FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
+      };
+      for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
+        span(row, left, ink);
+        span(row, middle, fill);
+        span(row, right, ink);
+      }
       return;
     }
   }
