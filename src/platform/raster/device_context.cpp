@@ -317,7 +317,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
       const auto stride = static_cast<std::size_t>(target_.Width());
       const auto span = [](std::uint32_t* row, const Rect& r, std::uint32_t v) {
         if (r.Left < r.Right)
-          FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
+          FillFewPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
       };
       for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;

@@ -11,6 +11,13 @@
 // Sets `count` pixels from `first` on to `value`, at the speed of memset.
 void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value);
 
+// The same, for callers whose runs are mostly a few pixels: those are written here,
+// without a call.
+inline void FillFewPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
+  if (count > 4) return FillPixels(first, count, value);
+  for (std::size_t i = 0; i < count; ++i) first[i] = value;
+}
+
 // A window's pixels, 32 bits each as 0xFFRRGGBB (the layout of QImage::Format_RGB32),
 // row by row from the top. Reads and writes outside the buffer are ignored.
 class Framebuffer {
