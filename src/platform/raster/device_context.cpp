@@ -295,7 +295,9 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
       const Rect outer{left - r.Before, top - r.Before, right + r.After, bottom + r.After};
       const Rect inner{left + r.After + 1, top + r.After + 1, right - 1 - r.Before,
                        bottom - 1 - r.Before};
-      if (inner.Empty()) {
+      // A border in the brush's colour makes the box one rectangle of it, as the
+      // tables' cell wipes are.
+      if (inner.Empty() || (!brush_.Hollow && brush_.Colour == pen_.Colour)) {
         FillClipped(outer, pen_.Colour);
         return;
       }

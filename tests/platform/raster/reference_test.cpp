@@ -310,7 +310,9 @@ TEST(RasterAgainstReference, Rectangles) {
     const Reference& ref = p.Ref;
     const Rgb bk = p.Bk;
     const Pen pen = r.AnyPen();
-    const Brush brush{r.Between(0, 3) == 0, r.Colour()};
+    // Now and then a border in the brush's colour, as the tables' cell wipes draw.
+    const Rgb fill = r.Between(0, 4) == 0 ? pen.Colour : r.Colour();
+    const Brush brush{r.Between(0, 3) == 0, fill};
     dc.SelectPen(pen);
     dc.SelectBrush(brush);
     // Small ones too, where the border meets itself and covers the interior.
