@@ -325,6 +325,27 @@ TEST(RasterAgainstReference, Rectangles) {
   });
 }
 
+TEST(RasterAgainstReference, FramesDrawAsTheirClosedPolylines) {
+  ForRandomCases(5500, [](Random& r, Pair& p) {
+    const int left = r.X(), top = r.Y();
+    const Rect frame = r.Between(0, 1) == 0
+                           ? Rect{left, top, left + r.Between(-2, 8), top + r.Between(-2, 8)}
+                           : Rect{left, top, r.X(), r.Y()};
+    const Pen pen{PenStyle::Solid, r.Between(1, 6), r.Colour()};
+    p.Dc.MoveTo(r.X(), r.Y());
+    DrawFrame(p.Dc, frame.Left, frame.Top, frame.Right, frame.Bottom, pen.Width, pen.Colour);
+    const Point corners[] = {{frame.Left, frame.Top},
+                             {frame.Right, frame.Top},
+                             {frame.Right, frame.Bottom},
+                             {frame.Left, frame.Bottom},
+                             {frame.Left, frame.Top}};
+    for (int k = 0; k < 4; ++k) p.Ref.Line(corners[k], corners[k + 1], pen, p.Bk);
+    EXPECT_EQ(p.Dc.CurrentPosition(), corners[0]);
+    EXPECT_EQ(p.Dc.CurrentPen(), Pen{});
+    EXPECT_EQ(p.Dc.CurrentBrush(), Brush{});
+  });
+}
+
 TEST(RasterAgainstReference, RunsOfBoxesDrawAsSingleBoxes) {
   ForRandomCases(6000, [](Random& r, Pair& p) {
     std::vector<Rect> boxes;
