@@ -171,12 +171,8 @@ void DeviceContext::LineTo(int x, int y) {
     const int left = std::max(std::min(a.Low, b.Low) - reach.Before, clip_.Left);
     const int right = std::min(std::max(a.High, b.High) + reach.After + 1, clip_.Right);
     if (left >= right) continue;
-    std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
-    if (right - left >= WideRun) {
-      FillPixels(row + left, static_cast<std::size_t>(right - left), ink);
-      continue;
-    }
-    for (int px = left; px < right; ++px) row[px] = ink;
+    FillPixels(pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left),
+               static_cast<std::size_t>(right - left), ink);
   }
 }
 
@@ -319,7 +315,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
       const auto stride = static_cast<std::size_t>(target_.Width());
       const auto span = [](std::uint32_t* row, const Rect& r, std::uint32_t v) {
         if (r.Left < r.Right)
-          FillFewPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
+          FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
       };
       for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;

@@ -9,7 +9,7 @@ namespace {
 
 // Below this many pixels a row is written directly: a library call costs more than
 // the stores it saves.
-constexpr int DirectRowLimit = 16;
+constexpr int DirectRowLimit = ShortRun;
 // Below this many a fill writes four pixels at a time itself.
 constexpr int LibraryRowLimit = 64;
 constexpr int PrefetchRows = 8;
@@ -25,7 +25,7 @@ void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t 
 
 }  // namespace
 
-void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
+void FillLongPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
   // The C library's 32-bit fill runs at memset speed, with the widest stores of the
   // machine it runs on (chosen at run time, so no compiler flag is needed); a plain
   // loop over 4-byte stores is several times slower at -O2.
@@ -36,12 +36,12 @@ void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
     }
   }
   // The rows of frames and boxes, a few dozen pixels: four at a time, as one 16-byte
-  // copy each, which the compiler makes a single store.
+  // copy each, which the compiler makes a single store, and the last four again
+  // where the count is not a multiple of four.
   const std::array<std::uint32_t, 4> four{value, value, value, value};
-  std::size_t i = 0;
-  for (; i + four.size() <= count; i += four.size())
+  for (std::size_t i = 0; i + four.size() <= count; i += four.size())
     std::memcpy(first + i, four.data(), sizeof(four));
-  for (; i < count; ++i) first[i] = value;
+  std::memcpy(first + count - four.size(), four.data(), sizeof(four));
 }
 
 Framebuffer::Framebuffer(int width, int height, Rgb fill)
@@ -98,7 +98,7 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     for (int y = 0; y < rows; ++y, row += stride) {
       if (y + PrefetchRows < rows)
         __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
-      for (std::size_t x = 0; x < width; ++x) row[x] = v;
+      FillPixels(row, width, v);
     }
     return;
   }
