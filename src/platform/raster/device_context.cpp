@@ -20,13 +20,10 @@ static_assert(DotOn + DotOff == 4, "a horizontal dotted run is written one perio
 
 // A run of a wide line at least this wide is filled as a rectangle of the framebuffer.
 constexpr int WideRun = 16;
-
-// The x range of a line's centre path on one row.
-struct CentreRow {
-  int Y;
-  int Low;
-  int High;
-};
+// A wide line of at most this many steps, its ends well inside the range where
+// coordinates are clamped, is stepped along without a path.
+constexpr std::size_t ShortLineSteps = 64;
+constexpr int NearLimit = 1 << 20;
 
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
@@ -79,6 +76,78 @@ void DrawDotted(Framebuffer& target, const LinePath& path, LinePath::Range visib
   for (; k < count; ++k) row[k] = laidOut[k % Period];
 }
 
+// The x range of a wide line's centre path on one row.
+struct CentreRow {
+  int Y;
+  int Low;
+  int High;
+};
+
+// Fills, row by row, the union of the pen's squares on a path whose rows, one apart,
+// are `centre` (in either order; reordered here).
+void FillCentreRows(Framebuffer& target, const Rect& clip, std::uint32_t ink, CentreRow* centre,
+                    std::size_t count, Reach reach) {
+  if (count == 0) return;
+  if (centre[0].Y > centre[count - 1].Y) std::reverse(centre, centre + count);
+  std::uint32_t* pixels = target.Data();
+  const auto stride = static_cast<std::size_t>(target.Width());
+  const int firstY = centre[0].Y;
+  const int lastRow = static_cast<int>(count) - 1;
+  const int top = std::max(firstY - reach.Before, clip.Top);
+  const int bottom = std::min(centre[count - 1].Y + reach.After + 1, clip.Bottom);
+  for (int y = top; y < bottom; ++y) {
+    // The centre rows y - After .. y + Before; x runs one way along them, so the
+    // span's ends come from the first and last of them.
+    const CentreRow& a = centre[static_cast<std::size_t>(std::max(y - reach.After - firstY, 0))];
+    const CentreRow& b =
+        centre[static_cast<std::size_t>(std::min(y + reach.Before - firstY, lastRow))];
+    const int left = std::max(std::min(a.Low, b.Low) - reach.Before, clip.Left);
+    const int right = std::min(std::max(a.High, b.High) + reach.After + 1, clip.Right);
+    if (left >= right) continue;
+    FillPixels(pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left),
+               static_cast<std::size_t>(right - left), ink);
+  }
+}
+
+// A short wide solid line of `width`; false when it is not short (nothing drawn then).
+bool DrawWideShort(Framebuffer& target, const Rect& clip, std::uint32_t ink, int width, Point from,
+                   Point to) {
+  // The path's own stepping (see LinePath::ForEach) for the few steps of a chart's
+  // wide curve, its rows collected on the stack; the rows then as for any wide line,
+  // clipped one by one.
+  const auto near = [](Point q) {
+    return std::abs(q.X) <= NearLimit && std::abs(q.Y) <= NearLimit;
+  };
+  if (!near(from) || !near(to)) return false;
+  const int dx = to.X - from.X, dy = to.Y - from.Y;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const int major = std::max(adx, ady), minor = std::min(adx, ady);
+  if (major > static_cast<int>(ShortLineSteps)) return false;
+  if (major == 0) return true;
+  const bool xMajor = adx >= ady;
+  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  std::array<CentreRow, ShortLineSteps> centre;
+  std::size_t count = 0;
+  Point p = from;
+  int rest = major;
+  for (int i = 0; i < major; ++i) {
+    if (count > 0 && centre[count - 1].Y == p.Y) {
+      centre[count - 1].Low = std::min(centre[count - 1].Low, p.X);
+      centre[count - 1].High = std::max(centre[count - 1].High, p.X);
+    } else {
+      centre[count++] = CentreRow{p.Y, p.X, p.X};
+    }
+    (xMajor ? p.X : p.Y) += xMajor ? sx : sy;
+    rest += 2 * minor;
+    if (rest >= 2 * major) {
+      rest -= 2 * major;
+      (xMajor ? p.Y : p.X) += xMajor ? sy : sx;
+    }
+  }
+  FillCentreRows(target, clip, ink, centre.data(), count, ReachOf(width));
+  return true;
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext(Framebuffer& target) : DeviceContext(target, target.Bounds()) {}
@@ -111,6 +180,10 @@ void DeviceContext::LineTo(int x, int y) {
   if ((pen_.Style == PenStyle::Dotted || pen_.Width <= 1) && !longDottedRow &&
       clip_.Contains(from.X, from.Y) && clip_.Contains(x, y))
     return DrawThinInside(from, {x, y});
+
+  if (pen_.Style == PenStyle::Solid && pen_.Width > 1 &&
+      DrawWideShort(target_, clip_, Framebuffer::Pack(pen_.Colour), pen_.Width, from, {x, y}))
+    return;
 
   const LinePath path(from, Point{x, y});
   if (path.Steps() == 0) return;
@@ -157,23 +230,7 @@ void DeviceContext::LineTo(int x, int y) {
     }
     centre.push_back(CentreRow{p.Y, p.X, p.X});
   });
-  if (centre.front().Y > centre.back().Y) std::reverse(centre.begin(), centre.end());
-  const int firstY = centre.front().Y;
-  const int lastRow = static_cast<int>(centre.size()) - 1;
-  const int top = std::max(firstY - reach.Before, clip_.Top);
-  const int bottom = std::min(centre.back().Y + reach.After + 1, clip_.Bottom);
-  for (int y = top; y < bottom; ++y) {
-    // The centre rows y - After .. y + Before; x runs one way along them, so the
-    // span's ends come from the first and last of them.
-    const CentreRow& a = centre[static_cast<std::size_t>(std::max(y - reach.After - firstY, 0))];
-    const CentreRow& b =
-        centre[static_cast<std::size_t>(std::min(y + reach.Before - firstY, lastRow))];
-    const int left = std::max(std::min(a.Low, b.Low) - reach.Before, clip_.Left);
-    const int right = std::min(std::max(a.High, b.High) + reach.After + 1, clip_.Right);
-    if (left >= right) continue;
-    FillPixels(pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left),
-               static_cast<std::size_t>(right - left), ink);
-  }
+  FillCentreRows(target_, clip_, ink, centre.data(), centre.size(), reach);
 }
 
 void DeviceContext::DrawThinInside(Point from, Point to) {
