@@ -100,8 +100,27 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
             for (int group = 0; group < groups; ++group) put(row, group);
           break;
       }
+    } else if (x >= left && cellRight <= right) {
+      // The last cell of the run, whose last group would run past it: the whole
+      // groups, then the one to three pixels left as single stores.
+      std::uint32_t* out = firstRow + x;
+      const int whole = g.Advance / ExpandBits;
+      const int rest = g.Advance % ExpandBits;
+      for (int row = 0; row < rows; ++row, out += stride) {
+        const unsigned bits = glyphRows[row];
+        for (int group = 0; group < whole; ++group)
+          std::memcpy(out + ExpandBits * group,
+                      expand[(bits >> (ExpandBits * group)) & ExpandMask].data(),
+                      sizeof(expand[0]));
+        if (rest == 0) continue;
+        const auto& tail = expand[(bits >> (ExpandBits * whole)) & ExpandMask];
+        std::uint32_t* end = out + ExpandBits * whole;
+        end[0] = tail[0];
+        end[rest / 2] = tail[static_cast<std::size_t>(rest / 2)];
+        end[rest - 1] = tail[static_cast<std::size_t>(rest - 1)];
+      }
     } else if (cellRight > left) {
-      // A cell cut by the clip or at the end of the run: pixel by pixel.
+      // A cell cut by the clip: pixel by pixel.
       const int from = std::max(x, left), to = std::min(cellRight, right);
       const unsigned cellMask = (1u << g.Advance) - 1u;
       for (int row = 0; row < rows; ++row) {
