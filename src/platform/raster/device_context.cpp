@@ -374,6 +374,18 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
         if (r.Left < r.Right)
           FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
       };
+      if (!brush_.Hollow && clip_.Left <= outer.Left && outer.Right <= clip_.Right) {
+        // The whole row at once in the brush's colour, then its two sides over it, in
+        // lines the fill has just brought in: one fill a row, no stall on a side's
+        // first store.
+        for (int y = top; y < bottom; ++y) {
+          std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
+          FillPixels(row + outer.Left, static_cast<std::size_t>(outer.Right - outer.Left), fill);
+          span(row, left, ink);
+          span(row, right, ink);
+        }
+        return;
+      }
       for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
         span(row, left, ink);
