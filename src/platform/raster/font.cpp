@@ -108,10 +108,11 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
       const int rest = g.Advance % ExpandBits;
       for (int row = 0; row < rows; ++row, out += stride) {
         const unsigned bits = glyphRows[row];
-        for (int group = 0; group < whole; ++group)
+        for (int group = 0; group < whole; ++group) {
           std::memcpy(out + ExpandBits * group,
                       expand[(bits >> (ExpandBits * group)) & ExpandMask].data(),
                       sizeof(expand[0]));
+        }
         if (rest == 0) continue;
         const auto& tail = expand[(bits >> (ExpandBits * whole)) & ExpandMask];
         std::uint32_t* end = out + ExpandBits * whole;
