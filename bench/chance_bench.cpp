@@ -23,6 +23,7 @@ void PaintChanceCheckAll(benchmark::State& state, History history) {
   Program program(history);
   TMainWindow& screen = program.Open(ChanceCmd::OpenChanceCheck);
   screen.Command(ChanceCmd::WholeHistory);
+  program.PaintPending();
   PaintEveryIteration(state, screen);
 }
 const bool ChanceAllBenches = ForEveryHistory("PaintChanceCheckAll", PaintChanceCheckAll);
@@ -31,11 +32,13 @@ void PaintChanceGaps(benchmark::State& state, History history) {
   Program program(history);
   TMainWindow& screen = program.Open(ChanceCmd::OpenChanceCheck);
   screen.Command(ChanceCmd::Gaps);
+  program.PaintPending();
   PaintEveryIteration(state, screen);
 }
 const bool GapsBenches = ForEveryHistory("PaintChanceGaps", PaintChanceGaps);
 
-// Every paint runs the whole walk-forward test: nothing of it is kept between paints.
+// The walk-forward test runs on the first paint only; the later ones find it kept,
+// after comparing the history with the one it was run on.
 void PaintBacktestOfRules(benchmark::State& state, History history) {
   Program program(history);
   PaintEveryIteration(state, program.Open(ChanceCmd::OpenBacktest));

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "chance/backtest_chart.h"
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
+#include "chance/history_memo.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
@@ -44,10 +46,32 @@ void DrawCurve(DeviceContext& dc, const std::array<int, BacktestAxis::Columns + 
     dc.LineTo(BacktestAxis::Left + static_cast<int>(c), at(c));
 }
 
+// What the screen shows of one rule.
+struct RuleView {
+  BacktestLines Lines;
+  BacktestChart Chart;
+};
+
+// The walk-forward test is kept while the history stays the same, and what one rule
+// shows of it while the rule does too: run afresh it costs more than a hundred
+// paints of the screen at 19,000 draws.
+const RuleView& ViewOf(int rule) {
+  static HistoryMemo<Backtest> tests;
+  static std::pair<unsigned long, int> shownKey{0, -1};
+  static RuleView shown;
+  const Backtest& b = tests.Get(AllDraws(), 0, [] { return RunBacktest(AllDraws()); });
+  const std::pair<unsigned long, int> key{tests.Generation(), rule};
+  if (key != shownKey) {
+    shown = RuleView{BacktestTexts(b, rule), LayOutBacktest(b, rule)};
+    shownKey = key;
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::string TBacktestScreen::ScreenText() const {
-  const BacktestLines lines = BacktestTexts(RunBacktest(AllDraws()), rule_);
+  const BacktestLines& lines = ViewOf(rule_).Lines;
   return lines.Heading + "\n" + lines.Mean + "\n" + lines.Test + "\n" + lines.Verdict;
 }
 
@@ -59,8 +83,8 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
 
-  const Backtest b = RunBacktest(AllDraws());
-  const BacktestLines lines = BacktestTexts(b, rule_);
+  const RuleView& shown = ViewOf(rule_);
+  const BacktestLines& lines = shown.Lines;
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, LineY[0], lines.Heading);
   dc.SetTextColor(Palette::DarkBlue);
@@ -70,7 +94,7 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
   dc.TextOut(TextX, LineY[3], lines.Verdict);
 
   DrawLine(dc, 40, AxisTop, 40, AxisBottom, PenStyle::Solid, AxisWidth, Palette::DarkGreen);
-  const BacktestChart chart = LayOutBacktest(b, rule_);
+  const BacktestChart& chart = shown.Chart;
   DrawLine(dc, BacktestAxis::Left, BacktestAxis::ZeroY, BacktestAxis::Right, BacktestAxis::ZeroY,
            PenStyle::Solid, 1, Palette::DarkGreen);
   dc.SetTextColor(Palette::DarkBlue);

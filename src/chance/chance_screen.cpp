@@ -8,6 +8,7 @@
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
+#include "chance/history_memo.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
@@ -60,10 +61,32 @@ void DrawNumberLabels(DeviceContext& dc, const SpanChance& c) {
   }
 }
 
+// What the counts page shows of one span.
+struct CountsShown {
+  SpanChance Chance;
+  ChanceChart Chart;
+  ChanceLines Lines;
+};
+
+// Kept while the span's draws stay the same: the distributions behind the band and
+// the tests cost more than the page's drawing.
+const CountsShown& ShownForSpan() {
+  static HistoryMemo<CountsShown> memo;
+  const std::span<const DrawRow> rows = SpanRows(AllDraws(), TestSpan);
+  return memo.Get(rows, 0, [rows] {
+    CountsShown shown;
+    shown.Chance = AnalyzeChance(rows);
+    shown.Chart = LayOutChance(shown.Chance);
+    shown.Lines = ChanceTexts(shown.Chance);
+    return shown;
+  });
+}
+
 void DrawCountsPage(DeviceContext& dc) {
-  const SpanChance c = AnalyzeChance(SpanRows(AllDraws(), TestSpan));
-  const ChanceChart chart = LayOutChance(c);
-  const ChanceLines lines = ChanceTexts(c);
+  const CountsShown& shown = ShownForSpan();
+  const SpanChance& c = shown.Chance;
+  const ChanceChart& chart = shown.Chart;
+  const ChanceLines& lines = shown.Lines;
 
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, HeadingY, ChanceHeading(TestSpan, c.Draws));
@@ -127,8 +150,9 @@ std::vector<ButtonSpec> ChanceButtons() {
 }  // namespace
 
 std::string TChanceScreen::ScreenText() const {
-  const SpanChance c = AnalyzeChance(SpanRows(AllDraws(), TestSpan));
-  return ChanceText(ChanceHeading(TestSpan, c.Draws), ChanceTexts(c), c);
+  const CountsShown& shown = ShownForSpan();
+  const SpanChance& c = shown.Chance;
+  return ChanceText(ChanceHeading(TestSpan, c.Draws), shown.Lines, c);
 }
 
 TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
 #include "chance/chance_drawing.h"
 #include "chance/chance_screen.h"
 #include "chance/chance_texts.h"
+#include "chance/history_memo.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
@@ -28,10 +30,28 @@ constexpr int FirstRowY = 75;
 constexpr int RowPitch = 22;
 constexpr int SentenceY[3] = {250, 274, 298};
 
+// The texts of the numbers' cells, [1..35].
+using GapCells = std::array<GapCell, 36>;
+
+// Kept while the history stays the same: the gaps of a long history take longer to
+// find than the page takes to paint.
+const GapCells& CellsOfGaps() {
+  static HistoryMemo<GapCells> memo;
+  return memo.Get(AllDraws(), 0, [] {
+    const GapChance g = AnalyzeGaps(AllDraws());
+    GapCells cells;
+    for (int n = 1; n <= Columns * Rows; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      cells[i] = GapTexts(n, g.Gap[i], g.AtLeast[i]);
+    }
+    return cells;
+  });
+}
+
 }  // namespace
 
 void PaintGapsPage(DeviceContext& dc) {
-  const GapChance g = AnalyzeGaps(AllDraws());
+  const GapCells& cells = CellsOfGaps();
 
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, HeadingY, "Gaps: Draws since each Number was last drawn");
@@ -46,8 +66,7 @@ void PaintGapsPage(DeviceContext& dc) {
     DrawRightAligned(dc, x + ChanceRight, HeaderY, "Chance");
     for (int row = 0; row < Rows; ++row) {
       const int n = col * Rows + row + 1;
-      const auto i = static_cast<std::size_t>(n);
-      const GapCell cell = GapTexts(n, g.Gap[i], g.AtLeast[i]);
+      const GapCell& cell = cells[static_cast<std::size_t>(n)];
       const int y = FirstRowY + row * RowPitch;
       dc.SetTextColor(Palette::DarkRed);
       DrawRightAligned(dc, x + NumberRight, y, cell.Number);

@@ -9,6 +9,12 @@ void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style,
   dc.LineTo(x2, y2);
 }
 
+void DrawLines(DeviceContext& dc, std::span<const std::pair<Point, Point>> lines, PenStyle style,
+               int width, Rgb colour) {
+  PenGuard pen(dc, Pen{style, width, colour});
+  dc.Lines(lines);
+}
+
 void DrawBox(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour) {
   PenGuard pen(dc, Pen{PenStyle::Solid, width, colour});
   BrushGuard brush(dc, Brush{false, Palette::LightGrey});

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/raster/device_context.h"
 
@@ -14,6 +15,10 @@
 // One straight line from (x1, y1) to (x2, y2), its end point left out.
 void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2, PenStyle style, int width,
               Rgb colour);
+
+// Many lines of one pen, each as DrawLine draws it; a chart's bars, drawn together.
+void DrawLines(DeviceContext& dc, std::span<const std::pair<Point, Point>> lines, PenStyle style,
+               int width, Rgb colour);
 
 // A rectangle with a solid border of the given width and colour, filled light grey
 // over l..r-1 by t..b-1, so it hides whatever was drawn there.

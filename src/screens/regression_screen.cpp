@@ -1,5 +1,8 @@
 #include "screens/regression_screen.h"
 
+#include <utility>
+#include <vector>
+
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "model/draw_history.h"
@@ -82,18 +85,20 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
   dc.TextOut(PresentAt.X, PresentAt.Y, "Present->");
   dc.TextOut(TestedNumberLabelAt.X, TestedNumberLabelAt.Y, "Tested Number:");
 
-  for (int k = 1; k <= RecentSpan; ++k)
-    DrawLine(dc, RowX(k), TickTop, RowX(k), TickBottom, PenStyle::Solid, TickWidth,
-             Palette::DarkBlue);
+  std::vector<std::pair<Point, Point>> bars;
+  for (int k = 1; k <= RecentSpan; ++k) bars.push_back({{RowX(k), TickTop}, {RowX(k), TickBottom}});
+  DrawLines(dc, bars, PenStyle::Solid, TickWidth, Palette::DarkBlue);
 
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(TestedNumber, 2));
 
   const RegressionChart chart = AnalyzeRegression(LatestDraws(), TestedNumber);
+  bars.clear();
   for (int k = 1; k <= RecentSpan; ++k) {
     if (chart.Hit[static_cast<std::size_t>(k)])
-      DrawLine(dc, RowX(k), HitBottom, RowX(k), HitTop, PenStyle::Solid, HitWidth, Palette::Purple);
+      bars.push_back({{RowX(k), HitBottom}, {RowX(k), HitTop}});
   }
+  DrawLines(dc, bars, PenStyle::Solid, HitWidth, Palette::Purple);
 
   for (int s = 1; s <= RegressionSpans; ++s) {
     const SpanStyle& style = SpanStyles[s];

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/raster/font.h"
 #include "platform/raster/line_path.h"
@@ -17,6 +20,10 @@ static_assert(DotOn + DotOff == 4, "a horizontal dotted run is written one perio
 
 // A run of a wide line at least this wide is filled as a rectangle of the framebuffer.
 constexpr int WideRun = 16;
+// A wide line of at most this many steps, its ends well inside the range where
+// coordinates are clamped, is stepped along without a path.
+constexpr std::size_t ShortLineSteps = 64;
+constexpr int NearLimit = 1 << 20;
 
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
@@ -69,6 +76,78 @@ void DrawDotted(Framebuffer& target, const LinePath& path, LinePath::Range visib
   for (; k < count; ++k) row[k] = laidOut[k % Period];
 }
 
+// The x range of a wide line's centre path on one row.
+struct CentreRow {
+  int Y;
+  int Low;
+  int High;
+};
+
+// Fills, row by row, the union of the pen's squares on a path whose rows, one apart,
+// are `centre` (in either order; reordered here).
+void FillCentreRows(Framebuffer& target, const Rect& clip, std::uint32_t ink, CentreRow* centre,
+                    std::size_t count, Reach reach) {
+  if (count == 0) return;
+  if (centre[0].Y > centre[count - 1].Y) std::reverse(centre, centre + count);
+  std::uint32_t* pixels = target.Data();
+  const auto stride = static_cast<std::size_t>(target.Width());
+  const int firstY = centre[0].Y;
+  const int lastRow = static_cast<int>(count) - 1;
+  const int top = std::max(firstY - reach.Before, clip.Top);
+  const int bottom = std::min(centre[count - 1].Y + reach.After + 1, clip.Bottom);
+  for (int y = top; y < bottom; ++y) {
+    // The centre rows y - After .. y + Before; x runs one way along them, so the
+    // span's ends come from the first and last of them.
+    const CentreRow& a = centre[static_cast<std::size_t>(std::max(y - reach.After - firstY, 0))];
+    const CentreRow& b =
+        centre[static_cast<std::size_t>(std::min(y + reach.Before - firstY, lastRow))];
+    const int left = std::max(std::min(a.Low, b.Low) - reach.Before, clip.Left);
+    const int right = std::min(std::max(a.High, b.High) + reach.After + 1, clip.Right);
+    if (left >= right) continue;
+    FillPixels(pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left),
+               static_cast<std::size_t>(right - left), ink);
+  }
+}
+
+// A short wide solid line of `width`; false when it is not short (nothing drawn then).
+bool DrawWideShort(Framebuffer& target, const Rect& clip, std::uint32_t ink, int width, Point from,
+                   Point to) {
+  // The path's own stepping (see LinePath::ForEach) for the few steps of a chart's
+  // wide curve, its rows collected on the stack; the rows then as for any wide line,
+  // clipped one by one.
+  const auto near = [](Point q) {
+    return std::abs(q.X) <= NearLimit && std::abs(q.Y) <= NearLimit;
+  };
+  if (!near(from) || !near(to)) return false;
+  const int dx = to.X - from.X, dy = to.Y - from.Y;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const int major = std::max(adx, ady), minor = std::min(adx, ady);
+  if (major > static_cast<int>(ShortLineSteps)) return false;
+  if (major == 0) return true;
+  const bool xMajor = adx >= ady;
+  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  std::array<CentreRow, ShortLineSteps> centre;
+  std::size_t count = 0;
+  Point p = from;
+  int rest = major;
+  for (int i = 0; i < major; ++i) {
+    if (count > 0 && centre[count - 1].Y == p.Y) {
+      centre[count - 1].Low = std::min(centre[count - 1].Low, p.X);
+      centre[count - 1].High = std::max(centre[count - 1].High, p.X);
+    } else {
+      centre[count++] = CentreRow{p.Y, p.X, p.X};
+    }
+    (xMajor ? p.X : p.Y) += xMajor ? sx : sy;
+    rest += 2 * minor;
+    if (rest >= 2 * major) {
+      rest -= 2 * major;
+      (xMajor ? p.Y : p.X) += xMajor ? sy : sx;
+    }
+  }
+  FillCentreRows(target, clip, ink, centre.data(), count, ReachOf(width));
+  return true;
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext(Framebuffer& target) : DeviceContext(target, target.Bounds()) {}
@@ -92,6 +171,19 @@ void DeviceContext::LineTo(int x, int y) {
   const Point from = position_;
   position_ = Point{x, y};
   if (pen_.Style == PenStyle::Null || clip_.Empty()) return;
+  // The curves of the charts are hundreds of lines a pixel or two long, and the
+  // frames and bars straight ones: both are drawn without the set-up of a path.
+  if (pen_.Style == PenStyle::Solid && (from.X == x || from.Y == y))
+    return DrawStraight(from, {x, y});
+  // A long horizontal dotted line keeps the path below, which writes a period at a time.
+  const bool longDottedRow = from.Y == y && std::abs(x - from.X) >= WideRun;
+  if ((pen_.Style == PenStyle::Dotted || pen_.Width <= 1) && !longDottedRow &&
+      clip_.Contains(from.X, from.Y) && clip_.Contains(x, y))
+    return DrawThinInside(from, {x, y});
+
+  if (pen_.Style == PenStyle::Solid && pen_.Width > 1 &&
+      DrawWideShort(target_, clip_, Framebuffer::Pack(pen_.Colour), pen_.Width, from, {x, y}))
+    return;
 
   const LinePath path(from, Point{x, y});
   if (path.Steps() == 0) return;
@@ -124,32 +216,103 @@ void DeviceContext::LineTo(int x, int y) {
     });
     return;
   }
-  // The points between two steps along the shorter axis lie in a straight run, and
-  // the squares of a run make one rectangle: each pixel is written about once, not
-  // once for every square that covers it.
-  Point runStart = path.At(visible.First), runEnd = runStart;
-  const auto fillRun = [&] {
-    const Rect run = Rect{std::min(runStart.X, runEnd.X) - reach.Before,
-                          std::min(runStart.Y, runEnd.Y) - reach.Before,
-                          std::max(runStart.X, runEnd.X) + reach.After + 1,
-                          std::max(runStart.Y, runEnd.Y) + reach.After + 1}
-                         .Intersected(clip_);
-    // Most runs are a few pixels wide: written here, without the set-up of a fill.
-    if (run.Right - run.Left >= WideRun) return target_.FillRect(run, pen_.Colour);
-    for (int y = run.Top; y < run.Bottom; ++y) {
-      std::uint32_t* row = pixels + static_cast<std::size_t>(y) * stride;
-      for (int x = run.Left; x < run.Right; ++x) row[x] = ink;
-    }
-  };
+  // Row by row: a row takes the squares of the points within reach of it above and
+  // below, and since the path moves at most one pixel sideways per point, their union
+  // is one span, written once however many squares overlap in it. First the path's
+  // x range on each of its rows, which follow each other one apart.
+  thread_local std::vector<CentreRow> centre;
+  centre.clear();
   path.ForEach(visible.First, visible.Last, [&](Point p) {
-    if (p.X == runStart.X || p.Y == runStart.Y) {
-      runEnd = p;
+    if (!centre.empty() && centre.back().Y == p.Y) {
+      centre.back().Low = std::min(centre.back().Low, p.X);
+      centre.back().High = std::max(centre.back().High, p.X);
       return;
     }
-    fillRun();
-    runStart = runEnd = p;
+    centre.push_back(CentreRow{p.Y, p.X, p.X});
   });
-  fillRun();
+  FillCentreRows(target_, clip_, ink, centre.data(), centre.size(), reach);
+}
+
+void DeviceContext::DrawThinInside(Point from, Point to) {
+  // The path's own stepping (see LinePath::ForEach), on a pixel pointer: both ends lie
+  // inside the clip, so every point between them does too.
+  const int dx = to.X - from.X, dy = to.Y - from.Y;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  if (major == 0) return;
+  const auto stride = static_cast<std::ptrdiff_t>(target_.Width());
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -stride : stride;
+  const std::ptrdiff_t alongMajor = xMajor ? stepX : stepY, alongMinor = xMajor ? stepY : stepX;
+  std::uint32_t* p = target_.Data() + static_cast<std::ptrdiff_t>(from.Y) * stride + from.X;
+  const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
+  const int period = 2 * major;
+  int rest = major;
+  if (pen_.Style == PenStyle::Dotted) {
+    const std::uint32_t gap = Framebuffer::Pack(bkColour_);
+    for (int i = 0; i < major; ++i) {
+      *p = i % (DotOn + DotOff) < DotOn ? ink : gap;
+      p += alongMajor;
+      rest += 2 * minor;
+      if (rest >= period) rest -= period, p += alongMinor;
+    }
+    return;
+  }
+  for (int i = 0; i < major; ++i) {
+    *p = ink;
+    p += alongMajor;
+    rest += 2 * minor;
+    if (rest >= period) rest -= period, p += alongMinor;
+  }
+}
+
+Rect DeviceContext::StraightRect(Point from, Point to) const {
+  // The squares along a straight run make one rectangle, from p0 to the point before
+  // the end.
+  const auto clamp = [](int v) { return std::clamp(v, -LinePath::Limit, LinePath::Limit); };
+  const Point a{clamp(from.X), clamp(from.Y)}, end{clamp(to.X), clamp(to.Y)};
+  if (end == a) return Rect{};
+  // One pixel back from the end towards the start.
+  const auto back = [](int e, int start) { return e == start ? e : e > start ? e - 1 : e + 1; };
+  const Point b{back(end.X, a.X), back(end.Y, a.Y)};
+  const Reach reach = ReachOf(pen_.Width);
+  return Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
+              std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1};
+}
+
+void DeviceContext::DrawStraight(Point from, Point to) {
+  const Rect r = StraightRect(from, to);
+  if (!r.Empty()) FillClipped(r, pen_.Colour);
+}
+
+void DeviceContext::Lines(std::span<const std::pair<Point, Point>> segments) {
+  if (segments.empty()) return;
+  if (pen_.Style != PenStyle::Solid || clip_.Empty()) {
+    for (const auto& [from, to] : segments) MoveTo(from.X, from.Y), LineTo(to.X, to.Y);
+    return;
+  }
+  // One colour, so the order of the lines does not matter and the straight ones (the
+  // bars of a chart) can share one pass down the rows.
+  constexpr std::size_t Batch = 64;
+  std::array<Rect, Batch> rects{};
+  std::size_t count = 0;
+  const auto flush = [&] {
+    target_.FillRects(std::span<const Rect>(rects.data(), count), pen_.Colour);
+    count = 0;
+  };
+  for (const auto& [from, to] : segments) {
+    if (from.X != to.X && from.Y != to.Y) {
+      MoveTo(from.X, from.Y);
+      LineTo(to.X, to.Y);
+      continue;
+    }
+    const Rect r = StraightRect(from, to).Intersected(clip_);
+    if (r.Empty()) continue;
+    rects[count++] = r;
+    if (count == Batch) flush();
+  }
+  flush();
+  position_ = segments.back().second;
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
@@ -185,15 +348,50 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
       const Rect outer{left - r.Before, top - r.Before, right + r.After, bottom + r.After};
       const Rect inner{left + r.After + 1, top + r.After + 1, right - 1 - r.Before,
                        bottom - 1 - r.Before};
-      if (inner.Empty()) {
+      // A border in the brush's colour makes the box one rectangle of it, as the
+      // tables' cell wipes are.
+      if (inner.Empty() || (!brush_.Hollow && brush_.Colour == pen_.Colour)) {
         FillClipped(outer, pen_.Colour);
         return;
       }
       FillClipped(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, pen_.Colour);
-      if (!brush_.Hollow) FillClipped(inner, brush_.Colour);
       FillClipped(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen_.Colour);
-      FillClipped(Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}, pen_.Colour);
-      FillClipped(Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}, pen_.Colour);
+      const Rect left = Rect{outer.Left, inner.Top, inner.Left, inner.Bottom}.Intersected(clip_);
+      const Rect right = Rect{inner.Right, inner.Top, outer.Right, inner.Bottom}.Intersected(clip_);
+      if (brush_.Hollow) {
+        FillClipped(left, pen_.Colour);
+        FillClipped(right, pen_.Colour);
+        return;
+      }
+      // The sides and the interior share their rows: each row written whole while it
+      // is at hand, rather than each side afterwards down its own column.
+      const Rect middle = inner.Intersected(clip_);
+      const int top = std::max(inner.Top, clip_.Top), bottom = std::min(inner.Bottom, clip_.Bottom);
+      const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
+      const std::uint32_t fill = Framebuffer::Pack(brush_.Colour);
+      const auto stride = static_cast<std::size_t>(target_.Width());
+      const auto span = [](std::uint32_t* row, const Rect& r, std::uint32_t v) {
+        if (r.Left < r.Right)
+          FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
+      };
+      if (!brush_.Hollow && clip_.Left <= outer.Left && outer.Right <= clip_.Right) {
+        // The whole row at once in the brush's colour, then its two sides over it, in
+        // lines the fill has just brought in: one fill a row, no stall on a side's
+        // first store.
+        for (int y = top; y < bottom; ++y) {
+          std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
+          FillPixels(row + outer.Left, static_cast<std::size_t>(outer.Right - outer.Left), fill);
+          span(row, left, ink);
+          span(row, right, ink);
+        }
+        return;
+      }
+      for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
+        span(row, left, ink);
+        span(row, middle, fill);
+        span(row, right, ink);
+      }
       return;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -87,6 +88,9 @@ class DeviceContext {
   Point CurrentPosition() const { return position_; }
   // Leaves out the end point (x, y); see above for wide and dotted pens.
   void LineTo(int x, int y);
+  // Each segment from its first point to its second as MoveTo and LineTo draw it, in
+  // the current pen; for a solid pen the straight ones are filled together row by row.
+  void Lines(std::span<const std::pair<Point, Point>> segments);
   // Interior l..r-1 by t..b-1; see above for where a wide border lies.
   void Rectangle(int left, int top, int right, int bottom);
 
@@ -102,6 +106,12 @@ class DeviceContext {
 
  private:
   void FillClipped(Rect r, Rgb c);
+  // A solid pen of width 1 or a dotted one, both ends inside the clip.
+  void DrawThinInside(Point from, Point to);
+  // A solid pen wider than 1 along x or y.
+  void DrawStraight(Point from, Point to);
+  // The rectangle a solid straight line covers, before clipping; empty for no line.
+  Rect StraightRect(Point from, Point to) const;
 
   Framebuffer& target_;
   Rect clip_;

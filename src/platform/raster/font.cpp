@@ -19,6 +19,24 @@ const Glyph& GlyphOf(char c) {
   return Glyphs[code - FirstGlyph];
 }
 
+// Four bits of a glyph row as the four pixels, paper and ink, that they stand for.
+using Expansion = std::array<std::array<std::uint32_t, ExpandBits>, 1 << ExpandBits>;
+
+// Kept for the colours of the last text: the chart labels are dozens of texts of one
+// or two characters in the same colours, and laying the table out again for each
+// cost as much as drawing them.
+const Expansion& ExpansionFor(std::uint32_t ink, std::uint32_t paper) {
+  thread_local Expansion expand{};
+  thread_local std::uint32_t laidInk = 0, laidPaper = 0;  // never both a packed colour
+  if (ink != laidInk || paper != laidPaper) {
+    for (std::size_t bits = 0; bits < expand.size(); ++bits)
+      for (std::size_t k = 0; k < ExpandBits; ++k) expand[bits][k] = (bits >> k) & 1u ? ink : paper;
+    laidInk = ink;
+    laidPaper = paper;
+  }
+  return expand;
+}
+
 }  // namespace
 
 int CharWidth(char c) {
@@ -46,10 +64,7 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
 
   const std::uint32_t ink = Framebuffer::Pack(foreground);
   const std::uint32_t paper = Framebuffer::Pack(background);
-  // Four bits of a glyph row as the four pixels, paper and ink, that they stand for.
-  std::array<std::array<std::uint32_t, ExpandBits>, 1 << ExpandBits> expand{};
-  for (std::size_t bits = 0; bits < expand.size(); ++bits)
-    for (std::size_t k = 0; k < ExpandBits; ++k) expand[bits][k] = (bits >> k) & 1u ? ink : paper;
+  const Expansion& expand = ExpansionFor(ink, paper);
 
   const auto stride = static_cast<std::size_t>(target.Width());
   std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(top) * stride;
@@ -85,8 +100,28 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
             for (int group = 0; group < groups; ++group) put(row, group);
           break;
       }
+    } else if (x >= left && cellRight <= right) {
+      // The last cell of the run, whose last group would run past it: the whole
+      // groups, then the one to three pixels left as single stores.
+      std::uint32_t* out = firstRow + x;
+      const int whole = g.Advance / ExpandBits;
+      const int rest = g.Advance % ExpandBits;
+      for (int row = 0; row < rows; ++row, out += stride) {
+        const unsigned bits = glyphRows[row];
+        for (int group = 0; group < whole; ++group) {
+          std::memcpy(out + ExpandBits * group,
+                      expand[(bits >> (ExpandBits * group)) & ExpandMask].data(),
+                      sizeof(expand[0]));
+        }
+        if (rest == 0) continue;
+        const auto& tail = expand[(bits >> (ExpandBits * whole)) & ExpandMask];
+        std::uint32_t* end = out + ExpandBits * whole;
+        end[0] = tail[0];
+        end[rest / 2] = tail[static_cast<std::size_t>(rest / 2)];
+        end[rest - 1] = tail[static_cast<std::size_t>(rest - 1)];
+      }
     } else if (cellRight > left) {
-      // A cell cut by the clip or at the end of the run: pixel by pixel.
+      // A cell cut by the clip: pixel by pixel.
       const int from = std::max(x, left), to = std::min(cellRight, right);
       const unsigned cellMask = (1u << g.Advance) - 1u;
       for (int row = 0; row < rows; ++row) {

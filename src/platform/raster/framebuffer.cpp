@@ -1,28 +1,47 @@
 #include "platform/raster/framebuffer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cwchar>
 
 namespace {
 
 // Below this many pixels a row is written directly: a library call costs more than
 // the stores it saves.
-constexpr int DirectRowLimit = 16;
+constexpr int DirectRowLimit = ShortRun;
+// Below this many a fill writes four pixels at a time itself.
+constexpr int LibraryRowLimit = 64;
 constexpr int PrefetchRows = 8;
+
+template <std::size_t Width>
+void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t v) {
+  for (int y = 0; y < rows; ++y, row += stride) {
+    if (y + PrefetchRows < rows)
+      __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
+    for (std::size_t x = 0; x < Width; ++x) row[x] = v;
+  }
+}
 
 }  // namespace
 
-void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
+void FillLongPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
   // The C library's 32-bit fill runs at memset speed, with the widest stores of the
   // machine it runs on (chosen at run time, so no compiler flag is needed); a plain
   // loop over 4-byte stores is several times slower at -O2.
   if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
-    if (count >= static_cast<std::size_t>(DirectRowLimit)) {
+    if (count >= static_cast<std::size_t>(LibraryRowLimit)) {
       std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value), count);
       return;
     }
   }
-  for (std::size_t i = 0; i < count; ++i) first[i] = value;
+  // The rows of frames and boxes, a few dozen pixels: four at a time, as one 16-byte
+  // copy each, which the compiler makes a single store, and the last four again
+  // where the count is not a multiple of four.
+  const std::array<std::uint32_t, 4> four{value, value, value, value};
+  for (std::size_t i = 0; i + four.size() <= count; i += four.size())
+    std::memcpy(first + i, four.data(), sizeof(four));
+  std::memcpy(first + count - four.size(), four.data(), sizeof(four));
 }
 
 Framebuffer::Framebuffer(int width, int height, Rgb fill)
@@ -61,12 +80,56 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     // A narrow column touches a new cache line on every row, and a framebuffer does
     // not fit in the nearer caches: asking for the lines a few rows ahead keeps the
     // stores from waiting on each line in turn.
-    for (int y = c.Top; y < c.Bottom; ++y, row += stride) {
-      if (y + PrefetchRows < c.Bottom)
+    const int rows = c.Bottom - c.Top;
+    switch (width) {
+      // The bars and grid lines of the charts, 1 to 4 pixels wide: a fixed number of
+      // stores a row, without a loop over them.
+      case 1:
+        return FillColumn<1>(row, stride, rows, v);
+      case 2:
+        return FillColumn<2>(row, stride, rows, v);
+      case 3:
+        return FillColumn<3>(row, stride, rows, v);
+      case 4:
+        return FillColumn<4>(row, stride, rows, v);
+      default:
+        break;
+    }
+    for (int y = 0; y < rows; ++y, row += stride) {
+      if (y + PrefetchRows < rows)
         __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
-      for (std::size_t x = 0; x < width; ++x) row[x] = v;
+      FillPixels(row, width, v);
     }
     return;
   }
   for (int y = c.Top; y < c.Bottom; ++y, row += stride) FillPixels(row, width, v);
+}
+
+void Framebuffer::FillRects(std::span<const Rect> rects, Rgb colour) {
+  // One colour for all, so the order does not matter: row by row, every rect's part
+  // of a row written while the row is at hand, rather than each rect down its column,
+  // which touches a new cache line on every row.
+  constexpr std::size_t Batch = 64;
+  std::array<Rect, Batch> clipped{};
+  const std::uint32_t v = Pack(colour);
+  const auto stride = static_cast<std::size_t>(width_);
+  for (std::size_t first = 0; first < rects.size(); first += Batch) {
+    std::size_t count = 0;
+    int top = height_, bottom = 0;
+    for (std::size_t i = first; i < std::min(rects.size(), first + Batch); ++i) {
+      const Rect c = rects[i].Intersected(Bounds());
+      if (c.Empty()) continue;
+      clipped[count++] = c;
+      top = std::min(top, c.Top);
+      bottom = std::max(bottom, c.Bottom);
+    }
+    for (int y = top; y < bottom; ++y) {
+      std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * stride;
+      for (std::size_t i = 0; i < count; ++i) {
+        const Rect& c = clipped[i];
+        if (y < c.Top || y >= c.Bottom) continue;
+        FillPixels(row + c.Left, static_cast<std::size_t>(c.Right - c.Left), v);
+      }
+    }
+  }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/primitives.h"
@@ -172,6 +173,36 @@ TEST(RasterAgainstReference, FillRect) {
   });
 }
 
+TEST(RasterAgainstReference, FillRectsOfOneColour) {
+  ForRandomCases(1500, [](Random& r, Pair& p) {
+    std::vector<Rect> rects;
+    for (int k = r.Between(0, 70); k > 0; --k) rects.push_back(Rect{r.X(), r.Y(), r.X(), r.Y()});
+    const Rgb c = r.Colour();
+    p.Fast.FillRects(rects, c);
+    for (const Rect& rect : rects) Reference{p.Plain, p.Plain.Bounds()}.Fill(rect, c);
+  });
+}
+
+TEST(RasterAgainstReference, LinesOfOnePenDrawAsSingleLines) {
+  ForRandomCases(1700, [](Random& r, Pair& p) {
+    // Bars of a chart, mostly straight, some slanting, more than one batch at times.
+    std::vector<std::pair<Point, Point>> lines;
+    for (int k = r.Between(0, 80); k > 0; --k) {
+      const Point a = r.Any();
+      Point b = r.Any();
+      if (r.Between(0, 5) != 0) b.X = a.X;
+      lines.push_back({a, b});
+    }
+    const Pen pen = r.AnyPen();
+    p.Dc.SelectPen(pen);
+    p.Dc.Lines(lines);
+    for (const auto& [a, b] : lines) p.Ref.Line(a, b, pen, p.Bk);
+    if (!lines.empty()) {
+      EXPECT_EQ(p.Dc.CurrentPosition(), lines.back().second);
+    }
+  });
+}
+
 TEST(RasterAgainstReference, FillOfTheWholeBuffer) {
   ForRandomCases(2000, [](Random& r, Pair& p) {
     const Rgb c = r.Colour();
@@ -220,6 +251,44 @@ TEST(RasterAgainstReference, LinesOfEveryPen) {
   });
 }
 
+TEST(RasterAgainstReference, ChartCurvesOfShortSteps) {
+  ForRandomCases(3500, [](Random& r, Pair& p) {
+    DeviceContext& dc = p.Dc;
+    const Reference& ref = p.Ref;
+    const Rgb bk = p.Bk;
+    // A curve of one column per step, as the charts draw, mostly inside the clip and
+    // now and then across its edge; thin and dotted pens, and a wide one at times.
+    const PenStyle thin = r.Between(0, 1) == 0 ? PenStyle::Dotted : PenStyle::Solid;
+    const Pen pen = r.Between(0, 4) == 0 ? r.AnyPen() : Pen{thin, 1, r.Colour()};
+    dc.SelectPen(pen);
+    Point at{r.Between(-2, Width / 2), r.Between(-2, Height + 1)};
+    dc.MoveTo(at.X, at.Y);
+    for (int k = r.Between(1, 30); k > 0; --k) {
+      const Point to{at.X + r.Between(0, 2), std::clamp(at.Y + r.Between(-6, 6), -3, Height + 2)};
+      dc.LineTo(to.X, to.Y);
+      ref.Line(at, to, pen, bk);
+      at = to;
+    }
+  });
+}
+
+TEST(RasterAgainstReference, StraightLinesOfWidePens) {
+  ForRandomCases(3700, [](Random& r, Pair& p) {
+    DeviceContext& dc = p.Dc;
+    const Pen pen{PenStyle::Solid, r.Between(1, 6), r.Colour()};
+    dc.SelectPen(pen);
+    const Point a = r.Any();
+    Point b = r.Any();
+    if (r.Between(0, 1) == 0)
+      b.X = a.X;
+    else
+      b.Y = a.Y;
+    dc.MoveTo(a.X, a.Y);
+    dc.LineTo(b.X, b.Y);
+    p.Ref.Line(a, b, pen, p.Bk);
+  });
+}
+
 TEST(RasterAgainstReference, HorizontalDottedRunsInBothDirections) {
   ForRandomCases(4000, [](Random& r, Pair& p) {
     DeviceContext& dc = p.Dc;
@@ -241,7 +310,9 @@ TEST(RasterAgainstReference, Rectangles) {
     const Reference& ref = p.Ref;
     const Rgb bk = p.Bk;
     const Pen pen = r.AnyPen();
-    const Brush brush{r.Between(0, 3) == 0, r.Colour()};
+    // Now and then a border in the brush's colour, as the tables' cell wipes draw.
+    const Rgb fill = r.Between(0, 4) == 0 ? pen.Colour : r.Colour();
+    const Brush brush{r.Between(0, 3) == 0, fill};
     dc.SelectPen(pen);
     dc.SelectBrush(brush);
     // Small ones too, where the border meets itself and covers the interior.
@@ -251,6 +322,27 @@ TEST(RasterAgainstReference, Rectangles) {
                          : Rect{left, top, r.X(), r.Y()};
     dc.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
     ref.Box(box, pen, brush, bk);
+  });
+}
+
+TEST(RasterAgainstReference, FramesDrawAsTheirClosedPolylines) {
+  ForRandomCases(5500, [](Random& r, Pair& p) {
+    const int left = r.X(), top = r.Y();
+    const Rect frame = r.Between(0, 1) == 0
+                           ? Rect{left, top, left + r.Between(-2, 8), top + r.Between(-2, 8)}
+                           : Rect{left, top, r.X(), r.Y()};
+    const Pen pen{PenStyle::Solid, r.Between(1, 6), r.Colour()};
+    p.Dc.MoveTo(r.X(), r.Y());
+    DrawFrame(p.Dc, frame.Left, frame.Top, frame.Right, frame.Bottom, pen.Width, pen.Colour);
+    const Point corners[] = {{frame.Left, frame.Top},
+                             {frame.Right, frame.Top},
+                             {frame.Right, frame.Bottom},
+                             {frame.Left, frame.Bottom},
+                             {frame.Left, frame.Top}};
+    for (int k = 0; k < 4; ++k) p.Ref.Line(corners[k], corners[k + 1], pen, p.Bk);
+    EXPECT_EQ(p.Dc.CurrentPosition(), corners[0]);
+    EXPECT_EQ(p.Dc.CurrentPen(), Pen{});
+    EXPECT_EQ(p.Dc.CurrentBrush(), Brush{});
   });
 }
 
