@@ -9,14 +9,7 @@ set -u
 bin="${1:?usage: wayland_session.sh DIR_OF_PENTIVO}/pentivo"
 command -v weston >/dev/null || { echo "SKIP: weston is not installed (scripts/setup installs it)"; exit 0; }
 [ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/support/processes.sh"
 export XDG_RUNTIME_DIR="$work/run" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY QT_QPA_PLATFORM WAYLAND_SOCKET
@@ -59,16 +52,11 @@ else
   kill -0 "$program" 2>/dev/null || fail "a second start ended the first"
 
   kill -TERM "$program"
-  for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program" 2>/dev/null; then
+  wait_for_exit "$program" 10
+  if [ "$status" -eq 124 ]; then
     fail "SIGTERM did not end the program"
-  else
-    wait "$program"
-    status=$?
-    [ "$status" -eq 0 ] || fail "after SIGTERM it ended with $status"
+  elif [ "$status" -ne 0 ]; then
+    fail "after SIGTERM it ended with $status"
   fi
 fi
 [ -s "$work/stderr" ] && fail "stderr: $(cat "$work/stderr")"

@@ -150,16 +150,11 @@ reachable
 
 step="Exit Program"
 click_client "$main" $((259 + 120 / 2)) $((260 + 70 / 2))
-for _ in $(seq 100); do
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program" 2>/dev/null; then
+wait_for_exit "$program" 10
+if [ "$status" -eq 124 ]; then
   fail "the program did not end"
-else
-  wait "$program"
-  status=$?
-  [ "$status" -eq 0 ] || fail "it ended with $status"
+elif [ "$status" -ne 0 ]; then
+  fail "it ended with $status"
 fi
 [ -s "$work/stderr" ] && fail "it wrote on stderr: $(cat "$work/stderr")"
 

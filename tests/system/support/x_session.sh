@@ -1,5 +1,6 @@
-# Sourced by the system tests that run the program on a private X server: a work
-# folder and the processes they start, both cleaned up at exit, and the server itself.
+# Sourced by the system tests that run the program on a private X server: the work
+# folder and processes of support/processes.sh, the server and a window manager.
+. "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 # Ends the test with SKIP when Xvfb is missing, and with FAIL when one of the tools
 # named as arguments is.
@@ -12,16 +13,6 @@ need_tools() {
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
   done
 }
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
 
 # Starts Xvfb with a screen of $1 (1024x768x24 unless given) on a free display,
 # exports DISPLAY and sets xvfb_pid.
@@ -51,22 +42,4 @@ start_openbox() {
     sleep 0.1
   done
   sleep 0.5
-}
-
-# Waits up to $2 seconds for process $1 to end; sets `status` to its exit code, or
-# to 124 (killed) when it did not end in time.
-wait_for_exit() {
-  local pid=$1 limit=$2 tenths=0
-  while kill -0 "$pid" 2>/dev/null && [ $tenths -lt $((limit * 10)) ]; do
-    sleep 0.1
-    tenths=$((tenths + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    status=124
-  else
-    wait "$pid"
-    status=$?
-  fi
 }
