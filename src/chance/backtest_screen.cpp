@@ -59,7 +59,7 @@ const RuleView& ViewOf(int rule) {
   static HistoryMemo<Backtest> tests;
   static std::pair<unsigned long, int> shownKey{0, -1};
   static RuleView shown;
-  const Backtest& b = tests.Get(AllDraws(), 0, [] { return RunBacktest(AllDraws()); });
+  const Backtest& b = tests.Get(AllDraws(), [] { return RunBacktest(AllDraws()); });
   const std::pair<unsigned long, int> key{tests.Generation(), rule};
   if (key != shownKey) {
     shown = RuleView{BacktestTexts(b, rule), LayOutBacktest(b, rule)};

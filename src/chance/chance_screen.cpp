@@ -73,7 +73,7 @@ struct CountsShown {
 const CountsShown& ShownForSpan() {
   static HistoryMemo<CountsShown> memo;
   const std::span<const DrawRow> rows = SpanRows(AllDraws(), TestSpan);
-  return memo.Get(rows, 0, [rows] {
+  return memo.Get(rows, [rows] {
     CountsShown shown;
     shown.Chance = AnalyzeChance(rows);
     shown.Chart = LayOutChance(shown.Chance);

@@ -37,7 +37,7 @@ using GapCells = std::array<GapCell, 36>;
 // find than the page takes to paint.
 const GapCells& CellsOfGaps() {
   static HistoryMemo<GapCells> memo;
-  return memo.Get(AllDraws(), 0, [] {
+  return memo.Get(AllDraws(), [] {
     const GapChance g = AnalyzeGaps(AllDraws());
     GapCells cells;
     for (int n = 1; n <= Columns * Rows; ++n) {

@@ -1,7 +1,8 @@
 #include "screens/regression_screen.h"
 
+#include <array>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
@@ -85,20 +86,22 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
   dc.TextOut(PresentAt.X, PresentAt.Y, "Present->");
   dc.TextOut(TestedNumberLabelAt.X, TestedNumberLabelAt.Y, "Tested Number:");
 
-  std::vector<std::pair<Point, Point>> bars;
-  for (int k = 1; k <= RecentSpan; ++k) bars.push_back({{RowX(k), TickTop}, {RowX(k), TickBottom}});
+  // A bar per tested draw at the most: room on the stack, no allocation per paint.
+  std::array<std::pair<Point, Point>, RecentSpan> bars;
+  for (int k = 1; k <= RecentSpan; ++k)
+    bars[static_cast<std::size_t>(k - 1)] = {{RowX(k), TickTop}, {RowX(k), TickBottom}};
   DrawLines(dc, bars, PenStyle::Solid, TickWidth, Palette::DarkBlue);
 
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(TestedNumber, 2));
 
   const RegressionChart chart = AnalyzeRegression(LatestDraws(), TestedNumber);
-  bars.clear();
+  std::size_t hits = 0;
   for (int k = 1; k <= RecentSpan; ++k) {
     if (chart.Hit[static_cast<std::size_t>(k)])
-      bars.push_back({{RowX(k), HitBottom}, {RowX(k), HitTop}});
+      bars[hits++] = {{RowX(k), HitBottom}, {RowX(k), HitTop}};
   }
-  DrawLines(dc, bars, PenStyle::Solid, HitWidth, Palette::Purple);
+  DrawLines(dc, std::span(bars).first(hits), PenStyle::Solid, HitWidth, Palette::Purple);
 
   for (int s = 1; s <= RegressionSpans; ++s) {
     const SpanStyle& style = SpanStyles[s];

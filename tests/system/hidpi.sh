@@ -50,12 +50,8 @@ run_case() {
   [ "$differing" = "0" ] || { echo "FAIL ($name): $differing device pixels are not whole $k x $k blocks"; failures=$((failures + 1)); }
 
   xdotool mousemove --window "$wid" $(((259 + 60) * k)) $(((menu + 260 + 35) * k)) click 1
-  wait_for_exit "$program" 10
-  if [ "$status" -eq 124 ]; then
-    echo "FAIL ($name): \"Exit Program\" clicked at scale $k did not end it"
-    failures=$((failures + 1))
-  elif [ "$status" -ne 0 ]; then
-    echo "FAIL ($name): it ended with $status"
+  if ! ended_with_zero "$program" 10; then
+    echo "FAIL ($name): \"Exit Program\" clicked at scale $k: $ending"
     failures=$((failures + 1))
   fi
   [ -s "$work/stderr.$name" ] && { echo "FAIL ($name): stderr: $(cat "$work/stderr.$name")"; failures=$((failures + 1)); }

@@ -52,12 +52,7 @@ else
   kill -0 "$program" 2>/dev/null || fail "a second start ended the first"
 
   kill -TERM "$program"
-  wait_for_exit "$program" 10
-  if [ "$status" -eq 124 ]; then
-    fail "SIGTERM did not end the program"
-  elif [ "$status" -ne 0 ]; then
-    fail "after SIGTERM it ended with $status"
-  fi
+  ended_with_zero "$program" 10 || fail "after SIGTERM $ending"
 fi
 [ -s "$work/stderr" ] && fail "stderr: $(cat "$work/stderr")"
 [ -e "$XDG_DATA_HOME/QX/draws.sqlite-wal" ] && fail "a side file of the store was left behind"

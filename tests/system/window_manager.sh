@@ -150,12 +150,7 @@ reachable
 
 step="Exit Program"
 click_client "$main" $((259 + 120 / 2)) $((260 + 70 / 2))
-wait_for_exit "$program" 10
-if [ "$status" -eq 124 ]; then
-  fail "the program did not end"
-elif [ "$status" -ne 0 ]; then
-  fail "it ended with $status"
-fi
+ended_with_zero "$program" 10 || fail "$ending"
 [ -s "$work/stderr" ] && fail "it wrote on stderr: $(cat "$work/stderr")"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

@@ -61,8 +61,7 @@ run_case() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove --window "$wid" "$exit_program_x" $((HEIGHT - client_height + exit_program_y)) click 1
-  wait_for_exit "$first" 10
-  [ "$status" -eq 0 ] || fail "\"Exit Program\" ended the program with $status (124: it did not end)"
+  ended_with_zero "$first" 10 || fail "after \"Exit Program\" $ending"
 
   [ -s "$work/stderr.first.$case_name" ] && fail "a normal start wrote on stderr: $(cat "$work/stderr.first.$case_name")"
 

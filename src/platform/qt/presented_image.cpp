@@ -45,6 +45,29 @@ void BlowUpRow(const std::uint32_t* from, int left, int right, int k, int x0, in
     for (int j = 0; j < k && x < cut1; ++j, ++x) to[x] = from[i];
 }
 
+// The logical pixels `logical` of `from`, each as k x k device pixels at shift +
+// logical * k (shift in device pixels) of a 32-bit image (`bits`, `stride` bytes a
+// row), written only inside `cut`: each logical row blown up once, its other device
+// rows copied from it.
+void BlowUp(const Framebuffer& from, const Rect& logical, int k, QPoint shift, const QRect& cut,
+            uchar* bits, qsizetype stride) {
+  const int cut0 = cut.left();
+  const int cut1 = cut.right() + 1;
+  const auto bytes = static_cast<std::size_t>(cut1 - cut0) * 4;
+  int y = cut.top();
+  while (y <= cut.bottom()) {
+    const int row = (y - shift.y()) / k;
+    const std::uint32_t* pixels = from.Data() + static_cast<std::ptrdiff_t>(row) * from.Width();
+    auto* first = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+    BlowUpRow(pixels, logical.Left, logical.Right, k, shift.x(), cut0, cut1, first);
+    // The other device rows of this logical row, as far as the cut reaches.
+    const int last = std::min(cut.bottom(), shift.y() + (row + 1) * k - 1);
+    for (int copy = y + 1; copy <= last; ++copy)
+      std::memcpy(bits + copy * stride + cut0 * 4, bits + y * stride + cut0 * 4, bytes);
+    y = last + 1;
+  }
+}
+
 }  // namespace
 
 int WholeScale(double devicePixelRatio) {
@@ -126,24 +149,8 @@ bool PresentedImage::DrawIntoDevice(QPainter& painter, const Rect& logical) cons
   // The raster engine took the image's pixels for itself when it began (detaching it
   // then); writing through the constant pointer reaches the very same memory, where a
   // non-constant access would copy the image if it were shared.
-  auto* bits = const_cast<uchar*>(image->constBits());
-  const qsizetype stride = image->bytesPerLine();
-  const int cut0 = cut.left();
-  const int cut1 = cut.right() + 1;
-  const int bytes = (cut1 - cut0) * 4;
-  int y = cut.top();
-  while (y <= cut.bottom()) {
-    const int row = (y - dy) / k;
-    const std::uint32_t* from = shown_.Data() + static_cast<std::ptrdiff_t>(row) * shown_.Width();
-    auto* first = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-    BlowUpRow(from, logical.Left, logical.Right, k, dx, cut0, cut1, first);
-    // The other device rows of this logical row, as far as the cut reaches.
-    const int last = std::min(cut.bottom(), dy + (row + 1) * k - 1);
-    for (int copy = y + 1; copy <= last; ++copy)
-      std::memcpy(bits + copy * stride + cut0 * 4, bits + y * stride + cut0 * 4,
-                  static_cast<std::size_t>(bytes));
-    y = last + 1;
-  }
+  BlowUp(shown_, logical, k, QPoint(dx, dy), cut, const_cast<uchar*>(image->constBits()),
+         image->bytesPerLine());
   return true;
 }
 
@@ -155,16 +162,7 @@ void PresentedImage::DrawThroughScaledImage(QPainter& painter, const Rect& logic
     scaled_ = QImage(w * k, h * k, QImage::Format_RGB32);
   const QRect source(logical.Left * k, logical.Top * k, (logical.Right - logical.Left) * k,
                      (logical.Bottom - logical.Top) * k);
-  for (int row = logical.Top; row < logical.Bottom; ++row) {
-    const std::uint32_t* from = shown_.Data() + static_cast<std::ptrdiff_t>(row) * w;
-    auto* first = reinterpret_cast<std::uint32_t*>(scaled_.scanLine(row * k));
-    BlowUpRow(from, logical.Left, logical.Right, k, 0, source.left(), source.right() + 1, first);
-    for (int i = 1; i < k; ++i) {
-      std::memcpy(scaled_.scanLine(row * k + i) + source.left() * 4,
-                  scaled_.scanLine(row * k) + source.left() * 4,
-                  static_cast<std::size_t>(source.width()) * 4);
-    }
-  }
+  BlowUp(shown_, logical, k, QPoint(0, 0), source, scaled_.bits(), scaled_.bytesPerLine());
   // In device pixels: the painter's scale by k undone, so that the raster engine sees no
   // transformation at all and copies rows, where with a scale it would run its
   // scaling loops even for an image of the same pixel ratio.

@@ -83,6 +83,16 @@ struct CentreRow {
   int High;
 };
 
+// Takes point p of a path into its rows: the x range of the row it is on, or a new row.
+inline void AddCentrePoint(CentreRow* rows, std::size_t& count, Point p) {
+  if (count > 0 && rows[count - 1].Y == p.Y) {
+    rows[count - 1].Low = std::min(rows[count - 1].Low, p.X);
+    rows[count - 1].High = std::max(rows[count - 1].High, p.X);
+    return;
+  }
+  rows[count++] = CentreRow{p.Y, p.X, p.X};
+}
+
 // Fills, row by row, the union of the pen's squares on a path whose rows, one apart,
 // are `centre` (in either order; reordered here).
 void FillCentreRows(Framebuffer& target, const Rect& clip, std::uint32_t ink, CentreRow* centre,
@@ -131,12 +141,7 @@ bool DrawWideShort(Framebuffer& target, const Rect& clip, std::uint32_t ink, int
   Point p = from;
   int rest = major;
   for (int i = 0; i < major; ++i) {
-    if (count > 0 && centre[count - 1].Y == p.Y) {
-      centre[count - 1].Low = std::min(centre[count - 1].Low, p.X);
-      centre[count - 1].High = std::max(centre[count - 1].High, p.X);
-    } else {
-      centre[count++] = CentreRow{p.Y, p.X, p.X};
-    }
+    AddCentrePoint(centre.data(), count, p);
     (xMajor ? p.X : p.Y) += xMajor ? sx : sy;
     rest += 2 * minor;
     if (rest >= 2 * major) {
@@ -189,14 +194,8 @@ void DeviceContext::LineTo(int x, int y) {
   if (path.Steps() == 0) return;
   const bool dotted = pen_.Style == PenStyle::Dotted;
   const Reach reach = ReachOf(dotted ? 1 : pen_.Width);
-  if (!dotted && path.AxisAligned()) {
-    // The squares along a straight run make up one rectangle, clipped once.
-    const Point a = path.At(0), b = path.At(path.Steps() - 1);
-    FillClipped(Rect{std::min(a.X, b.X) - reach.Before, std::min(a.Y, b.Y) - reach.Before,
-                     std::max(a.X, b.X) + reach.After + 1, std::max(a.Y, b.Y) + reach.After + 1},
-                pen_.Colour);
-    return;
-  }
+  // Straight once its ends are clamped: ends far outside that differ only there.
+  if (!dotted && path.AxisAligned()) return DrawStraight(from, {x, y});
   // A point matters when its square touches the clip.
   const Rect area{clip_.Left - reach.After, clip_.Top - reach.After, clip_.Right + reach.Before,
                   clip_.Bottom + reach.Before};
@@ -221,16 +220,12 @@ void DeviceContext::LineTo(int x, int y) {
   // is one span, written once however many squares overlap in it. First the path's
   // x range on each of its rows, which follow each other one apart.
   thread_local std::vector<CentreRow> centre;
-  centre.clear();
-  path.ForEach(visible.First, visible.Last, [&](Point p) {
-    if (!centre.empty() && centre.back().Y == p.Y) {
-      centre.back().Low = std::min(centre.back().Low, p.X);
-      centre.back().High = std::max(centre.back().High, p.X);
-      return;
-    }
-    centre.push_back(CentreRow{p.Y, p.X, p.X});
-  });
-  FillCentreRows(target_, clip_, ink, centre.data(), centre.size(), reach);
+  // A row for every step at the most, so the rows are kept in place as they grow.
+  centre.resize(static_cast<std::size_t>(visible.Last - visible.First));
+  std::size_t count = 0;
+  path.ForEach(visible.First, visible.Last,
+               [&](Point p) { AddCentrePoint(centre.data(), count, p); });
+  FillCentreRows(target_, clip_, ink, centre.data(), count, reach);
 }
 
 void DeviceContext::DrawThinInside(Point from, Point to) {
@@ -374,7 +369,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
         if (r.Left < r.Right)
           FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
       };
-      if (!brush_.Hollow && clip_.Left <= outer.Left && outer.Right <= clip_.Right) {
+      if (clip_.Left <= outer.Left && outer.Right <= clip_.Right) {
         // The whole row at once in the brush's colour, then its two sides over it, in
         // lines the fill has just brought in: one fill a row, no stall on a side's
         // first store.

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Below this many pixels a row is written directly: a library call costs more than
-// the stores it saves.
-constexpr int DirectRowLimit = ShortRun;
 // Below this many a fill writes four pixels at a time itself.
 constexpr int LibraryRowLimit = 64;
 constexpr int PrefetchRows = 8;
@@ -76,7 +73,8 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     FillPixels(row, width * static_cast<std::size_t>(c.Bottom - c.Top), v);
     return;
   }
-  if (width < static_cast<std::size_t>(DirectRowLimit)) {
+  // Rows shorter than a ShortRun are written by FillPixels without a library call.
+  if (width < ShortRun) {
     // A narrow column touches a new cache line on every row, and a framebuffer does
     // not fit in the nearer caches: asking for the lines a few rows ahead keeps the
     // stores from waiting on each line in turn.

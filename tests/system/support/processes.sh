@@ -28,3 +28,15 @@ wait_for_exit() {
     status=$?
   fi
 }
+
+# The same wait, true when process $1 ended with 0 within $2 seconds; otherwise
+# `ending` says how it ended, for the test's message.
+ended_with_zero() {
+  wait_for_exit "$1" "$2"
+  case $status in
+    0) return 0 ;;
+    124) ending="it did not end within $2 s" ;;
+    *) ending="it ended with $status" ;;
+  esac
+  return 1
+}
