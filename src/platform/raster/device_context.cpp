@@ -24,6 +24,9 @@ constexpr int WideRun = 16;
 // coordinates are clamped, is stepped along without a path.
 constexpr std::size_t ShortLineSteps = 64;
 constexpr int NearLimit = 1 << 20;
+// A box at most this much narrower than the framebuffer has its interior filled as
+// one rectangle.
+constexpr std::size_t NearlyWholeRow = 8;
 
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
@@ -373,6 +376,17 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
         // The whole row at once in the brush's colour, then its two sides over it, in
         // lines the fill has just brought in: one fill a row, no stall on a side's
         // first store.
+        // Rows as wide as the framebuffer's, or nearly (a screen's background box), are
+        // one fill that the framebuffer writes as a single run; the sides then.
+        if (stride - static_cast<std::size_t>(outer.Right - outer.Left) <= NearlyWholeRow) {
+          target_.FillRect(Rect{outer.Left, top, outer.Right, bottom}, brush_.Colour);
+          for (int y = top; y < bottom; ++y) {
+            std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
+            span(row, left, ink);
+            span(row, right, ink);
+          }
+          return;
+        }
         for (int y = top; y < bottom; ++y) {
           std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
           FillPixels(row + outer.Left, static_cast<std::size_t>(outer.Right - outer.Left), fill);

@@ -10,6 +10,12 @@ namespace {
 // Below this many a fill writes four pixels at a time itself.
 constexpr int LibraryRowLimit = 64;
 constexpr int PrefetchRows = 8;
+// From this many pixels on a fill is one string store (see FillLongPixels).
+[[maybe_unused]] constexpr std::size_t StringStoreRun = 8192;
+// Rows this close to the framebuffer's width are filled as one run through the pixels
+// between them, which are put back afterwards.
+constexpr std::size_t MostBetweenRows = 8;
+constexpr int FewestRowsAsOneRun = 16;
 
 template <std::size_t Width>
 void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t v) {
@@ -23,6 +29,15 @@ void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t 
 }  // namespace
 
 void FillLongPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
+#if defined(__x86_64__)
+  // Tens of kilobytes at once: the string store writes whole cache lines without
+  // reading them first, as memset does at this size, while the library's 32-bit fill
+  // reads each line before it writes it (a sixth slower over a framebuffer).
+  if (count >= StringStoreRun) {
+    asm volatile("rep stosl" : "+D"(first), "+c"(count) : "a"(value) : "memory");
+    return;
+  }
+#endif
   // The C library's 32-bit fill runs at memset speed, with the widest stores of the
   // machine it runs on (chosen at run time, so no compiler flag is needed); a plain
   // loop over 4-byte stores is several times slower at -O2.
@@ -73,12 +88,32 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     FillPixels(row, width * static_cast<std::size_t>(c.Bottom - c.Top), v);
     return;
   }
+  // Nearly whole rows (a screen's background box): one fill from the first row's
+  // start to the last row's end, the few pixels between the rows kept aside and put
+  // back, so that the fill can be a single string store.
+  const int rows = c.Bottom - c.Top;
+  if (const std::size_t between = stride - width;
+      between <= MostBetweenRows && rows >= FewestRowsAsOneRun) {
+    constexpr std::size_t Kept = MostBetweenRows * 512;
+    if (between * static_cast<std::size_t>(rows - 1) <= Kept) {
+      std::array<std::uint32_t, Kept> kept;
+      std::uint32_t* gap = row + width;
+      std::size_t k = 0;
+      for (int y = 0; y + 1 < rows; ++y, gap += stride)
+        for (std::size_t i = 0; i < between; ++i) kept[k++] = gap[i];
+      FillPixels(row, stride * static_cast<std::size_t>(rows - 1) + width, v);
+      gap = row + width;
+      k = 0;
+      for (int y = 0; y + 1 < rows; ++y, gap += stride)
+        for (std::size_t i = 0; i < between; ++i) gap[i] = kept[k++];
+      return;
+    }
+  }
   // Rows shorter than a ShortRun are written by FillPixels without a library call.
   if (width < ShortRun) {
     // A narrow column touches a new cache line on every row, and a framebuffer does
     // not fit in the nearer caches: asking for the lines a few rows ahead keeps the
     // stores from waiting on each line in turn.
-    const int rows = c.Bottom - c.Top;
     switch (width) {
       // The bars and grid lines of the charts, 1 to 4 pixels wide: a fixed number of
       // stores a row, without a loop over them.

@@ -325,6 +325,48 @@ TEST(RasterAgainstReference, Rectangles) {
   });
 }
 
+// At a window's size: the rows of a fill or box nearly as wide as the framebuffer are
+// written as one run through the pixels between them, which must come out untouched,
+// and a run that long takes the string store.
+TEST(RasterAgainstReference, NearlyWholeRowsAtAWindowsSize) {
+  constexpr int WindowWidth = 640, WindowHeight = 440;
+  for (unsigned seed = 9000; seed < 9060; ++seed) {
+    Random r(seed);
+    Framebuffer fast(WindowWidth, WindowHeight), plain(WindowWidth, WindowHeight);
+    for (int y = 0; y < WindowHeight; ++y)
+      for (int x = 0; x < WindowWidth; ++x) {
+        const Rgb c{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                    static_cast<std::uint8_t>(seed)};
+        fast.Set(x, y, c);
+        plain.Set(x, y, c);
+      }
+    const Rect clip = r.Between(0, 2) == 0 ? Rect{0, 0, WindowWidth, WindowHeight}
+                                           : Rect{r.Between(-3, 6), r.Between(-3, 40),
+                                                  r.Between(WindowWidth - 6, WindowWidth + 3),
+                                                  r.Between(WindowHeight - 40, WindowHeight + 3)};
+    const Rect box{r.Between(-4, 9), r.Between(-20, 30),
+                   r.Between(WindowWidth - 10, WindowWidth + 4),
+                   r.Between(WindowHeight - 30, WindowHeight + 20)};
+    const Rgb ink = r.Colour();
+    if (r.Between(0, 1) == 0) {
+      fast.FillRect(box.Intersected(clip), ink);
+      Reference{plain, clip.Intersected(plain.Bounds())}.Fill(box, ink);
+    } else {
+      const Pen pen{PenStyle::Solid, r.Between(1, 4), ink};
+      const Brush brush{false, r.Between(0, 3) == 0 ? ink : r.Colour()};
+      DeviceContext dc(fast, clip);
+      dc.SelectPen(pen);
+      dc.SelectBrush(brush);
+      dc.Rectangle(box.Left, box.Top, box.Right, box.Bottom);
+      Reference{plain, clip.Intersected(plain.Bounds())}.Box(box, pen, brush, Rgb{});
+    }
+    for (int y = 0; y < WindowHeight; ++y)
+      for (int x = 0; x < WindowWidth; ++x)
+        ASSERT_EQ(fast.At(x, y), plain.At(x, y))
+            << "seed " << seed << " at (" << x << ", " << y << ")";
+  }
+}
+
 TEST(RasterAgainstReference, FramesDrawAsTheirClosedPolylines) {
   ForRandomCases(5500, [](Random& r, Pair& p) {
     const int left = r.X(), top = r.Y();
