@@ -283,6 +283,10 @@ void DeviceContext::DrawStraight(Point from, Point to) {
   if (!r.Empty()) FillClipped(r, pen_.Colour);
 }
 
+void DeviceContext::FillRects(std::span<const Rect> rects, Rgb colour) {
+  for (const Rect& r : rects) FillClipped(r, colour);
+}
+
 void DeviceContext::Lines(std::span<const std::pair<Point, Point>> segments) {
   if (segments.empty()) return;
   if (pen_.Style != PenStyle::Solid || clip_.Empty()) {

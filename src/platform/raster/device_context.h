@@ -93,6 +93,9 @@ class DeviceContext {
   void Lines(std::span<const std::pair<Point, Point>> segments);
   // Interior l..r-1 by t..b-1; see above for where a wide border lies.
   void Rectangle(int left, int top, int right, int bottom);
+  // Fills each of `rects` (l..r-1 by t..b-1) inside the clip in `colour`, in turn,
+  // whatever pen and brush are selected.
+  void FillRects(std::span<const Rect> rects, Rgb colour);
 
   // Draws exactly `length` characters of `text` (blanks included) with its top-left
   // corner at (x, y). Characters outside printable ASCII draw as blanks.

@@ -16,6 +16,7 @@ constexpr int PrefetchRows = 8;
 // between them, which are put back afterwards.
 constexpr std::size_t MostBetweenRows = 8;
 constexpr int FewestRowsAsOneRun = 16;
+constexpr std::size_t MostKept = MostBetweenRows * 512;
 
 template <std::size_t Width>
 void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t v) {
@@ -24,6 +25,25 @@ void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t 
       __builtin_prefetch(row + static_cast<std::size_t>(PrefetchRows) * stride, 1);
     for (std::size_t x = 0; x < Width; ++x) row[x] = v;
   }
+}
+
+// Fills `rows` rows of `width` pixels from `row` on as one run from the first row's
+// start to the last row's end, so that the fill can be a single string store; the
+// few pixels between the rows are kept aside and put back. Out of line, so that the
+// room it keeps them in is no part of every other fill's stack frame.
+[[gnu::noinline]] void FillThroughRows(std::uint32_t* row, std::size_t stride, std::size_t width,
+                                       int rows, std::uint32_t v) {
+  const std::size_t between = stride - width;
+  std::array<std::uint32_t, MostKept> kept;
+  std::uint32_t* gap = row + width;
+  std::size_t k = 0;
+  for (int y = 0; y + 1 < rows; ++y, gap += stride)
+    for (std::size_t i = 0; i < between; ++i) kept[k++] = gap[i];
+  FillPixels(row, stride * static_cast<std::size_t>(rows - 1) + width, v);
+  gap = row + width;
+  k = 0;
+  for (int y = 0; y + 1 < rows; ++y, gap += stride)
+    for (std::size_t i = 0; i < between; ++i) gap[i] = kept[k++];
 }
 
 }  // namespace
@@ -88,27 +108,12 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     FillPixels(row, width * static_cast<std::size_t>(c.Bottom - c.Top), v);
     return;
   }
-  // Nearly whole rows (a screen's background box): one fill from the first row's
-  // start to the last row's end, the few pixels between the rows kept aside and put
-  // back, so that the fill can be a single string store.
+  // Nearly whole rows (a screen's background box): one run, see FillThroughRows.
   const int rows = c.Bottom - c.Top;
   if (const std::size_t between = stride - width;
-      between <= MostBetweenRows && rows >= FewestRowsAsOneRun) {
-    constexpr std::size_t Kept = MostBetweenRows * 512;
-    if (between * static_cast<std::size_t>(rows - 1) <= Kept) {
-      std::array<std::uint32_t, Kept> kept;
-      std::uint32_t* gap = row + width;
-      std::size_t k = 0;
-      for (int y = 0; y + 1 < rows; ++y, gap += stride)
-        for (std::size_t i = 0; i < between; ++i) kept[k++] = gap[i];
-      FillPixels(row, stride * static_cast<std::size_t>(rows - 1) + width, v);
-      gap = row + width;
-      k = 0;
-      for (int y = 0; y + 1 < rows; ++y, gap += stride)
-        for (std::size_t i = 0; i < between; ++i) gap[i] = kept[k++];
-      return;
-    }
-  }
+      between <= MostBetweenRows && rows >= FewestRowsAsOneRun &&
+      between * static_cast<std::size_t>(rows - 1) <= MostKept)
+    return FillThroughRows(row, stride, width, rows, v);
   // Rows shorter than a ShortRun are written by FillPixels without a library call.
   if (width < ShortRun) {
     // A narrow column touches a new cache line on every row, and a framebuffer does
