@@ -16,7 +16,15 @@ void PaintPatterns(benchmark::State& state, History history) {
 const bool PatternsPaintBenches = ForEveryHistory("PaintPatterns", PaintPatterns);
 
 void RefreshPatterns(benchmark::State& state, History history) {
-  RefreshScreen(state, history, OpenPatterns, Cmd::RefreshPatternsCmd);
+  // A press on another number's row every time, as a user going through the numbers
+  // makes: the marks of two numbers change colour.
+  Program program(history);
+  TMainWindow& screen = program.Open(OpenPatterns);
+  int number = 1;
+  RefreshEveryIteration(state, [&] {
+    number = number % 35 + 1;
+    screen.LButtonDown(300, 9 * number + 33);
+  });
 }
 const bool PatternsRefreshBenches = ForEveryHistory("RefreshPatterns", RefreshPatterns);
 

@@ -24,6 +24,11 @@ std::string PatternsNumberText(int number) {
 }
 
 std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indicated) {
+  return PatternMarks(draws, indicated, NumberSet().set());
+}
+
+std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indicated,
+                                      const NumberSet& numbers) {
   std::vector<PatternMark> marks;
   marks.reserve(draws.size() * 5);
   int column = 0;
@@ -32,7 +37,7 @@ std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indica
     for (const std::uint8_t n : draw) {
       // A blank row has nothing to mark, and a number outside the game would land on
       // the ticks or beyond the window.
-      if (n < 1 || n > 35) continue;
+      if (n < 1 || n > 35 || !numbers[n]) continue;
       const int top = MarkTop0 + BandHeight * n;
       marks.push_back(
           PatternMark{ColumnX0 + ColumnStep * column, top, top + MarkHeight, n == indicated});

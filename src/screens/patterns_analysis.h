@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,9 +25,14 @@ struct PatternMark {
   bool Indicated = false;
 };
 
+// Number n is in the set when [n] is; [0] unused.
+using NumberSet = std::bitset<36>;
+
 // One mark per drawn number of every draw; `draws` are the latest draws oldest
-// first (column 1 is draws[0]).
+// first (column 1 is draws[0]). Only the marks of `numbers`, when given.
 std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indicated);
+std::vector<PatternMark> PatternMarks(std::span<const DrawRow> draws, int indicated,
+                                      const NumberSet& numbers);
 
 // What the picture shows, as lines of text for a screen reader: the indicated number
 // and the draws it was drawn in, counted back from the latest (1 is the latest draw).

@@ -38,15 +38,16 @@ constexpr int RowMiddleY(int n) {
   return 9 * n + 33;
 }
 
-// The indicated number and the marks of every draw, the indicated number's in yellow.
-void DrawIndicated(DeviceContext& dc) {
+// The indicated number, and the marks of `numbers` in every draw, the indicated
+// number's in yellow.
+void DrawIndicated(DeviceContext& dc, const NumberSet& numbers) {
   dc.SetBkColor(Palette::LightGrey);
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
   // Marks never overlap, so drawing them by colour rather than by column leaves the
   // same picture, with one pen and brush per colour.
   std::vector<Rect> plain, indicated;
-  for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber))
+  for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber, numbers))
     (m.Indicated ? indicated : plain).push_back(Rect{m.X, m.Top, m.X + 1, m.Bottom});
   DrawBoxes(dc, plain, 1, Palette::Purple);
   DrawBoxes(dc, indicated, 1, Palette::Yellow);
@@ -74,7 +75,8 @@ void TPatternsScreen::Paint(DeviceContext& dc) {
   dc.TextOut(CaptionAt.X, CaptionAt.Y, "Indicated Number:");
   // The marks as the refresh draws them, but through the paint's own context: inside
   // its clip and shown once with the rest of the paint.
-  DrawIndicated(dc);
+  DrawIndicated(dc, NumberSet().set());
+  shownIndicated_ = TestedNumber;
 }
 
 void TPatternsScreen::LButtonDown(int /*x*/, int y) {
@@ -102,6 +104,16 @@ void TPatternsScreen::RefreshPatterns() {
       TestedNumber = static_cast<std::int16_t>(*number);
     pendingClickRow_ = -1;
   }
+  // Marks never overlap and the others keep their colour: only those of the number
+  // that was yellow and of the one that is now are drawn again.
+  NumberSet numbers;
+  if (shownIndicated_ >= 1 && shownIndicated_ <= 35 && TestedNumber >= 1 && TestedNumber <= 35) {
+    numbers.set(static_cast<std::size_t>(shownIndicated_));
+    numbers.set(static_cast<std::size_t>(TestedNumber));
+  } else {
+    numbers.set();
+  }
   ClientDC dc(*Host());
-  DrawIndicated(*dc);
+  DrawIndicated(*dc, numbers);
+  shownIndicated_ = TestedNumber;
 }

@@ -21,4 +21,6 @@ class TPatternsScreen : public TMainWindow {
   // The height of the last accepted press, kept until the refresh applies it; -1
   // when there is none.
   std::int16_t pendingClickRow_ = -1;
+  // The number whose marks the surface shows in yellow; 0 before the first paint.
+  std::int16_t shownIndicated_ = 0;
 };

@@ -154,6 +154,34 @@ TEST_F(PatternsScreen, ClicksSelectByHeightAloneAndRedrawInPlace) {
   }
 }
 
+TEST_F(PatternsScreen, ARunOfChoicesWithoutAPaintLeavesWhatAFreshPaintShows) {
+  // Each refresh redraws only the marks whose colour changes, so a run of them with
+  // no whole paint between must still end on the picture of the last number.
+  TMainWindow& w = Open();
+  HeadlessHost& host = HostOf(w);
+  const auto press = [&](int number) { w.LButtonDown(300, 9 * number + 33); };
+  press(5);
+  press(20);
+  press(20);
+  press(35);
+  w.KeyDown(Key::Up);
+  w.KeyDown(Key::Up);
+  // A number chosen from the menu repaints the picture whole; the presses after it
+  // start from that paint.
+  w.Command(Cmd::NumberToTestFirst + 11);
+  system.PaintAll();
+  ASSERT_EQ(TestedNumber, 12);
+  press(1);
+  press(30);
+  w.KeyDown(Key::Down);
+  system.PaintAll();
+  ASSERT_EQ(TestedNumber, 31);
+  const Framebuffer inPlace = host.Surface();
+  host.PaintWhole();
+  EXPECT_EQ(FirstDifference(inPlace, host.Surface()), "");
+  ExpectPicture(inPlace, 31);
+}
+
 TEST_F(PatternsScreen, RepaintKeepsTheChosenNumber) {
   TMainWindow& w = Open();
   w.LButtonDown(10, 9 * 20 + 30);
