@@ -42,8 +42,10 @@ void DrawCurve(DeviceContext& dc, const std::array<int, BacktestAxis::Columns + 
   Pen pen{style, 1, colour};
   PenGuard guard(dc, pen);
   dc.MoveTo(BacktestAxis::Left, at(0));
+  std::array<Point, BacktestAxis::Columns> points;
   for (std::size_t c = 1; c < y.size(); ++c)
-    dc.LineTo(BacktestAxis::Left + static_cast<int>(c), at(c));
+    points[c - 1] = Point{BacktestAxis::Left + static_cast<int>(c), at(c)};
+  dc.PolylineTo(points);
 }
 
 // What the screen shows of one rule.

@@ -81,7 +81,7 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
   const ClipGuard clip(dc, RepaintArea);
   PenGuard pen(dc, Pen{PenStyle::Solid, TrendPenWidth, Palette::Red});
   dc.MoveTo(TrendStart.X, TrendStart.Y);
-  for (const Point& p : graph.Points) dc.LineTo(p.X, p.Y);
+  dc.PolylineTo(graph.Points);
 }
 
 std::string TTrendGraphScreen::ScreenText() const {

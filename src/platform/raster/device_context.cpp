@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,8 @@ constexpr int WideRun = 16;
 // coordinates are clamped, is stepped along without a path.
 constexpr std::size_t ShortLineSteps = 64;
 constexpr int NearLimit = 1 << 20;
+// A rising polyline at most this many columns wide is drawn column by column.
+constexpr std::size_t MostRisingColumns = 1 << 16;
 // A box at most this much narrower than the framebuffer has its interior filled as
 // one rectangle.
 constexpr std::size_t NearlyWholeRow = 8;
@@ -125,33 +128,17 @@ void FillCentreRows(Framebuffer& target, const Rect& clip, std::uint32_t ink, Ce
 // A short wide solid line of `width`; false when it is not short (nothing drawn then).
 bool DrawWideShort(Framebuffer& target, const Rect& clip, std::uint32_t ink, int width, Point from,
                    Point to) {
-  // The path's own stepping (see LinePath::ForEach) for the few steps of a chart's
-  // wide curve, its rows collected on the stack; the rows then as for any wide line,
-  // clipped one by one.
+  // The few steps of a chart's wide curve, its rows collected on the stack; the rows
+  // then as for any wide line, clipped one by one.
   const auto near = [](Point q) {
     return std::abs(q.X) <= NearLimit && std::abs(q.Y) <= NearLimit;
   };
   if (!near(from) || !near(to)) return false;
-  const int dx = to.X - from.X, dy = to.Y - from.Y;
-  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-  const int major = std::max(adx, ady), minor = std::min(adx, ady);
-  if (major > static_cast<int>(ShortLineSteps)) return false;
-  if (major == 0) return true;
-  const bool xMajor = adx >= ady;
-  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  if (std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y)) > static_cast<int>(ShortLineSteps))
+    return false;
   std::array<CentreRow, ShortLineSteps> centre;
   std::size_t count = 0;
-  Point p = from;
-  int rest = major;
-  for (int i = 0; i < major; ++i) {
-    AddCentrePoint(centre.data(), count, p);
-    (xMajor ? p.X : p.Y) += xMajor ? sx : sy;
-    rest += 2 * minor;
-    if (rest >= 2 * major) {
-      rest -= 2 * major;
-      (xMajor ? p.Y : p.X) += xMajor ? sy : sx;
-    }
-  }
+  ForEachPathPoint(from, to, [&](Point p) { AddCentrePoint(centre.data(), count, p); });
   FillCentreRows(target, clip, ink, centre.data(), count, ReachOf(width));
   return true;
 }
@@ -285,6 +272,84 @@ void DeviceContext::DrawStraight(Point from, Point to) {
 
 void DeviceContext::FillRects(std::span<const Rect> rects, Rgb colour) {
   for (const Rect& r : rects) FillClipped(r, colour);
+}
+
+void DeviceContext::PolylineTo(std::span<const Point> points) {
+  if (points.empty()) return;
+  if (pen_.Style == PenStyle::Solid && !clip_.Empty() && DrawRisingInX(points)) {
+    position_ = points.back();
+    return;
+  }
+  // A thin or dotted polyline wholly inside the clip: each segment straight onto the
+  // pixels, in order, as LineTo would draw it there.
+  const bool thin =
+      pen_.Style == PenStyle::Dotted || (pen_.Style == PenStyle::Solid && pen_.Width <= 1);
+  if (thin && clip_.Contains(position_.X, position_.Y) &&
+      std::all_of(points.begin(), points.end(),
+                  [this](const Point& p) { return clip_.Contains(p.X, p.Y); })) {
+    Point from = position_;
+    for (const Point& to : points) DrawThinInside(from, to), from = to;
+    position_ = points.back();
+    return;
+  }
+  for (const Point& p : points) LineTo(p.X, p.Y);
+}
+
+bool DeviceContext::DrawRisingInX(std::span<const Point> points) {
+  // Same colour everywhere, so the squares of all the segments' points can be laid
+  // down in any order: a curve over time (x one further per draw) is drawn a column at
+  // a time. Its points move at most one pixel at a step and never back in x, so a
+  // column holds one run of them, and the squares around a column's runs make one
+  // span of it.
+  const auto near = [](Point q) {
+    return std::abs(q.X) <= NearLimit && std::abs(q.Y) <= NearLimit;
+  };
+  Point last = position_;
+  if (!near(last)) return false;
+  for (const Point& p : points) {
+    if (!near(p) || p.X < last.X) return false;
+    last = p;
+  }
+  const int firstX = position_.X;
+  const auto columns = static_cast<std::size_t>(last.X - firstX + 1);
+  if (columns > MostRisingColumns) return false;
+
+  // The y run of the centre path in each column, from every segment's points but its
+  // end (the next one starts there; the last end is left out, as LineTo leaves it).
+  thread_local std::vector<std::pair<int, int>> runs;
+  runs.assign(columns, {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
+  Point from = position_;
+  for (const Point& to : points) {
+    ForEachPathPoint(from, to, [&](Point p) {
+      auto& [low, high] = runs[static_cast<std::size_t>(p.X - firstX)];
+      low = std::min(low, p.Y);
+      high = std::max(high, p.Y);
+    });
+    from = to;
+  }
+
+  const Reach reach = ReachOf(pen_.Width);
+  const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
+  const auto stride = static_cast<std::size_t>(target_.Width());
+  const int left = std::max(firstX - reach.Before, clip_.Left);
+  const int right = std::min(last.X + reach.After + 1, clip_.Right);
+  for (int x = left; x < right; ++x) {
+    // Column x takes the squares of the path's columns x - After .. x + Before.
+    int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+    const int from = std::max(x - reach.After, firstX), to = std::min(x + reach.Before, last.X);
+    for (int c = from; c <= to; ++c) {
+      const auto& run = runs[static_cast<std::size_t>(c - firstX)];
+      low = std::min(low, run.first);
+      high = std::max(high, run.second);
+    }
+    if (low > high) continue;
+    const int top = std::max(low - reach.Before, clip_.Top);
+    const int bottom = std::min(high + reach.After + 1, clip_.Bottom);
+    std::uint32_t* p = target_.Data() + static_cast<std::size_t>(std::max(top, 0)) * stride +
+                       static_cast<std::size_t>(x);
+    for (int y = top; y < bottom; ++y, p += stride) *p = ink;
+  }
+  return true;
 }
 
 void DeviceContext::Lines(std::span<const std::pair<Point, Point>> segments) {

@@ -91,6 +91,8 @@ class DeviceContext {
   // Each segment from its first point to its second as MoveTo and LineTo draw it, in
   // the current pen; for a solid pen the straight ones are filled together row by row.
   void Lines(std::span<const std::pair<Point, Point>> segments);
+  // LineTo each of `points` in turn, from the current position on.
+  void PolylineTo(std::span<const Point> points);
   // Interior l..r-1 by t..b-1; see above for where a wide border lies.
   void Rectangle(int left, int top, int right, int bottom);
   // Fills each of `rects` (l..r-1 by t..b-1) inside the clip in `colour`, in turn,
@@ -111,6 +113,9 @@ class DeviceContext {
   void FillClipped(Rect r, Rgb c);
   // A solid pen of width 1 or a dotted one, both ends inside the clip.
   void DrawThinInside(Point from, Point to);
+  // A solid polyline from the current position whose x never falls; false when
+  // `points` are not that (nothing drawn then).
+  bool DrawRisingInX(std::span<const Point> points);
   // A solid pen wider than 1 along x or y.
   void DrawStraight(Point from, Point to);
   // The rectangle a solid straight line covers, before clipping; empty for no line.

@@ -64,3 +64,26 @@ class LinePath {
   std::int64_t minor_;
   std::int64_t steps_;
 };
+
+// The points of LinePath(from, to) in order, without its set-up, for ends well inside
+// the range where coordinates are clamped (the short steps of a chart's curve): the
+// same stepping as LinePath::ForEach from the start.
+template <typename Visit>
+void ForEachPathPoint(Point from, Point to, Visit&& visit) {
+  const int dx = to.X - from.X, dy = to.Y - from.Y;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+  Point p = from;
+  int rest = major;
+  for (int i = 0; i < major; ++i) {
+    visit(p);
+    (xMajor ? p.X : p.Y) += xMajor ? sx : sy;
+    rest += 2 * minor;
+    if (rest >= 2 * major) {
+      rest -= 2 * major;
+      (xMajor ? p.Y : p.X) += xMajor ? sy : sx;
+    }
+  }
+}

@@ -272,6 +272,32 @@ TEST(RasterAgainstReference, ChartCurvesOfShortSteps) {
   });
 }
 
+TEST(RasterAgainstReference, PolylinesDrawAsTheirSegments) {
+  ForRandomCases(4500, [](Random& r, Pair& p) {
+    // Curves over time (x one further at a step, y wandering, at times far off) and
+    // now and then one that turns back in x; every pen, inside the clip or across it.
+    std::vector<Point> points;
+    Point at =
+        r.Between(0, 3) == 0 ? r.Any() : Point{r.Between(0, Width - 1), r.Between(0, Height - 1)};
+    const Point start = at;
+    const bool wander = r.Between(0, 1) == 0;
+    for (int k = r.Between(0, 60); k > 0; --k) {
+      at.X += r.Between(0, 9) == 0 ? r.Between(0, 12) : r.Between(0, 1);
+      if (r.Between(0, 15) == 0) at.X -= r.Between(1, 5);
+      at.Y += wander ? r.Between(-2, 2) : r.Between(-25, 25);
+      if (r.Between(0, 40) == 0) at.Y = r.Between(-2000, 2000);
+      points.push_back(at);
+    }
+    const Pen pen = r.AnyPen();
+    p.Dc.SelectPen(pen);
+    p.Dc.MoveTo(start.X, start.Y);
+    p.Dc.PolylineTo(points);
+    Point from = start;
+    for (const Point& to : points) p.Ref.Line(from, to, pen, p.Bk), from = to;
+    EXPECT_EQ(p.Dc.CurrentPosition(), from);
+  });
+}
+
 TEST(RasterAgainstReference, StraightLinesOfWidePens) {
   ForRandomCases(3700, [](Random& r, Pair& p) {
     DeviceContext& dc = p.Dc;
