@@ -26,7 +26,7 @@ constexpr int WideRun = 16;
 constexpr std::size_t ShortLineSteps = 64;
 constexpr int NearLimit = 1 << 20;
 // A rising polyline at most this many columns wide is drawn column by column.
-constexpr std::size_t MostRisingColumns = 1 << 16;
+constexpr int MostRisingColumns = 1 << 16;
 // A box at most this much narrower than the framebuffer has its interior filled as
 // one rectangle.
 constexpr std::size_t NearlyWholeRow = 8;
@@ -311,8 +311,10 @@ bool DeviceContext::DrawRisingInX(std::span<const Point> points) {
     last = p;
   }
   const int firstX = position_.X;
-  const auto columns = static_cast<std::size_t>(last.X - firstX + 1);
-  if (columns > MostRisingColumns) return false;
+  // Both ends are near, so the width fits an int.
+  const int width = last.X - firstX + 1;
+  if (width > MostRisingColumns) return false;
+  const auto columns = static_cast<std::size_t>(width);
 
   // The y run of the centre path in each column, from every segment's points but its
   // end (the next one starts there; the last end is left out, as LineTo leaves it).
