@@ -106,7 +106,7 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
 
   // The paint's own context covers the panel already; the in-place path below is for
   // navigation, which has no paint to ride on.
-  PaintDatePanel(dc);
+  PaintDatePanel(dc, Frames::Every);
 }
 
 bool TDateScreen::KeyDown(Key key) {
@@ -151,10 +151,10 @@ std::string TDateScreen::ScreenText() const {
 void TDateScreen::DrawDatePanel() {
   if (Host() == nullptr) return;
   ClientDC dc(*Host());
-  PaintDatePanel(*dc);
+  PaintDatePanel(*dc, Frames::Changed);
 }
 
-void TDateScreen::PaintDatePanel(DeviceContext& dc) {
+void TDateScreen::PaintDatePanel(DeviceContext& dc, Frames frames) {
   dc.SetBkColor(Palette::LightGrey);
   const DrawDate date = DrawDateOf(SelectedDraw);
 
@@ -165,18 +165,28 @@ void TDateScreen::PaintDatePanel(DeviceContext& dc) {
   dc.TextOut(MonthLine.X, MonthLine.Y, MonthTitleLineOf(SelectedDraw));
 
   const MonthGrid grid = MonthGridOf(date.Month, date.Year);
+  // The frames lie apart from each other and from the days' texts, so a frame in the
+  // background colour is needed only where a red one was: in place, the frames of the
+  // cell framed before and of the cell framed now are all that change.
+  const bool everyFrame = frames == Frames::Every || shownChosenCell_ < 0;
+  int chosenCell = -1;
   for (int r = 1; r <= 6; ++r) {
     for (int c = 1; c <= 7; ++c) {
       const int day = grid[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-      // Every frame is drawn, the others in the background colour, which wipes the
-      // frame of an earlier choice in another cell.
+      const int cell = (r - 1) * 7 + (c - 1);
       const bool chosen = day == date.Day;
-      DrawFrame(dc, ColumnWidth * c + DayFrameLeft, BandHeight * r + DayFrameTop,
-                ColumnWidth * c + DayFrameRight, BandHeight * r + DayFrameBottom, DayFrameWidth,
-                chosen ? Palette::Red : Palette::LightGrey);
+      if (chosen) chosenCell = cell;
+      if (everyFrame || chosen || cell == shownChosenCell_) {
+        DrawFrame(dc, ColumnWidth * c + DayFrameLeft, BandHeight * r + DayFrameTop,
+                  ColumnWidth * c + DayFrameRight, BandHeight * r + DayFrameBottom, DayFrameWidth,
+                  chosen ? Palette::Red : Palette::LightGrey);
+      }
       dc.TextOut(ColumnWidth * c + DayTextX, BandHeight * r + DayTextY, DayCellText(day));
     }
   }
+  // A paint clipped short of the calendar may have left an older red frame in place.
+  const bool wholeCalendar = dc.Clip().Intersected(CalendarHalf) == CalendarHalf;
+  shownChosenCell_ = everyFrame && !wholeCalendar ? -1 : chosenCell;
 
   dc.SetTextColor(Palette::Blue);
   const DrawRow numbers = PanelNumbers(State());

@@ -26,5 +26,10 @@ class TDateScreen : public TMainWindow {
   static std::vector<ButtonSpec> ArchiveButtons(std::string_view openText);
 
  private:
-  void PaintDatePanel(DeviceContext& dc);
+  // Every day's frame, or only those of the day framed before and the day framed now.
+  enum class Frames { Every, Changed };
+  void PaintDatePanel(DeviceContext& dc, Frames frames);
+  // The grid cell (7 per row, from 0) whose frame the surface shows in red; -1 when
+  // none is known.
+  int shownChosenCell_ = -1;
 };

@@ -10,6 +10,7 @@
 #include "shell/screen_table.h"
 #include "support/date_test_support.h"
 #include "support/menu_items.h"
+#include "support/screen_session.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -247,6 +248,27 @@ TEST_F(DateScreensTest, NavigationRedrawsThePanelInPlaceEvenWhenTheChoiceStands)
   screen.Command(Cmd::DrawBack);  // stays on draw 0 and still answers
   EXPECT_EQ(SelectedDraw, 0);
   EXPECT_EQ(host.Presents(), presents + 1);
+}
+
+TEST_F(DateScreensTest, ARunOfNavigationInPlaceLeavesWhatAFreshPaintShows) {
+  // In place only the frames of the day framed before and of the day framed now are
+  // drawn again, so a run of presses across months and years, with no whole paint
+  // between, must end on the same picture as a fresh paint of the last choice.
+  for (const int button : {TrendDate, EntryDate, ChartDate}) {
+    TMainWindow& screen = Open(button);
+    HeadlessHost& host = HostOf(screen);
+    for (int id :
+         {Cmd::DrawAhead, Cmd::DrawAhead, Cmd::EightDrawsAhead, Cmd::DrawBack, Cmd::EightDrawsBack,
+          Cmd::EightDrawsBack, Cmd::LastEnteredDraw, Cmd::DrawBack, Cmd::EightDrawsBack,
+          Cmd::FirstEnteredDraw, Cmd::EightDrawsAhead, Cmd::DrawAhead})
+      screen.Command(id);
+    system.PaintAll();
+    const Framebuffer inPlace = host.Surface();
+    host.PaintWhole();
+    EXPECT_EQ(FirstDifference(inPlace, host.Surface()), "") << "screen " << button;
+    screen.Command(Cmd::ExitScreen);
+    system.PaintAll();
+  }
 }
 
 TEST_F(DateScreensTest, InstructionByState) {
