@@ -347,8 +347,9 @@ bool DeviceContext::DrawRisingInX(std::span<const Point> points) {
     if (low > high) continue;
     const int top = std::max(low - reach.Before, clip_.Top);
     const int bottom = std::min(high + reach.After + 1, clip_.Bottom);
-    std::uint32_t* p = target_.Data() + static_cast<std::size_t>(std::max(top, 0)) * stride +
-                       static_cast<std::size_t>(x);
+    if (top >= bottom) continue;
+    std::uint32_t* p =
+        target_.Data() + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(x);
     for (int y = top; y < bottom; ++y, p += stride) *p = ink;
   }
   return true;
@@ -444,9 +445,6 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
           FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
       };
       if (clip_.Left <= outer.Left && outer.Right <= clip_.Right) {
-        // The whole row at once in the brush's colour, then its two sides over it, in
-        // lines the fill has just brought in: one fill a row, no stall on a side's
-        // first store.
         // Rows as wide as the framebuffer's, or nearly (a screen's background box), are
         // one fill that the framebuffer writes as a single run; the sides then.
         if (stride - static_cast<std::size_t>(outer.Right - outer.Left) <= NearlyWholeRow) {
@@ -458,6 +456,9 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
           }
           return;
         }
+        // The whole row at once in the brush's colour, then its two sides over it, in
+        // lines the fill has just brought in: one fill a row, no stall on a side's
+        // first store.
         for (int y = top; y < bottom; ++y) {
           std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
           FillPixels(row + outer.Left, static_cast<std::size_t>(outer.Right - outer.Left), fill);
