@@ -1,5 +1,7 @@
 #include "screens/patterns_screen.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "draw/primitives.h"
@@ -63,9 +65,11 @@ TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
 void TPatternsScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawScreenFrame(dc, Palette::Violet);
+  std::array<std::pair<Point, Point>, RecentSpan> ticks;
   for (int i = 1; i <= RecentSpan; ++i)
-    DrawLine(dc, TickStep * i + TickX0, TickTop, TickStep * i + TickX0, TickBottom, PenStyle::Solid,
-             1, Palette::DarkRed);
+    ticks[static_cast<std::size_t>(i - 1)] = {{TickStep * i + TickX0, TickTop},
+                                              {TickStep * i + TickX0, TickBottom}};
+  DrawLines(dc, ticks, PenStyle::Solid, 1, Palette::DarkRed);
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(PastLabel.X, PastLabel.Y, "<-208 Draws Back");
   dc.TextOut(PresentLabel.X, PresentLabel.Y, "Present->");

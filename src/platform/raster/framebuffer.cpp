@@ -17,6 +17,8 @@ constexpr int PrefetchRows = 8;
 constexpr std::size_t MostBetweenRows = 8;
 constexpr int FewestRowsAsOneRun = 16;
 constexpr std::size_t MostKept = MostBetweenRows * 512;
+// FillRects takes its rects this many at a time.
+constexpr std::size_t RectsAtOnce = 64;
 
 template <std::size_t Width>
 void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t v) {
@@ -44,6 +46,47 @@ void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t 
   k = 0;
   for (int y = 0; y + 1 < rows; ++y, gap += stride)
     for (std::size_t i = 0; i < between; ++i) gap[i] = kept[k++];
+}
+
+template <std::size_t Width>
+void FillColumnsAcross(std::uint32_t* row, std::size_t stride, int rows,
+                       const std::array<std::uint32_t, RectsAtOnce>& lefts, std::size_t count,
+                       std::uint32_t v) {
+  std::array<std::uint32_t, Width> ink;
+  ink.fill(v);
+  for (int y = 0; y < rows; ++y, row += stride)
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(row + lefts[i], ink.data(), sizeof(ink));
+}
+
+// Rects of one width of 1 to 4 pixels over the same rows (a chart's bars or ticks,
+// all from one baseline): row by row, each rect's part a single store from a list of
+// their left edges. False, with nothing drawn, for rects that are not alike.
+bool FillAlikeColumns(std::uint32_t* firstRow, std::size_t stride, int rows,
+                      std::span<const Rect> rects, std::uint32_t v) {
+  const Rect& a = rects.front();
+  const int width = a.Right - a.Left;
+  if (width > 4) return false;
+  std::array<std::uint32_t, RectsAtOnce> lefts;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const Rect& c = rects[i];
+    if (c.Top != a.Top || c.Bottom != a.Bottom || c.Right - c.Left != width) return false;
+    lefts[i] = static_cast<std::uint32_t>(c.Left);
+  }
+  switch (width) {
+    case 1:
+      FillColumnsAcross<1>(firstRow, stride, rows, lefts, rects.size(), v);
+      break;
+    case 2:
+      FillColumnsAcross<2>(firstRow, stride, rows, lefts, rects.size(), v);
+      break;
+    case 3:
+      FillColumnsAcross<3>(firstRow, stride, rows, lefts, rects.size(), v);
+      break;
+    default:
+      FillColumnsAcross<4>(firstRow, stride, rows, lefts, rects.size(), v);
+      break;
+  }
+  return true;
 }
 
 }  // namespace
@@ -147,7 +190,7 @@ void Framebuffer::FillRects(std::span<const Rect> rects, Rgb colour) {
   // One colour for all, so the order does not matter: row by row, every rect's part
   // of a row written while the row is at hand, rather than each rect down its column,
   // which touches a new cache line on every row.
-  constexpr std::size_t Batch = 64;
+  constexpr std::size_t Batch = RectsAtOnce;
   std::array<Rect, Batch> clipped{};
   const std::uint32_t v = Pack(colour);
   const auto stride = static_cast<std::size_t>(width_);
@@ -161,6 +204,10 @@ void Framebuffer::FillRects(std::span<const Rect> rects, Rgb colour) {
       top = std::min(top, c.Top);
       bottom = std::max(bottom, c.Bottom);
     }
+    if (count == 0) continue;
+    std::uint32_t* firstRow = pixels_.data() + static_cast<std::size_t>(top) * stride;
+    if (FillAlikeColumns(firstRow, stride, bottom - top, std::span(clipped).first(count), v))
+      continue;
     for (int y = top; y < bottom; ++y) {
       std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * stride;
       for (std::size_t i = 0; i < count; ++i) {

@@ -183,6 +183,29 @@ TEST(RasterAgainstReference, FillRectsOfOneColour) {
   });
 }
 
+TEST(RasterAgainstReference, FillRectsOfAlikeColumns) {
+  ForRandomCases(1600, [](Random& r, Pair& p) {
+    // A chart's bars or ticks: one width of 1 to 4 over the same rows, more than one
+    // batch at times, some partly or wholly off the framebuffer, and now and then one
+    // that is not alike.
+    const int top = r.Between(-5, Height), bottom = top + r.Between(1, Height);
+    const int width = r.Between(1, 4);
+    std::vector<Rect> rects;
+    for (int k = r.Between(1, 140); k > 0; --k) {
+      const int left = r.Between(-6, Width + 2);
+      rects.push_back(Rect{left, top, left + width, bottom});
+    }
+    if (r.Between(0, 5) == 0) {
+      const int left = r.Between(0, Width - 1);
+      rects[static_cast<std::size_t>(r.Between(0, static_cast<int>(rects.size()) - 1))] =
+          Rect{left, top + 1, left + width + r.Between(0, 1), bottom};
+    }
+    const Rgb c = r.Colour();
+    p.Fast.FillRects(rects, c);
+    for (const Rect& rect : rects) Reference{p.Plain, p.Plain.Bounds()}.Fill(rect, c);
+  });
+}
+
 TEST(RasterAgainstReference, LinesOfOnePenDrawAsSingleLines) {
   ForRandomCases(1700, [](Random& r, Pair& p) {
     // Bars of a chart, mostly straight, some slanting, more than one batch at times.
