@@ -1,8 +1,10 @@
 #include "chance/chance_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "chance/chance_chart.h"
 #include "chance/chance_commands.h"
@@ -124,11 +126,20 @@ void DrawCountsPage(DeviceContext& dc) {
     DrawLine(dc, ChanceAxis::Left, y, ChanceAxis::Right, y, PenStyle::Dotted, 1, Palette::Blue);
   DrawLine(dc, ChanceAxis::Left, chart.ExpectedY, ChanceAxis::Right, chart.ExpectedY,
            PenStyle::Solid, 1, Palette::DarkGreen);
+  // Bars stand apart, so they are drawn by colour, each colour's together.
+  std::array<std::pair<Point, Point>, Fair::Numbers> inside, outside;
+  std::size_t insideCount = 0, outsideCount = 0;
   for (int n = Fair::Numbers; n >= 1; --n) {
     const int x = NumberPitch * n + BarX;
-    DrawLine(dc, x, ChanceAxis::BaselineY, x, chart.BarTop[static_cast<std::size_t>(n)],
-             PenStyle::Solid, BarWidth, c.IsOutside(n) ? Palette::Red : Palette::Purple);
+    const std::pair<Point, Point> bar{{x, ChanceAxis::BaselineY},
+                                      {x, chart.BarTop[static_cast<std::size_t>(n)]}};
+    if (c.IsOutside(n))
+      outside[outsideCount++] = bar;
+    else
+      inside[insideCount++] = bar;
   }
+  DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, BarWidth, Palette::Purple);
+  DrawLines(dc, std::span(outside).first(outsideCount), PenStyle::Solid, BarWidth, Palette::Red);
 }
 
 std::vector<ButtonSpec> ChanceButtons() {

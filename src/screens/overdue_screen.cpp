@@ -1,5 +1,8 @@
 #include "screens/overdue_screen.h"
 
+#include <array>
+#include <utility>
+
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
@@ -43,12 +46,17 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
     if (i > 0) DrawLine(dc, TickLeft, y, TickRight, y, PenStyle::Solid, 1, Palette::Blue);
   }
 
+  // A guide runs left from the row above its bar's top, under the bars of the lower
+  // numbers, and never touches its own bar: the guides first, then the bars together,
+  // leave what each bar followed by its guide would.
+  std::array<std::pair<Point, Point>, 35> bars;
   for (int n = 35; n >= 1; --n) {
     const int top = chart.Top[static_cast<std::size_t>(n)];
-    DrawLine(dc, BarX(n), Baseline, BarX(n), top, PenStyle::Solid, BarWidth, Palette::DarkRed);
+    bars[static_cast<std::size_t>(35 - n)] = {{BarX(n), Baseline}, {BarX(n), top}};
     if (top < Baseline)
       DrawLine(dc, GuideLeft, top - 1, BarX(n), top - 1, PenStyle::Dotted, 1, Palette::Magenta);
   }
+  DrawLines(dc, bars, PenStyle::Solid, BarWidth, Palette::DarkRed);
 }
 
 std::string TOverdueScreen::ScreenText() const {

@@ -48,42 +48,56 @@ void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t 
     for (std::size_t i = 0; i < between; ++i) gap[i] = kept[k++];
 }
 
+// Row by row from `top`, the rects whose tops are `tops` (rising) at the left edges
+// `lefts`, down to the common bottom; each rect's part of a row is a single store.
 template <std::size_t Width>
-void FillColumnsAcross(std::uint32_t* row, std::size_t stride, int rows,
+void FillColumnsAcross(std::uint32_t* pixels, std::size_t stride, int top, int bottom,
+                       const std::array<int, RectsAtOnce>& tops,
                        const std::array<std::uint32_t, RectsAtOnce>& lefts, std::size_t count,
                        std::uint32_t v) {
   std::array<std::uint32_t, Width> ink;
   ink.fill(v);
-  for (int y = 0; y < rows; ++y, row += stride)
-    for (std::size_t i = 0; i < count; ++i) std::memcpy(row + lefts[i], ink.data(), sizeof(ink));
+  std::uint32_t* row = pixels + static_cast<std::size_t>(top) * stride;
+  std::size_t reached = 0;
+  for (int y = top; y < bottom; ++y, row += stride) {
+    while (reached < count && tops[reached] <= y) ++reached;
+    for (std::size_t i = 0; i < reached; ++i) std::memcpy(row + lefts[i], ink.data(), sizeof(ink));
+  }
 }
 
-// Rects of one width of 1 to 4 pixels over the same rows (a chart's bars or ticks,
-// all from one baseline): row by row, each rect's part a single store from a list of
-// their left edges. False, with nothing drawn, for rects that are not alike.
-bool FillAlikeColumns(std::uint32_t* firstRow, std::size_t stride, int rows,
-                      std::span<const Rect> rects, std::uint32_t v) {
+// Rects of one width of 1 to 4 pixels down to one bottom (a chart's bars from its
+// baseline, its ticks): row by row, each rect's part a single store, the rects taken
+// in order of their tops so a row visits only those that reach it. False, with
+// nothing drawn, for rects that are not alike.
+bool FillAlikeColumns(std::uint32_t* pixels, std::size_t stride, std::span<const Rect> rects,
+                      std::uint32_t v) {
   const Rect& a = rects.front();
   const int width = a.Right - a.Left;
   if (width > 4) return false;
+  std::array<int, RectsAtOnce> tops;
   std::array<std::uint32_t, RectsAtOnce> lefts;
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const Rect& c = rects[i];
-    if (c.Top != a.Top || c.Bottom != a.Bottom || c.Right - c.Left != width) return false;
-    lefts[i] = static_cast<std::uint32_t>(c.Left);
+    if (c.Bottom != a.Bottom || c.Right - c.Left != width) return false;
+    // Put in order of the tops as they come: a few dozen, mostly in order already.
+    std::size_t k = i;
+    for (; k > 0 && tops[k - 1] > c.Top; --k) tops[k] = tops[k - 1], lefts[k] = lefts[k - 1];
+    tops[k] = c.Top;
+    lefts[k] = static_cast<std::uint32_t>(c.Left);
   }
+  const std::size_t n = rects.size();
   switch (width) {
     case 1:
-      FillColumnsAcross<1>(firstRow, stride, rows, lefts, rects.size(), v);
+      FillColumnsAcross<1>(pixels, stride, tops[0], a.Bottom, tops, lefts, n, v);
       break;
     case 2:
-      FillColumnsAcross<2>(firstRow, stride, rows, lefts, rects.size(), v);
+      FillColumnsAcross<2>(pixels, stride, tops[0], a.Bottom, tops, lefts, n, v);
       break;
     case 3:
-      FillColumnsAcross<3>(firstRow, stride, rows, lefts, rects.size(), v);
+      FillColumnsAcross<3>(pixels, stride, tops[0], a.Bottom, tops, lefts, n, v);
       break;
     default:
-      FillColumnsAcross<4>(firstRow, stride, rows, lefts, rects.size(), v);
+      FillColumnsAcross<4>(pixels, stride, tops[0], a.Bottom, tops, lefts, n, v);
       break;
   }
   return true;
@@ -205,9 +219,7 @@ void Framebuffer::FillRects(std::span<const Rect> rects, Rgb colour) {
       bottom = std::max(bottom, c.Bottom);
     }
     if (count == 0) continue;
-    std::uint32_t* firstRow = pixels_.data() + static_cast<std::size_t>(top) * stride;
-    if (FillAlikeColumns(firstRow, stride, bottom - top, std::span(clipped).first(count), v))
-      continue;
+    if (FillAlikeColumns(pixels_.data(), stride, std::span(clipped).first(count), v)) continue;
     for (int y = top; y < bottom; ++y) {
       std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * stride;
       for (std::size_t i = 0; i < count; ++i) {

@@ -185,15 +185,17 @@ TEST(RasterAgainstReference, FillRectsOfOneColour) {
 
 TEST(RasterAgainstReference, FillRectsOfAlikeColumns) {
   ForRandomCases(1600, [](Random& r, Pair& p) {
-    // A chart's bars or ticks: one width of 1 to 4 over the same rows, more than one
-    // batch at times, some partly or wholly off the framebuffer, and now and then one
-    // that is not alike.
+    // A chart's ticks, or its bars from one baseline: one width of 1 to 4 down to the
+    // same bottom, from one top or from tops of their own, more than one batch at
+    // times, some partly or wholly off the framebuffer, and now and then one that is
+    // not alike.
     const int top = r.Between(-5, Height), bottom = top + r.Between(1, Height);
     const int width = r.Between(1, 4);
+    const bool ownTops = r.Between(0, 1) == 0;
     std::vector<Rect> rects;
     for (int k = r.Between(1, 140); k > 0; --k) {
       const int left = r.Between(-6, Width + 2);
-      rects.push_back(Rect{left, top, left + width, bottom});
+      rects.push_back(Rect{left, ownTops ? r.Between(top - 3, bottom) : top, left + width, bottom});
     }
     if (r.Between(0, 5) == 0) {
       const int left = r.Between(0, Width - 1);
