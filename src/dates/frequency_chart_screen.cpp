@@ -1,5 +1,8 @@
 #include "dates/frequency_chart_screen.h"
 
+#include <array>
+#include <span>
+
 #include "dates/date_selection.h"
 #include "dates/frequency_chart.h"
 #include "draw/number_chart.h"
@@ -65,15 +68,22 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
   dc.TextOut(ScaleLabelX, Baseline, FormatNumber(chart.Min, LabelWidth));
 
   // From 35 down, so each bar covers the guide lines of the higher numbers.
+  std::array<GuidedBar, 35> bars;
   for (int n = 35; n >= 1; --n) {
-    const int x = NumberChart::BarX(n);
-    const int height = chart.BarHeights[static_cast<std::size_t>(n)];
+    const auto at = static_cast<std::size_t>(n);
+    const int height = chart.BarHeights[at];
     // A zero height still leaves a one-pixel stub on the baseline.
     const int top = height == 0 ? Baseline + 1 : Baseline - height;
-    DrawLine(dc, x, Baseline, x, top, PenStyle::Solid, BarWidth, Palette::Purple);
-    if (chart.Counts[static_cast<std::size_t>(n)] != chart.Min)
-      DrawLine(dc, GuideLeft, top, x, top, PenStyle::Dotted, 1, Palette::Magenta);
+    bars[static_cast<std::size_t>(35 - n)] = {NumberChart::BarX(n), top,
+                                              chart.Counts[at] != chart.Min};
   }
+  DrawGuidedBars(dc, bars,
+                 {.Baseline = Baseline,
+                  .Width = BarWidth,
+                  .BarColour = Palette::Purple,
+                  .GuideLeft = GuideLeft,
+                  .GuideAbove = 0,
+                  .GuideColour = Palette::Magenta});
 }
 
 std::string TFrequencyChartScreen::ScreenText() const {

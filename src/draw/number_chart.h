@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/raster/device_context.h"
 
 // The chart over the numbers 1..35 that the frequency, conjunction, OVERDUE and
@@ -21,3 +23,28 @@ constexpr int UnitsY = 376;
 // but number `chosen` (0: none) is `chosenLabel`. Text colour is left at the last
 // label's; the background must be light grey already.
 void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen = 0, Rgb chosenLabel = {});
+
+// One bar of such a chart: from the baseline up to row `Top` at column `X`, and where
+// `Guide`, a dotted guide from the count axis to the bar.
+struct GuidedBar {
+  int X = 0;
+  int Top = 0;
+  bool Guide = false;
+};
+
+struct GuidedBarStyle {
+  int Baseline = 0;
+  int Width = 1;  // of the bars
+  Rgb BarColour;
+  int GuideLeft = 0;
+  int GuideAbove = 0;  // a guide runs along row Top - GuideAbove
+  Rgb GuideColour;
+};
+
+// The bars in the order given, each followed by its guide, as drawing them so one by
+// one leaves them, where each guide runs left from its own bar over only the bars
+// that come after it (a chart drawn from 35 down) and the bars stand more than four
+// pixels apart: the guides first, then the bars together, then each guide again
+// where it crosses its own bar.
+void DrawGuidedBars(DeviceContext& dc, std::span<const GuidedBar> bars,
+                    const GuidedBarStyle& style);

@@ -1,5 +1,8 @@
 #include "screens/conjunction_screen.h"
 
+#include <array>
+#include <span>
+
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
@@ -83,11 +86,18 @@ void TConjunctionScreen::Paint(DeviceContext& dc) {
   }
   dc.TextOut(BaselineLabelAt.X, BaselineLabelAt.Y, FormatNumber(chart.Min, 3));
 
+  std::array<GuidedBar, 35> bars;
+  std::size_t count = 0;
   for (int n = 35; n >= 1; --n) {
     if (n == chosen) continue;
-    const int top = chart.Top[static_cast<std::size_t>(n)];
-    DrawLine(dc, BarX(n), Baseline, BarX(n), top, PenStyle::Solid, BarWidth, Palette::DarkBlue);
-    if (chart.Guide[static_cast<std::size_t>(n)])
-      DrawLine(dc, GuideLeft, top, BarX(n), top, PenStyle::Dotted, 1, Palette::Magenta);
+    const auto at = static_cast<std::size_t>(n);
+    bars[count++] = {BarX(n), chart.Top[at], chart.Guide[at]};
   }
+  DrawGuidedBars(dc, std::span(bars).first(count),
+                 {.Baseline = Baseline,
+                  .Width = BarWidth,
+                  .BarColour = Palette::DarkBlue,
+                  .GuideLeft = GuideLeft,
+                  .GuideAbove = 0,
+                  .GuideColour = Palette::Magenta});
 }

@@ -1,6 +1,7 @@
 #include "screens/frequency_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
@@ -40,11 +41,17 @@ void DrawCountScale(DeviceContext& dc, const FrequencyResult& r) {
 
 void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
   // From 35 down to 1, so each bar stands over the guide lines of the higher numbers.
-  for (const FrequencyBar& b : r.Bars) {
-    const int x = NumberChart::BarX(b.Number);
-    DrawLine(dc, x, FrequencyAxis::BaselineY, x, b.Top, PenStyle::Solid, BarWidth, Palette::Purple);
-    if (b.Guide) DrawLine(dc, GuideLeft, b.Top, x, b.Top, PenStyle::Dotted, 1, Palette::Magenta);
-  }
+  std::vector<GuidedBar> bars;
+  bars.reserve(r.Bars.size());
+  for (const FrequencyBar& b : r.Bars)
+    bars.push_back({NumberChart::BarX(b.Number), b.Top, b.Guide});
+  DrawGuidedBars(dc, bars,
+                 {.Baseline = FrequencyAxis::BaselineY,
+                  .Width = BarWidth,
+                  .BarColour = Palette::Purple,
+                  .GuideLeft = GuideLeft,
+                  .GuideAbove = 0,
+                  .GuideColour = Palette::Magenta});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "screens/overdue_screen.h"
 
 #include <array>
-#include <utility>
 
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
@@ -46,17 +45,19 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
     if (i > 0) DrawLine(dc, TickLeft, y, TickRight, y, PenStyle::Solid, 1, Palette::Blue);
   }
 
-  // A guide runs left from the row above its bar's top, under the bars of the lower
-  // numbers, and never touches its own bar: the guides first, then the bars together,
-  // leave what each bar followed by its guide would.
-  std::array<std::pair<Point, Point>, 35> bars;
+  // From 35 down to 1, each guide a row above its bar's top.
+  std::array<GuidedBar, 35> bars;
   for (int n = 35; n >= 1; --n) {
     const int top = chart.Top[static_cast<std::size_t>(n)];
-    bars[static_cast<std::size_t>(35 - n)] = {{BarX(n), Baseline}, {BarX(n), top}};
-    if (top < Baseline)
-      DrawLine(dc, GuideLeft, top - 1, BarX(n), top - 1, PenStyle::Dotted, 1, Palette::Magenta);
+    bars[static_cast<std::size_t>(35 - n)] = {BarX(n), top, top < Baseline};
   }
-  DrawLines(dc, bars, PenStyle::Solid, BarWidth, Palette::DarkRed);
+  DrawGuidedBars(dc, bars,
+                 {.Baseline = Baseline,
+                  .Width = BarWidth,
+                  .BarColour = Palette::DarkRed,
+                  .GuideLeft = GuideLeft,
+                  .GuideAbove = 1,
+                  .GuideColour = Palette::Magenta});
 }
 
 std::string TOverdueScreen::ScreenText() const {

@@ -1,0 +1,64 @@
+#include "draw/number_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "draw/primitives.h"
+#include "platform/raster/framebuffer.h"
+#include "platform/raster/palette.h"
+
+namespace {
+
+std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (!(a.At(x, y) == b.At(x, y)))
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return "";
+}
+
+// Charts from 35 down with random heights (some up to the guides of their
+// neighbours, some none at all, some past the top), random guides and clips: drawn
+// together they must come out as each bar followed by its guide, one after another.
+TEST(GuidedBars, DrawAsEachBarFollowedByItsGuide) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 engine(seed);
+    const auto between = [&](int low, int high) {
+      return std::uniform_int_distribution<int>(low, high)(engine);
+    };
+    const GuidedBarStyle style{.Baseline = 356,
+                               .Width = between(1, 4),
+                               .BarColour = Palette::Purple,
+                               .GuideLeft = 41,
+                               .GuideAbove = between(0, 1),
+                               .GuideColour = Palette::Magenta};
+    std::vector<GuidedBar> bars;
+    for (int n = 35; n >= 1; --n) {
+      const int top = between(0, 9) == 0 ? between(-40, 360) : between(300, 357);
+      bars.push_back({NumberChart::BarX(n), top, between(0, 2) != 0});
+    }
+    const Rect clip = between(0, 2) == 0 ? Rect{0, 0, 640, 440}
+                                         : Rect{between(0, 300), between(0, 340), between(300, 640),
+                                                between(300, 440)};
+
+    Framebuffer together(640, 440), oneByOne(640, 440);
+    DeviceContext fast(together, clip), plain(oneByOne, clip);
+    fast.SetBkColor(Palette::LightGrey);
+    plain.SetBkColor(Palette::LightGrey);
+    DrawGuidedBars(fast, bars, style);
+    for (const GuidedBar& b : bars) {
+      DrawLine(plain, b.X, style.Baseline, b.X, b.Top, PenStyle::Solid, style.Width,
+               style.BarColour);
+      const int y = b.Top - style.GuideAbove;
+      if (b.Guide)
+        DrawLine(plain, style.GuideLeft, y, b.X, y, PenStyle::Dotted, 1, style.GuideColour);
+    }
+    ASSERT_EQ(FirstDifference(together, oneByOne), "") << "seed " << seed;
+    EXPECT_EQ(fast.Clip(), plain.Clip());
+  }
+}
+
+}  // namespace
