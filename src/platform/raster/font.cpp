@@ -56,11 +56,9 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
   const Rect c = clip.Intersected(target.Bounds());
   const int top = std::max(y, c.Top);
   const int bottom = std::min(y + LineHeight, c.Bottom);
-  if (top >= bottom || x >= c.Right) return;
-  const long end = static_cast<long>(x) + TextWidth(text);
+  if (top >= bottom || x >= c.Right || text.empty()) return;
   const int left = std::max(x, c.Left);
-  const int right = static_cast<int>(std::min<long>(end, c.Right));
-  if (left >= right) return;
+  const int right = c.Right;
 
   const std::uint32_t ink = Framebuffer::Pack(foreground);
   const std::uint32_t paper = Framebuffer::Pack(background);
@@ -69,15 +67,19 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
   const auto stride = static_cast<std::size_t>(target.Width());
   std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(top) * stride;
   const int rows = bottom - top;
-  for (char ch : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
     if (x >= right) break;
-    const Glyph& g = GlyphOf(ch);
+    const Glyph& g = GlyphOf(text[i]);
     const int cellRight = x + g.Advance;
+    // The part of a cell's last group past its advance lands in the next cell, which
+    // overwrites it (no cell is narrower than a group's spill); the last cell has none
+    // after it, so it is written exactly.
+    const bool last = i + 1 == text.size();
     const std::uint16_t* glyphRows = g.Rows + (top - y);
     // Every pixel of the cell is written, paper and ink together: a text drawn over
     // an older one at the same place leaves nothing of it inside its cells.
     const int groups = (g.Advance + ExpandBits - 1) / ExpandBits;
-    if (x >= left && x + ExpandBits * groups <= right) {
+    if (!last && x >= left && x + ExpandBits * groups <= right) {
       // Whole groups of four pixels; the part of the last group that runs into the
       // next cell is overwritten by that cell. One loop per number of groups keeps
       // the rows free of branches.
