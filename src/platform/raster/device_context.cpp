@@ -276,10 +276,6 @@ void DeviceContext::FillRects(std::span<const Rect> rects, Rgb colour) {
 
 void DeviceContext::PolylineTo(std::span<const Point> points) {
   if (points.empty()) return;
-  if (pen_.Style == PenStyle::Solid && !clip_.Empty() && DrawRisingInX(points)) {
-    position_ = points.back();
-    return;
-  }
   // A thin or dotted polyline wholly inside the clip: each segment straight onto the
   // pixels, in order, as LineTo would draw it there.
   const bool thin =
@@ -289,6 +285,10 @@ void DeviceContext::PolylineTo(std::span<const Point> points) {
                   [this](const Point& p) { return clip_.Contains(p.X, p.Y); })) {
     Point from = position_;
     for (const Point& to : points) DrawThinInside(from, to), from = to;
+    position_ = points.back();
+    return;
+  }
+  if (pen_.Style == PenStyle::Solid && !clip_.Empty() && DrawRisingInX(points)) {
     position_ = points.back();
     return;
   }
