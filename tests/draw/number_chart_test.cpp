@@ -1,3 +1,4 @@
+#include "base/concat.h"
 #include "draw/number_chart.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ std::string FirstDifference(const Framebuffer& a, const Framebuffer& b) {
   for (int y = 0; y < a.Height(); ++y)
     for (int x = 0; x < a.Width(); ++x)
       if (!(a.At(x, y) == b.At(x, y)))
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return Concat({"(", std::to_string(x), ", ", std::to_string(y), ")"});
   return "";
 }
 
