@@ -1,4 +1,3 @@
-#include "base/concat.h"
 #include "draw/number_chart.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/concat.h"
 #include "draw/primitives.h"
 #include "platform/raster/framebuffer.h"
 #include "platform/raster/palette.h"
