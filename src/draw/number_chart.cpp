@@ -33,37 +33,46 @@ void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen, Rgb chosenLabel)
 
 void DrawGuidedBars(DeviceContext& dc, std::span<const GuidedBar> bars,
                     const GuidedBarStyle& style) {
-  const auto guide = [&](const GuidedBar& b) {
-    const int y = b.Top - style.GuideAbove;
-    DrawLine(dc, style.GuideLeft, y, b.X, y, PenStyle::Dotted, 1, style.GuideColour);
-  };
-  for (const GuidedBar& b : bars)
-    if (b.Guide) guide(b);
-  // A bar covers the guides drawn before it, which those of the higher numbers are;
-  // together, so that they are written row by row.
+  // At most this many bars at a time, their lines on the stack.
   constexpr std::size_t MostBars = 64;
   std::array<std::pair<Point, Point>, MostBars> lines;
-  for (std::size_t first = 0; first < bars.size(); first += MostBars) {
-    const std::size_t count = std::min(MostBars, bars.size() - first);
-    for (std::size_t i = 0; i < count; ++i) {
-      const GuidedBar& b = bars[first + i];
-      lines[i] = {{b.X, style.Baseline}, {b.X, b.Top}};
+  const auto guides = [&](std::span<const GuidedBar> part, auto from) {
+    std::size_t count = 0;
+    for (const GuidedBar& b : part) {
+      if (!b.Guide) continue;
+      const int y = b.Top - style.GuideAbove;
+      lines[count++] = {{from(b), y}, {b.X, y}};
     }
-    DrawLines(dc, std::span(lines).first(count), PenStyle::Solid, style.Width, style.BarColour);
-  }
+    DrawLines(dc, std::span(lines).first(count), PenStyle::Dotted, 1, style.GuideColour);
+  };
   // Its own guide was drawn after each bar, so it shows where it crosses it: drawn
   // again from the last start of its dots before the bar (they repeat every four
   // pixels from the guide's start, so they fall where the whole guide put them), which
   // reaches no other bar as long as the bars stand more than four pixels apart.
   constexpr int DotPeriod = 4;
   const int before = std::max(style.Width, 1) / 2;
-  for (const GuidedBar& b : bars) {
-    if (!b.Guide) continue;
+  const auto whole = [&](const GuidedBar&) { return style.GuideLeft; };
+  const auto overOwnBar = [&](const GuidedBar& b) {
     const int barLeft = b.X - before;
-    const int from = barLeft <= style.GuideLeft
-                         ? style.GuideLeft
-                         : style.GuideLeft + (barLeft - style.GuideLeft) / DotPeriod * DotPeriod;
-    const int y = b.Top - style.GuideAbove;
-    DrawLine(dc, from, y, b.X, y, PenStyle::Dotted, 1, style.GuideColour);
+    return barLeft <= style.GuideLeft
+               ? style.GuideLeft
+               : style.GuideLeft + (barLeft - style.GuideLeft) / DotPeriod * DotPeriod;
+  };
+  for (std::size_t first = 0; first < bars.size(); first += MostBars) {
+    const auto part = bars.subspan(first, std::min(MostBars, bars.size() - first));
+    guides(part, whole);
+  }
+  // A bar covers the guides drawn before it, which those of the higher numbers are;
+  // together, so that they are written row by row.
+  for (std::size_t first = 0; first < bars.size(); first += MostBars) {
+    const auto part = bars.subspan(first, std::min(MostBars, bars.size() - first));
+    for (std::size_t i = 0; i < part.size(); ++i)
+      lines[i] = {{part[i].X, style.Baseline}, {part[i].X, part[i].Top}};
+    DrawLines(dc, std::span(lines).first(part.size()), PenStyle::Solid, style.Width,
+              style.BarColour);
+  }
+  for (std::size_t first = 0; first < bars.size(); first += MostBars) {
+    const auto part = bars.subspan(first, std::min(MostBars, bars.size() - first));
+    guides(part, overOwnBar);
   }
 }
