@@ -22,19 +22,26 @@ const Glyph& GlyphOf(char c) {
 // Four bits of a glyph row as the four pixels, paper and ink, that they stand for.
 using Expansion = std::array<std::array<std::uint32_t, ExpandBits>, 1 << ExpandBits>;
 
-// Kept for the colours of the last text: the chart labels are dozens of texts of one
-// or two characters in the same colours, and laying the table out again for each
-// cost as much as drawing them.
+// Kept for the colours of the last few texts: the chart labels are dozens of texts of
+// one or two characters in the same colours, and a table's columns take turns in two
+// or three; laying the table out again for each cost as much as drawing them.
 const Expansion& ExpansionFor(std::uint32_t ink, std::uint32_t paper) {
-  thread_local Expansion expand{};
-  thread_local std::uint32_t laidInk = 0, laidPaper = 0;  // never both a packed colour
-  if (ink != laidInk || paper != laidPaper) {
-    for (std::size_t bits = 0; bits < expand.size(); ++bits)
-      for (std::size_t k = 0; k < ExpandBits; ++k) expand[bits][k] = (bits >> k) & 1u ? ink : paper;
-    laidInk = ink;
-    laidPaper = paper;
-  }
-  return expand;
+  constexpr std::size_t Kept = 4;
+  struct Laid {
+    std::uint32_t Ink = 0, Paper = 0;  // never both a packed colour: nothing laid yet
+    Expansion Table{};
+  };
+  thread_local std::array<Laid, Kept> laid{};
+  thread_local std::size_t next = 0;
+  for (const Laid& l : laid)
+    if (l.Ink == ink && l.Paper == paper) return l.Table;
+  Laid& l = laid[next];
+  next = (next + 1) % Kept;
+  for (std::size_t bits = 0; bits < l.Table.size(); ++bits)
+    for (std::size_t k = 0; k < ExpandBits; ++k) l.Table[bits][k] = (bits >> k) & 1u ? ink : paper;
+  l.Ink = ink;
+  l.Paper = paper;
+  return l.Table;
 }
 
 }  // namespace

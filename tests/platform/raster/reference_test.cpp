@@ -456,6 +456,25 @@ TEST(RasterAgainstReference, RunsOfBoxesDrawAsSingleBoxes) {
   });
 }
 
+TEST(RasterAgainstReference, TextsTakingTurnsInColours) {
+  ForRandomCases(7500, [](Random& r, Pair& p) {
+    // A table's columns: texts in a few colour pairs by turns, pairs that share their
+    // ink or their paper, and more pairs than the drawing keeps laid out.
+    const Rgb a = r.Colour(), b = r.Colour(), c = r.Colour();
+    const std::pair<Rgb, Rgb> pairs[] = {{a, b}, {b, a}, {a, c}, {c, b}, {b, c}, {a, b}};
+    for (int k = r.Between(1, 30); k > 0; --k) {
+      const auto& [ink, paper] = pairs[static_cast<std::size_t>(r.Between(0, 5))];
+      const std::string text(static_cast<std::size_t>(r.Between(1, 4)),
+                             static_cast<char>(r.Between(33, 126)));
+      const int x = r.Between(-10, Width), y = r.Between(-10, Height);
+      p.Dc.SetTextColor(ink);
+      p.Dc.SetBkColor(paper);
+      p.Dc.TextOut(x, y, text);
+      p.Ref.Text(x, y, text, ink, paper);
+    }
+  });
+}
+
 TEST(RasterAgainstReference, Text) {
   ForRandomCases(7000, [](Random& r, Pair& p) {
     DeviceContext& dc = p.Dc;
