@@ -82,6 +82,38 @@ void DrawDotted(Framebuffer& target, const LinePath& path, LinePath::Range visib
   for (; k < count; ++k) row[k] = laidOut[k % Period];
 }
 
+// A thin solid or dotted line whose ends both lie inside the clip, so every point
+// between them does too: the path's own stepping (see LinePath::ForEach) on a pixel
+// pointer. Inline, so that a polyline's segments share one set-up.
+inline void StepThin(std::uint32_t* pixels, std::ptrdiff_t stride, Point from, Point to,
+                     std::uint32_t ink, std::uint32_t gap, bool dotted) {
+  const int dx = to.X - from.X, dy = to.Y - from.Y;
+  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  if (major == 0) return;
+  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -stride : stride;
+  const std::ptrdiff_t alongMajor = xMajor ? stepX : stepY, alongMinor = xMajor ? stepY : stepX;
+  std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(from.Y) * stride + from.X;
+  const int period = 2 * major;
+  int rest = major;
+  if (dotted) {
+    for (int i = 0; i < major; ++i) {
+      *p = i % (DotOn + DotOff) < DotOn ? ink : gap;
+      p += alongMajor;
+      rest += 2 * minor;
+      if (rest >= period) rest -= period, p += alongMinor;
+    }
+    return;
+  }
+  for (int i = 0; i < major; ++i) {
+    *p = ink;
+    p += alongMajor;
+    rest += 2 * minor;
+    if (rest >= period) rest -= period, p += alongMinor;
+  }
+}
+
 // The x range of a wide line's centre path on one row.
 struct CentreRow {
   int Y;
@@ -219,36 +251,9 @@ void DeviceContext::LineTo(int x, int y) {
 }
 
 void DeviceContext::DrawThinInside(Point from, Point to) {
-  // The path's own stepping (see LinePath::ForEach), on a pixel pointer: both ends lie
-  // inside the clip, so every point between them does too.
-  const int dx = to.X - from.X, dy = to.Y - from.Y;
-  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-  const bool xMajor = adx >= ady;
-  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
-  if (major == 0) return;
-  const auto stride = static_cast<std::ptrdiff_t>(target_.Width());
-  const std::ptrdiff_t stepX = dx < 0 ? -1 : 1, stepY = dy < 0 ? -stride : stride;
-  const std::ptrdiff_t alongMajor = xMajor ? stepX : stepY, alongMinor = xMajor ? stepY : stepX;
-  std::uint32_t* p = target_.Data() + static_cast<std::ptrdiff_t>(from.Y) * stride + from.X;
-  const std::uint32_t ink = Framebuffer::Pack(pen_.Colour);
-  const int period = 2 * major;
-  int rest = major;
-  if (pen_.Style == PenStyle::Dotted) {
-    const std::uint32_t gap = Framebuffer::Pack(bkColour_);
-    for (int i = 0; i < major; ++i) {
-      *p = i % (DotOn + DotOff) < DotOn ? ink : gap;
-      p += alongMajor;
-      rest += 2 * minor;
-      if (rest >= period) rest -= period, p += alongMinor;
-    }
-    return;
-  }
-  for (int i = 0; i < major; ++i) {
-    *p = ink;
-    p += alongMajor;
-    rest += 2 * minor;
-    if (rest >= period) rest -= period, p += alongMinor;
-  }
+  StepThin(target_.Data(), static_cast<std::ptrdiff_t>(target_.Width()), from, to,
+           Framebuffer::Pack(pen_.Colour), Framebuffer::Pack(bkColour_),
+           pen_.Style == PenStyle::Dotted);
 }
 
 Rect DeviceContext::StraightRect(Point from, Point to) const {
@@ -283,8 +288,12 @@ void DeviceContext::PolylineTo(std::span<const Point> points) {
   if (thin && clip_.Contains(position_.X, position_.Y) &&
       std::all_of(points.begin(), points.end(),
                   [this](const Point& p) { return clip_.Contains(p.X, p.Y); })) {
+    std::uint32_t* pixels = target_.Data();
+    const auto stride = static_cast<std::ptrdiff_t>(target_.Width());
+    const std::uint32_t ink = Framebuffer::Pack(pen_.Colour), gap = Framebuffer::Pack(bkColour_);
+    const bool dotted = pen_.Style == PenStyle::Dotted;
     Point from = position_;
-    for (const Point& to : points) DrawThinInside(from, to), from = to;
+    for (const Point& to : points) StepThin(pixels, stride, from, to, ink, gap, dotted), from = to;
     position_ = points.back();
     return;
   }
