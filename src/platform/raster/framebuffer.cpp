@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -31,21 +32,29 @@ void FillColumn(std::uint32_t* row, std::size_t stride, int rows, std::uint32_t 
 
 // Fills `rows` rows of `width` pixels from `row` on as one run from the first row's
 // start to the last row's end, so that the fill can be a single string store; the
-// few pixels between the rows are kept aside and put back. Out of line, so that the
-// room it keeps them in is no part of every other fill's stack frame.
-[[gnu::noinline]] void FillThroughRows(std::uint32_t* row, std::size_t stride, std::size_t width,
-                                       int rows, std::uint32_t v) {
-  const std::size_t between = stride - width;
+// `Between` pixels between the rows are kept aside and put back, a fixed number per
+// row so that no copy call is made for each. Out of line, so that the room it keeps
+// them in is no part of every other fill's stack frame.
+template <std::size_t Between>
+[[gnu::noinline]] void FillThroughRows(std::uint32_t* row, std::size_t stride, int rows,
+                                       std::uint32_t v) {
+  const std::size_t width = stride - Between;
   std::array<std::uint32_t, MostKept> kept;
   std::uint32_t* gap = row + width;
   std::size_t k = 0;
-  for (int y = 0; y + 1 < rows; ++y, gap += stride)
-    for (std::size_t i = 0; i < between; ++i) kept[k++] = gap[i];
+  for (int y = 0; y + 1 < rows; ++y, gap += stride, k += Between)
+    for (std::size_t i = 0; i < Between; ++i) kept[k + i] = gap[i];
   FillPixels(row, stride * static_cast<std::size_t>(rows - 1) + width, v);
   gap = row + width;
   k = 0;
-  for (int y = 0; y + 1 < rows; ++y, gap += stride)
-    for (std::size_t i = 0; i < between; ++i) gap[i] = kept[k++];
+  for (int y = 0; y + 1 < rows; ++y, gap += stride, k += Between)
+    for (std::size_t i = 0; i < Between; ++i) gap[i] = kept[k + i];
+}
+
+template <std::size_t... Between>
+void FillThroughRowsOf(std::size_t between, std::uint32_t* row, std::size_t stride, int rows,
+                       std::uint32_t v, std::index_sequence<Between...>) {
+  ((between == Between + 1 ? FillThroughRows<Between + 1>(row, stride, rows, v) : void()), ...);
 }
 
 // Row by row from `top`, the rects whose tops are `tops` (rising) at the left edges
@@ -170,7 +179,8 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
   if (const std::size_t between = stride - width;
       between <= MostBetweenRows && rows >= FewestRowsAsOneRun &&
       between * static_cast<std::size_t>(rows - 1) <= MostKept)
-    return FillThroughRows(row, stride, width, rows, v);
+    return FillThroughRowsOf(between, row, stride, rows, v,
+                             std::make_index_sequence<MostBetweenRows>());
   // Rows shorter than a ShortRun are written by FillPixels without a library call.
   if (width < ShortRun) {
     // A narrow column touches a new cache line on every row, and a framebuffer does
