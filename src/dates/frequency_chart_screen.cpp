@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int BarWidth = 3;
-
 constexpr Point Title{50, 5};
 constexpr std::string_view TitleText = "Number of Times Numbers Drawn";
 constexpr Point FromLabel{5, 395};
@@ -74,16 +72,13 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
     const int height = chart.BarHeights[at];
     // A zero height still leaves a one-pixel stub on the baseline.
     const int top = height == 0 ? Baseline + 1 : Baseline - height;
-    bars[static_cast<std::size_t>(35 - n)] = {NumberChart::BarX(n), top,
-                                              chart.Counts[at] != chart.Min};
+    bars[static_cast<std::size_t>(35 - n)] = {n, top, chart.Counts[at] != chart.Min};
   }
   DrawGuidedBars(dc, bars,
                  {.Baseline = Baseline,
-                  .Width = BarWidth,
                   .BarColour = Palette::Purple,
                   .GuideLeft = GuideLeft,
-                  .GuideAbove = 0,
-                  .GuideColour = Palette::Magenta});
+                  .GuideAbove = 0});
 }
 
 std::string TFrequencyChartScreen::ScreenText() const {

@@ -1,9 +1,8 @@
 #include "draw/number_chart.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
@@ -33,46 +32,30 @@ void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen, Rgb chosenLabel)
 
 void DrawGuidedBars(DeviceContext& dc, std::span<const GuidedBar> bars,
                     const GuidedBarStyle& style) {
-  // At most this many bars at a time, their lines on the stack.
-  constexpr std::size_t MostBars = 64;
-  std::array<std::pair<Point, Point>, MostBars> lines;
-  const auto guides = [&](std::span<const GuidedBar> part, auto from) {
-    std::size_t count = 0;
-    for (const GuidedBar& b : part) {
-      if (!b.Guide) continue;
-      const int y = b.Top - style.GuideAbove;
-      lines[count++] = {{from(b), y}, {b.X, y}};
-    }
-    DrawLines(dc, std::span(lines).first(count), PenStyle::Dotted, 1, style.GuideColour);
-  };
+  using NumberChart::BarX;
   // Its own guide was drawn after each bar, so it shows where it crosses it: drawn
   // again from the last start of its dots before the bar (they repeat every four
   // pixels from the guide's start, so they fall where the whole guide put them), which
-  // reaches no other bar as long as the bars stand more than four pixels apart.
+  // reaches no other bar, the bars standing 16 pixels apart.
   constexpr int DotPeriod = 4;
-  const int before = std::max(style.Width, 1) / 2;
-  const auto whole = [&](const GuidedBar&) { return style.GuideLeft; };
   const auto overOwnBar = [&](const GuidedBar& b) {
-    const int barLeft = b.X - before;
+    const int barLeft = BarX(b.Number) - NumberChart::BarWidth / 2;
     return barLeft <= style.GuideLeft
                ? style.GuideLeft
                : style.GuideLeft + (barLeft - style.GuideLeft) / DotPeriod * DotPeriod;
   };
-  for (std::size_t first = 0; first < bars.size(); first += MostBars) {
-    const auto part = bars.subspan(first, std::min(MostBars, bars.size() - first));
-    guides(part, whole);
+  std::vector<std::pair<Point, Point>> whole, own, columns;
+  for (const GuidedBar& b : bars) {
+    const int x = BarX(b.Number);
+    columns.push_back({{x, style.Baseline}, {x, b.Top}});
+    if (!b.Guide) continue;
+    const int y = b.Top - style.GuideAbove;
+    whole.push_back({{style.GuideLeft, y}, {x, y}});
+    own.push_back({{overOwnBar(b), y}, {x, y}});
   }
   // A bar covers the guides drawn before it, which those of the higher numbers are;
   // together, so that they are written row by row.
-  for (std::size_t first = 0; first < bars.size(); first += MostBars) {
-    const auto part = bars.subspan(first, std::min(MostBars, bars.size() - first));
-    for (std::size_t i = 0; i < part.size(); ++i)
-      lines[i] = {{part[i].X, style.Baseline}, {part[i].X, part[i].Top}};
-    DrawLines(dc, std::span(lines).first(part.size()), PenStyle::Solid, style.Width,
-              style.BarColour);
-  }
-  for (std::size_t first = 0; first < bars.size(); first += MostBars) {
-    const auto part = bars.subspan(first, std::min(MostBars, bars.size() - first));
-    guides(part, overOwnBar);
-  }
+  DrawLines(dc, whole, PenStyle::Dotted, 1, Palette::Magenta);
+  DrawLines(dc, columns, PenStyle::Solid, NumberChart::BarWidth, style.BarColour);
+  DrawLines(dc, own, PenStyle::Dotted, 1, Palette::Magenta);
 }

@@ -14,6 +14,7 @@ constexpr int LabelX(int n) {
 constexpr int BarX(int n) {
   return 16 * n + 49;
 }
+constexpr int BarWidth = 3;
 constexpr int TensY = 363;
 constexpr int UnitsY = 376;
 }  // namespace NumberChart
@@ -24,27 +25,24 @@ constexpr int UnitsY = 376;
 // label's; the background must be light grey already.
 void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen = 0, Rgb chosenLabel = {});
 
-// One bar of such a chart: from the baseline up to row `Top` at column `X`, and where
-// `Guide`, a dotted guide from the count axis to the bar.
+// One bar of such a chart: number `Number`'s, from the baseline up to row `Top`, and
+// where `Guide`, a dotted guide from the count axis to the bar.
 struct GuidedBar {
-  int X = 0;
+  int Number = 0;
   int Top = 0;
   bool Guide = false;
 };
 
 struct GuidedBarStyle {
   int Baseline = 0;
-  int Width = 1;  // of the bars
   Rgb BarColour;
   int GuideLeft = 0;
   int GuideAbove = 0;  // a guide runs along row Top - GuideAbove
-  Rgb GuideColour;
 };
 
-// The bars in the order given, each followed by its guide, as drawing them so one by
-// one leaves them, where each guide runs left from its own bar over only the bars
-// that come after it (a chart drawn from 35 down) and the bars stand more than four
-// pixels apart: the guides first, then the bars together, then each guide again
-// where it crosses its own bar.
+// The bars in the order given, each followed by its magenta guide, as drawing them so
+// one by one leaves them, where each guide runs left from its own bar over only the
+// bars that come after it (a chart drawn from 35 down): the guides first, then the
+// bars together, then each guide again where it crosses its own bar.
 void DrawGuidedBars(DeviceContext& dc, std::span<const GuidedBar> bars,
                     const GuidedBarStyle& style);

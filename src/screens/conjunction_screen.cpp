@@ -12,8 +12,6 @@
 
 namespace {
 
-using NumberChart::BarX;
-
 // A point inside number n's clickable column.
 constexpr int ColumnMiddleX(int n) {
   return 16 * n + 52;
@@ -33,7 +31,6 @@ constexpr int TickLabelAbove = 8;  // the label's top is this far above the tick
 constexpr int TickLeft = 36;
 constexpr int TickRight = 40;
 constexpr Point BaselineLabelAt{8, 348};
-constexpr int BarWidth = 3;
 constexpr int GuideLeft = 44;
 
 }  // namespace
@@ -91,13 +88,11 @@ void TConjunctionScreen::Paint(DeviceContext& dc) {
   for (int n = 35; n >= 1; --n) {
     if (n == chosen) continue;
     const auto at = static_cast<std::size_t>(n);
-    bars[count++] = {BarX(n), chart.Top[at], chart.Guide[at]};
+    bars[count++] = {n, chart.Top[at], chart.Guide[at]};
   }
   DrawGuidedBars(dc, std::span(bars).first(count),
                  {.Baseline = Baseline,
-                  .Width = BarWidth,
                   .BarColour = Palette::DarkBlue,
                   .GuideLeft = GuideLeft,
-                  .GuideAbove = 0,
-                  .GuideColour = Palette::Magenta});
+                  .GuideAbove = 0});
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int BarWidth = 3;
 constexpr int GuideLeft = 41;
 
 constexpr Point HeadingAt{450, 5};
@@ -43,15 +42,12 @@ void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
   // From 35 down to 1, so each bar stands over the guide lines of the higher numbers.
   std::vector<GuidedBar> bars;
   bars.reserve(r.Bars.size());
-  for (const FrequencyBar& b : r.Bars)
-    bars.push_back({NumberChart::BarX(b.Number), b.Top, b.Guide});
+  for (const FrequencyBar& b : r.Bars) bars.push_back({b.Number, b.Top, b.Guide});
   DrawGuidedBars(dc, bars,
                  {.Baseline = FrequencyAxis::BaselineY,
-                  .Width = BarWidth,
                   .BarColour = Palette::Purple,
                   .GuideLeft = GuideLeft,
-                  .GuideAbove = 0,
-                  .GuideColour = Palette::Magenta});
+                  .GuideAbove = 0});
 }
 
 }  // namespace

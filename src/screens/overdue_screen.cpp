@@ -12,8 +12,6 @@
 
 namespace {
 
-using NumberChart::BarX;
-
 // The rating axis: 0 to 10 at 33 pixels per unit, the label's top 8 above its tick.
 constexpr int RatingSteps = 10;
 constexpr int RatingPixels = 33;
@@ -22,7 +20,6 @@ constexpr int RatingLabelX = 18;
 constexpr int RatingLabelAbove = 8;
 constexpr int TickLeft = 36;
 constexpr int TickRight = 39;
-constexpr int BarWidth = 3;
 constexpr int GuideLeft = 45;
 
 }  // namespace
@@ -49,15 +46,13 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
   std::array<GuidedBar, 35> bars;
   for (int n = 35; n >= 1; --n) {
     const int top = chart.Top[static_cast<std::size_t>(n)];
-    bars[static_cast<std::size_t>(35 - n)] = {BarX(n), top, top < Baseline};
+    bars[static_cast<std::size_t>(35 - n)] = {n, top, top < Baseline};
   }
   DrawGuidedBars(dc, bars,
                  {.Baseline = Baseline,
-                  .Width = BarWidth,
                   .BarColour = Palette::DarkRed,
                   .GuideLeft = GuideLeft,
-                  .GuideAbove = 1,
-                  .GuideColour = Palette::Magenta});
+                  .GuideAbove = 1});
 }
 
 std::string TOverdueScreen::ScreenText() const {

@@ -30,16 +30,16 @@ TEST(GuidedBars, DrawAsEachBarFollowedByItsGuide) {
     const auto between = [&](int low, int high) {
       return std::uniform_int_distribution<int>(low, high)(engine);
     };
+    // The screens' guides start at 41, 44 or 45, where their dots fall differently
+    // against the bars.
     const GuidedBarStyle style{.Baseline = 356,
-                               .Width = between(1, 4),
                                .BarColour = Palette::Purple,
-                               .GuideLeft = 41,
-                               .GuideAbove = between(0, 1),
-                               .GuideColour = Palette::Magenta};
+                               .GuideLeft = between(40, 46),
+                               .GuideAbove = between(0, 1)};
     std::vector<GuidedBar> bars;
     for (int n = 35; n >= 1; --n) {
       const int top = between(0, 9) == 0 ? between(-40, 360) : between(300, 357);
-      bars.push_back({NumberChart::BarX(n), top, between(0, 2) != 0});
+      bars.push_back({n, top, between(0, 2) != 0});
     }
     const Rect clip = between(0, 2) == 0 ? Rect{0, 0, 640, 440}
                                          : Rect{between(0, 300), between(0, 340), between(300, 640),
@@ -51,11 +51,11 @@ TEST(GuidedBars, DrawAsEachBarFollowedByItsGuide) {
     plain.SetBkColor(Palette::LightGrey);
     DrawGuidedBars(fast, bars, style);
     for (const GuidedBar& b : bars) {
-      DrawLine(plain, b.X, style.Baseline, b.X, b.Top, PenStyle::Solid, style.Width,
+      const int x = NumberChart::BarX(b.Number);
+      DrawLine(plain, x, style.Baseline, x, b.Top, PenStyle::Solid, NumberChart::BarWidth,
                style.BarColour);
       const int y = b.Top - style.GuideAbove;
-      if (b.Guide)
-        DrawLine(plain, style.GuideLeft, y, b.X, y, PenStyle::Dotted, 1, style.GuideColour);
+      if (b.Guide) DrawLine(plain, style.GuideLeft, y, x, y, PenStyle::Dotted, 1, Palette::Magenta);
     }
     ASSERT_EQ(FirstDifference(together, oneByOne), "") << "seed " << seed;
     EXPECT_EQ(fast.Clip(), plain.Clip());

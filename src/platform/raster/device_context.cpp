@@ -25,11 +25,11 @@ constexpr int WideRun = 16;
 // coordinates are clamped, is stepped along without a path.
 constexpr std::size_t ShortLineSteps = 64;
 constexpr int NearLimit = 1 << 20;
+constexpr bool IsNear(Point q) {
+  return q.X >= -NearLimit && q.X <= NearLimit && q.Y >= -NearLimit && q.Y <= NearLimit;
+}
 // A rising polyline at most this many columns wide is drawn column by column.
 constexpr int MostRisingColumns = 1 << 16;
-// A box at most this much narrower than the framebuffer has its interior filled as
-// one rectangle.
-constexpr std::size_t NearlyWholeRow = 8;
 
 // How far a square pen of width w reaches from its centre pixel: `before` to the
 // left and above, `after` to the right and below.
@@ -97,17 +97,8 @@ inline void StepThin(std::uint32_t* pixels, std::ptrdiff_t stride, Point from, P
   std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(from.Y) * stride + from.X;
   const int period = 2 * major;
   int rest = major;
-  if (dotted) {
-    for (int i = 0; i < major; ++i) {
-      *p = i % (DotOn + DotOff) < DotOn ? ink : gap;
-      p += alongMajor;
-      rest += 2 * minor;
-      if (rest >= period) rest -= period, p += alongMinor;
-    }
-    return;
-  }
   for (int i = 0; i < major; ++i) {
-    *p = ink;
+    *p = dotted && i % (DotOn + DotOff) >= DotOn ? gap : ink;
     p += alongMajor;
     rest += 2 * minor;
     if (rest >= period) rest -= period, p += alongMinor;
@@ -162,10 +153,7 @@ bool DrawWideShort(Framebuffer& target, const Rect& clip, std::uint32_t ink, int
                    Point to) {
   // The few steps of a chart's wide curve, its rows collected on the stack; the rows
   // then as for any wide line, clipped one by one.
-  const auto near = [](Point q) {
-    return std::abs(q.X) <= NearLimit && std::abs(q.Y) <= NearLimit;
-  };
-  if (!near(from) || !near(to)) return false;
+  if (!IsNear(from) || !IsNear(to)) return false;
   if (std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y)) > static_cast<int>(ShortLineSteps))
     return false;
   std::array<CentreRow, ShortLineSteps> centre;
@@ -310,13 +298,10 @@ bool DeviceContext::DrawRisingInX(std::span<const Point> points) {
   // a time. Its points move at most one pixel at a step and never back in x, so a
   // column holds one run of them, and the squares around a column's runs make one
   // span of it.
-  const auto near = [](Point q) {
-    return std::abs(q.X) <= NearLimit && std::abs(q.Y) <= NearLimit;
-  };
   Point last = position_;
-  if (!near(last)) return false;
+  if (!IsNear(last)) return false;
   for (const Point& p : points) {
-    if (!near(p) || p.X < last.X) return false;
+    if (!IsNear(p) || p.X < last.X) return false;
     last = p;
   }
   const int firstX = position_.X;
@@ -454,10 +439,10 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
           FillPixels(row + r.Left, static_cast<std::size_t>(r.Right - r.Left), v);
       };
       if (clip_.Left <= outer.Left && outer.Right <= clip_.Right) {
-        // Rows as wide as the framebuffer's, or nearly (a screen's background box), are
-        // one fill that the framebuffer writes as a single run; the sides then.
-        if (stride - static_cast<std::size_t>(outer.Right - outer.Left) <= NearlyWholeRow) {
-          target_.FillRect(Rect{outer.Left, top, outer.Right, bottom}, brush_.Colour);
+        // Rows the framebuffer fills as a single run (a screen's background box): that
+        // one fill, then the sides.
+        if (const Rect rows{outer.Left, top, outer.Right, bottom}; target_.FillsAsOneRun(rows)) {
+          target_.FillRect(rows, brush_.Colour);
           for (int y = top; y < bottom; ++y) {
             std::uint32_t* row = target_.Data() + static_cast<std::size_t>(y) * stride;
             span(row, left, ink);

@@ -176,10 +176,8 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
   }
   // Nearly whole rows (a screen's background box): one run, see FillThroughRows.
   const int rows = c.Bottom - c.Top;
-  if (const std::size_t between = stride - width;
-      between <= MostBetweenRows && rows >= FewestRowsAsOneRun &&
-      between * static_cast<std::size_t>(rows - 1) <= MostKept)
-    return FillThroughRowsOf(between, row, stride, rows, v,
+  if (FillsAsOneRun(c))
+    return FillThroughRowsOf(stride - width, row, stride, rows, v,
                              std::make_index_sequence<MostBetweenRows>());
   // Rows shorter than a ShortRun are written by FillPixels without a library call.
   if (width < ShortRun) {
@@ -208,6 +206,17 @@ void Framebuffer::FillRect(const Rect& r, Rgb colour) {
     return;
   }
   for (int y = c.Top; y < c.Bottom; ++y, row += stride) FillPixels(row, width, v);
+}
+
+bool Framebuffer::FillsAsOneRun(const Rect& r) const {
+  const auto width = static_cast<std::size_t>(r.Right - r.Left);
+  const auto stride = static_cast<std::size_t>(width_);
+  const int rows = r.Bottom - r.Top;
+  // Whole rows lie end to end already.
+  if (width == stride) return rows > 0;
+  if (width > stride || rows < FewestRowsAsOneRun) return false;
+  const std::size_t between = stride - width;
+  return between <= MostBetweenRows && between * static_cast<std::size_t>(rows - 1) <= MostKept;
 }
 
 void Framebuffer::FillRects(std::span<const Rect> rects, Rgb colour) {

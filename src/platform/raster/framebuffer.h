@@ -52,6 +52,9 @@ class Framebuffer {
   void Set(int x, int y, Rgb colour);
   void Fill(Rgb colour);
   void FillRect(const Rect& r, Rgb colour);
+  // Whether FillRect fills `r` (inside the framebuffer) as one run from its first row's
+  // start to its last row's end, as it does whole rows and rows nearly as wide.
+  bool FillsAsOneRun(const Rect& r) const;
   // Fills each of `rects` in `colour`, as FillRect on each in turn would.
   void FillRects(std::span<const Rect> rects, Rgb colour);
 
