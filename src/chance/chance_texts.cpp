@@ -1,24 +1,11 @@
 #include "chance/chance_texts.h"
 
-#include <cstdio>
-
 #include "base/concat.h"
 #include "screens/frequency_analysis.h"
-
-namespace {
-
-std::string Printf(const char* format, double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, decimals, value);
-  return text;
-}
-
-}  // namespace
+#include "screens/regression_analysis.h"
 
 std::string FormatFixed(double value, int decimals) {
-  std::string text = Printf("%.*f", value, decimals);
-  if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
-  return text;
+  return FixedPoint(value, decimals);
 }
 
 std::string FormatP(double p) {

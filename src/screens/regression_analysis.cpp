@@ -1,6 +1,7 @@
 #include "screens/regression_analysis.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +27,19 @@ int BaseOfSpan(int spanIndex) {
 }  // namespace
 
 std::string FixedPoint(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+  // The digits printf's "%.*f" gives, correctly rounded, without its format parsing:
+  // a screen writes dozens of figures on every paint. Room for any double with the
+  // few decimals the screens and report print.
+  char buffer[512];
+  const auto [end, failed] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text;
+  if (failed == std::errc{}) {
+    text.assign(buffer, end);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    text = buffer;
+  }
   if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
     text.erase(0, 1);
   return text;
