@@ -163,6 +163,44 @@ bool DrawWideShort(Framebuffer& target, const Rect& clip, std::uint32_t ink, int
   return true;
 }
 
+// Fills, for each column from `left` on, the rows [first, second) of its span. Four
+// neighbouring columns share most of their rows on a curve drawn with a wide pen:
+// the rows all four take are written as one 16-byte store each, the rest pixel by
+// pixel.
+void FillColumnSpans(std::uint32_t* pixels, std::size_t stride, int left,
+                     std::span<const std::pair<int, int>> spans, std::uint32_t ink) {
+  const auto column = [&](int x, int top, int bottom) {
+    std::uint32_t* p =
+        pixels + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(x);
+    for (int y = top; y < bottom; ++y, p += stride) *p = ink;
+  };
+  constexpr std::size_t Four = 4;
+  const std::array<std::uint32_t, Four> four{ink, ink, ink, ink};
+  std::size_t i = 0;
+  for (; i + Four <= spans.size(); i += Four) {
+    const int x = left + static_cast<int>(i);
+    int top = spans[i].first, bottom = spans[i].second;
+    for (std::size_t k = 1; k < Four; ++k) {
+      top = std::max(top, spans[i + k].first);
+      bottom = std::min(bottom, spans[i + k].second);
+    }
+    if (top >= bottom) {
+      for (std::size_t k = 0; k < Four; ++k)
+        column(x + static_cast<int>(k), spans[i + k].first, spans[i + k].second);
+      continue;
+    }
+    std::uint32_t* p =
+        pixels + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(x);
+    for (int y = top; y < bottom; ++y, p += stride) std::memcpy(p, four.data(), sizeof(four));
+    for (std::size_t k = 0; k < Four; ++k) {
+      const auto [first, second] = spans[i + k];
+      column(x + static_cast<int>(k), first, top);
+      column(x + static_cast<int>(k), bottom, second);
+    }
+  }
+  for (; i < spans.size(); ++i) column(left + static_cast<int>(i), spans[i].first, spans[i].second);
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext(Framebuffer& target) : DeviceContext(target, target.Bounds()) {}
@@ -329,6 +367,10 @@ bool DeviceContext::DrawRisingInX(std::span<const Point> points) {
   const auto stride = static_cast<std::size_t>(target_.Width());
   const int left = std::max(firstX - reach.Before, clip_.Left);
   const int right = std::min(last.X + reach.After + 1, clip_.Right);
+  if (left >= right) return true;
+  // The span of rows each column takes, empty where it takes none.
+  thread_local std::vector<std::pair<int, int>> spans;
+  spans.resize(static_cast<std::size_t>(right - left));
   for (int x = left; x < right; ++x) {
     // Column x takes the squares of the path's columns x - After .. x + Before.
     int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
@@ -338,14 +380,12 @@ bool DeviceContext::DrawRisingInX(std::span<const Point> points) {
       low = std::min(low, run.first);
       high = std::max(high, run.second);
     }
-    if (low > high) continue;
-    const int top = std::max(low - reach.Before, clip_.Top);
-    const int bottom = std::min(high + reach.After + 1, clip_.Bottom);
-    if (top >= bottom) continue;
-    std::uint32_t* p =
-        target_.Data() + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(x);
-    for (int y = top; y < bottom; ++y, p += stride) *p = ink;
+    auto& span = spans[static_cast<std::size_t>(x - left)];
+    span = low > high ? std::pair{0, 0}
+                      : std::pair{std::max(low - reach.Before, clip_.Top),
+                                  std::min(high + reach.After + 1, clip_.Bottom)};
   }
+  FillColumnSpans(target_.Data(), stride, left, spans, ink);
   return true;
 }
 
