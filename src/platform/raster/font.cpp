@@ -44,6 +44,29 @@ const Expansion& ExpansionFor(std::uint32_t ink, std::uint32_t paper) {
   return l.Table;
 }
 
+// The rows of a line that any of the glyphs inks, as [First, Last): digits and capitals
+// leave the top four and the bottom three of the sixteen blank.
+struct InkRows {
+  int First = LineHeight;
+  int Last = 0;
+};
+
+InkRows InkRowsOf(const Glyph& g) {
+  // Counted once from the font itself, so no table beside it can disagree with it.
+  static const auto rows = [] {
+    std::array<InkRows, LastGlyph - FirstGlyph + 1> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      for (int row = 0; row < LineHeight; ++row) {
+        if (Glyphs[i].Rows[row] == 0) continue;
+        all[i].First = std::min(all[i].First, row);
+        all[i].Last = row + 1;
+      }
+    }
+    return all;
+  }();
+  return rows[static_cast<std::size_t>(&g - Glyphs)];
+}
+
 }  // namespace
 
 int CharWidth(char c) {
@@ -71,9 +94,34 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
   const std::uint32_t paper = Framebuffer::Pack(background);
   const Expansion& expand = ExpansionFor(ink, paper);
 
+  // The rows no glyph of the run inks are paper from the first cell to the last: one
+  // fill each, with the widest stores, where a glyph row writes four pixels at a time.
+  int end = x;
+  InkRows inked{};
+  for (char ch : text) {
+    const Glyph& g = GlyphOf(ch);
+    end += g.Advance;
+    const InkRows r = InkRowsOf(g);
+    inked.First = std::min(inked.First, r.First);
+    inked.Last = std::max(inked.Last, r.Last);
+  }
   const auto stride = static_cast<std::size_t>(target.Width());
-  std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(top) * stride;
-  const int rows = bottom - top;
+  const int paperLeft = std::max(x, left), paperRight = std::min(end, right);
+  const int inkTop = std::clamp(y + inked.First, top, bottom);
+  const int inkBottom = std::clamp(y + inked.Last, inkTop, bottom);
+  if (paperLeft < paperRight) {
+    const auto paperRow = [&](int row) {
+      FillPixels(target.Data() + static_cast<std::size_t>(row) * stride +
+                     static_cast<std::size_t>(paperLeft),
+                 static_cast<std::size_t>(paperRight - paperLeft), paper);
+    };
+    for (int row = top; row < inkTop; ++row) paperRow(row);
+    for (int row = inkBottom; row < bottom; ++row) paperRow(row);
+  }
+  if (inkTop >= inkBottom) return;
+
+  std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(inkTop) * stride;
+  const int rows = inkBottom - inkTop;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (x >= right) break;
     const Glyph& g = GlyphOf(text[i]);
@@ -82,7 +130,7 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
     // overwrites it (no cell is narrower than a group's spill); the last cell has none
     // after it, so it is written exactly.
     const bool last = i + 1 == text.size();
-    const std::uint16_t* glyphRows = g.Rows + (top - y);
+    const std::uint16_t* glyphRows = g.Rows + (inkTop - y);
     // Every pixel of the cell is written, paper and ink together: a text drawn over
     // an older one at the same place leaves nothing of it inside its cells.
     const int groups = (g.Advance + ExpandBits - 1) / ExpandBits;
