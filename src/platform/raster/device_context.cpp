@@ -271,8 +271,14 @@ void DeviceContext::LineTo(int x, int y) {
   // A row for every step at the most, so the rows are kept in place as they grow.
   centre.resize(static_cast<std::size_t>(visible.Last - visible.First));
   std::size_t count = 0;
-  path.ForEach(visible.First, visible.Last,
-               [&](Point p) { AddCentrePoint(centre.data(), count, p); });
+  const bool byRows = path.ForEachRow(visible.First, visible.Last, [&](int y, int x0, int x1) {
+    AddCentrePoint(centre.data(), count, {x0, y});
+    AddCentrePoint(centre.data(), count, {x1, y});
+  });
+  if (!byRows) {
+    path.ForEach(visible.First, visible.Last,
+                 [&](Point p) { AddCentrePoint(centre.data(), count, p); });
+  }
   FillCentreRows(target_, clip_, ink, centre.data(), count, reach);
 }
 

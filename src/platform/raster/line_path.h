@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/raster/geometry.h"
@@ -49,6 +50,34 @@ class LinePath {
         (xMajor_ ? p.Y : p.X) += xMajor_ ? sy_ : sx_;
       }
     }
+  }
+
+  // For a path longer along x: calls visit(y, xFirst, xLast) once for each row of the
+  // points first .. last-1, in order, the row's points running from xFirst to xLast.
+  // A row costs one division however many points it has, where ForEach steps through
+  // every point. False, visiting nothing, for a path longer along y.
+  template <typename Visit>
+  bool ForEachRow(std::int64_t first, std::int64_t last, Visit&& visit) const {
+    if (!xMajor_) return false;
+    if (first >= last) return true;
+    const Point p = At(first);
+    if (minor_ == 0) {
+      visit(p.Y, p.X, static_cast<int>(p.X + sx_ * (last - 1 - first)));
+      return true;
+    }
+    const std::int64_t period = 2 * major_;
+    std::int64_t rest = first == 0 ? major_ : (2 * first * minor_ + major_) % period;
+    std::int64_t x = p.X, y = p.Y;
+    for (std::int64_t i = first; i < last;) {
+      // The points of this row: until the step whose remainder reaches the period.
+      const std::int64_t run = std::min((period - rest + 2 * minor_ - 1) / (2 * minor_), last - i);
+      visit(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x + sx_ * (run - 1)));
+      i += run;
+      x += sx_ * run;
+      y += sy_;
+      rest += run * 2 * minor_ - period;
+    }
+    return true;
   }
 
  private:

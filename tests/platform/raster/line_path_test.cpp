@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -50,6 +51,36 @@ TEST(LinePath, StepwiseWalkMatchesThePointsComputedDirectly) {
         ++i;
       });
       EXPECT_EQ(i, path.Steps());
+    }
+  }
+}
+
+TEST(LinePath, RowByRowWalkGivesTheRowsOfThePoints) {
+  // Lines longer along x in every direction and slope, walked from every start to
+  // every end: each row's run is exactly the points on it, in order.
+  std::mt19937 random(12);
+  std::uniform_int_distribution<int> coord(-40, 40);
+  for (int round = 0; round < 400; ++round) {
+    const Point a{coord(random), coord(random)}, b{coord(random), coord(random)};
+    const LinePath path(a, b);
+    const std::string what = Concat({"(", std::to_string(a.X), ",", std::to_string(a.Y), ")-(",
+                                     std::to_string(b.X), ",", std::to_string(b.Y), ")"});
+    const bool xMajor = std::abs(b.X - a.X) >= std::abs(b.Y - a.Y);
+    for (std::int64_t first = 0; first <= path.Steps(); first += 3) {
+      for (std::int64_t last = first; last <= path.Steps(); last += 2) {
+        std::int64_t i = first;
+        const bool walked = path.ForEachRow(first, last, [&](int y, int x0, int x1) {
+          ASSERT_LT(i, last) << what;
+          const Point start = path.At(i);
+          EXPECT_EQ(start, (Point{x0, y})) << what << " from " << i;
+          while (i < last && path.At(i).Y == y) ++i;
+          EXPECT_EQ(path.At(i - 1), (Point{x1, y})) << what << " to " << i;
+        });
+        EXPECT_EQ(walked, xMajor) << what;
+        if (walked) {
+          EXPECT_EQ(i, last) << what << " " << first << ".." << last;
+        }
+      }
     }
   }
 }
