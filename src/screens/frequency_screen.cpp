@@ -1,7 +1,8 @@
 #include "screens/frequency_screen.h"
 
+#include <array>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
@@ -40,10 +41,13 @@ void DrawCountScale(DeviceContext& dc, const FrequencyResult& r) {
 
 void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
   // From 35 down to 1, so each bar stands over the guide lines of the higher numbers.
-  std::vector<GuidedBar> bars;
-  bars.reserve(r.Bars.size());
-  for (const FrequencyBar& b : r.Bars) bars.push_back({b.Number, b.Top, b.Guide});
-  DrawGuidedBars(dc, bars,
+  std::array<GuidedBar, 35> bars;
+  std::size_t count = 0;
+  for (const FrequencyBar& b : r.Bars) {
+    if (count == bars.size()) break;
+    bars[count++] = {b.Number, b.Top, b.Guide};
+  }
+  DrawGuidedBars(dc, std::span(bars).first(count),
                  {.Baseline = FrequencyAxis::BaselineY,
                   .BarColour = Palette::Purple,
                   .GuideLeft = GuideLeft,

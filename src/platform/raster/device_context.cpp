@@ -271,9 +271,9 @@ void DeviceContext::LineTo(int x, int y) {
   // A row for every step at the most, so the rows are kept in place as they grow.
   centre.resize(static_cast<std::size_t>(visible.Last - visible.First));
   std::size_t count = 0;
+  // A path longer along x a row at a time, each row its own.
   const bool byRows = path.ForEachRow(visible.First, visible.Last, [&](int y, int x0, int x1) {
-    AddCentrePoint(centre.data(), count, {x0, y});
-    AddCentrePoint(centre.data(), count, {x1, y});
+    centre[count++] = CentreRow{y, std::min(x0, x1), std::max(x0, x1)};
   });
   if (!byRows) {
     path.ForEach(visible.First, visible.Last,

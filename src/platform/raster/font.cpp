@@ -86,16 +86,9 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
   const Rect c = clip.Intersected(target.Bounds());
   const int top = std::max(y, c.Top);
   const int bottom = std::min(y + LineHeight, c.Bottom);
-  if (top >= bottom || x >= c.Right || text.empty()) return;
-  const int left = std::max(x, c.Left);
-  const int right = c.Right;
+  if (top >= bottom || x >= c.Right) return;
 
-  const std::uint32_t ink = Framebuffer::Pack(foreground);
-  const std::uint32_t paper = Framebuffer::Pack(background);
-  const Expansion& expand = ExpansionFor(ink, paper);
-
-  // The rows no glyph of the run inks are paper from the first cell to the last: one
-  // fill each, with the widest stores, where a glyph row writes four pixels at a time.
+  // The run's end, and the rows that any of its glyphs inks.
   int end = x;
   InkRows inked{};
   for (char ch : text) {
@@ -105,39 +98,43 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
     inked.First = std::min(inked.First, r.First);
     inked.Last = std::max(inked.Last, r.Last);
   }
+  const int left = std::max(x, c.Left);
+  const int right = std::min(end, c.Right);
+  if (left >= right) return;
+
+  const std::uint32_t ink = Framebuffer::Pack(foreground);
+  const std::uint32_t paper = Framebuffer::Pack(background);
+  const Expansion& expand = ExpansionFor(ink, paper);
+
+  // The rows no glyph of the run inks are paper from the first cell to the last: one
+  // fill each, with the widest stores, where a glyph row writes four pixels at a time.
   const auto stride = static_cast<std::size_t>(target.Width());
-  const int paperLeft = std::max(x, left), paperRight = std::min(end, right);
   const int inkTop = std::clamp(y + inked.First, top, bottom);
   const int inkBottom = std::clamp(y + inked.Last, inkTop, bottom);
-  if (paperLeft < paperRight) {
-    const auto paperRow = [&](int row) {
-      FillPixels(target.Data() + static_cast<std::size_t>(row) * stride +
-                     static_cast<std::size_t>(paperLeft),
-                 static_cast<std::size_t>(paperRight - paperLeft), paper);
-    };
-    for (int row = top; row < inkTop; ++row) paperRow(row);
-    for (int row = inkBottom; row < bottom; ++row) paperRow(row);
-  }
+  const auto paperRow = [&](int row) {
+    FillPixels(
+        target.Data() + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(left),
+        static_cast<std::size_t>(right - left), paper);
+  };
+  for (int row = top; row < inkTop; ++row) paperRow(row);
+  for (int row = inkBottom; row < bottom; ++row) paperRow(row);
   if (inkTop >= inkBottom) return;
 
   std::uint32_t* firstRow = target.Data() + static_cast<std::size_t>(inkTop) * stride;
   const int rows = inkBottom - inkTop;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (char ch : text) {
     if (x >= right) break;
-    const Glyph& g = GlyphOf(text[i]);
+    const Glyph& g = GlyphOf(ch);
     const int cellRight = x + g.Advance;
-    // The part of a cell's last group past its advance lands in the next cell, which
-    // overwrites it (no cell is narrower than a group's spill); the last cell has none
-    // after it, so it is written exactly.
-    const bool last = i + 1 == text.size();
     const std::uint16_t* glyphRows = g.Rows + (inkTop - y);
     // Every pixel of the cell is written, paper and ink together: a text drawn over
     // an older one at the same place leaves nothing of it inside its cells.
     const int groups = (g.Advance + ExpandBits - 1) / ExpandBits;
-    if (!last && x >= left && x + ExpandBits * groups <= right) {
+    if (x >= left && x + ExpandBits * groups <= right) {
       // Whole groups of four pixels; the part of the last group that runs into the
-      // next cell is overwritten by that cell. One loop per number of groups keeps
-      // the rows free of branches.
+      // next cell is overwritten by that cell (no cell is narrower than a group's
+      // spill, and no spill passes the run's end). One loop per number of groups
+      // keeps the rows free of branches.
       std::uint32_t* out = firstRow + x;
       const auto put = [&](int row, int group) {
         const unsigned bits = (glyphRows[row] >> (ExpandBits * group)) & ExpandMask;
@@ -158,8 +155,8 @@ void DrawText(Framebuffer& target, const Rect& clip, int x, int y, std::string_v
           break;
       }
     } else if (x >= left && cellRight <= right) {
-      // The last cell of the run, whose last group would run past it: the whole
-      // groups, then the one to three pixels left as single stores.
+      // A cell whose last group would run past the end of the run: the whole groups,
+      // then the one to three pixels left as single stores.
       std::uint32_t* out = firstRow + x;
       const int whole = g.Advance / ExpandBits;
       const int rest = g.Advance % ExpandBits;
