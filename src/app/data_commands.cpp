@@ -5,10 +5,7 @@
 
 #include "app/store_location.h"
 #include "model/calendar.h"
-#include "store/csv_history.h"
-#include "store/data_files.h"
-#include "store/history_store.h"
-#include "store/store_backups.h"
+#include "store/data_operations.h"
 #include "store/store_lock.h"
 
 namespace {
@@ -24,7 +21,7 @@ struct Context {
     Err << "pentivo-data: " << reason << '\n';
     return Refused;
   }
-  std::filesystem::path Backups() const { return File.parent_path() / BackupFolderName; }
+  std::filesystem::path Backups() const { return BackupFolderOf(File); }
 };
 
 std::string HeldMessage(const std::string& holder, const std::filesystem::path& lock) {
@@ -54,50 +51,30 @@ void ShowChanges(const Context& c, const HistoryDiff& diff) {
     c.Out << "  ... and " << diff.Changed + diff.Removed - static_cast<int>(shown) << " more\n";
 }
 
-Result<HistoryStore*> Opened(const Context& c, HistoryStore& store) {
-  Result<StoredHistory> loaded = store.Load();
-  if (!loaded)
-    return Fail("the store " + c.File.string() + " cannot be read (" + loaded.Error() +
-                "); move it away first, nothing was changed");
-  for (const std::string& note : loaded->Notes) c.Err << "pentivo-data: " << note << '\n';
-  return &store;
+// Reads the store for a command; its notes go to `err` first.
+Status Opened(const Context& c, HistoryStore& store) {
+  Result<std::vector<std::string>> notes = OpenForOperation(store);
+  if (!notes) return Fail(notes.Error());
+  for (const std::string& note : *notes) c.Err << "pentivo-data: " << note << '\n';
+  return {};
 }
 
 int Export(const Context& c, const std::filesystem::path& target) {
   HistoryStore store(c.File);
-  Result<HistoryStore*> open = Opened(c, store);
-  if (!open) return c.Fail(open.Error());
-  if (Status allowed = CheckOutputTarget(target, c.File); !allowed)
-    return c.Fail(allowed.Error() + "; nothing was written");
-  Result<std::vector<DrawRow>> rows = store.Current();
-  if (!rows) return c.Fail(rows.Error());
-  if (Status written = WriteFileDurably(target, FormatHistoryCsv(*rows, IsoDateOfDraw)); !written)
-    return c.Fail(written.Error());
+  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
+  if (Status written = ExportHistory(store, target); !written) return c.Fail(written.Error());
   return 0;
 }
 
-Result<std::string> MakeBackup(const Context& c, HistoryStore& store) {
-  if (!store.Exists()) return std::string();
-  Result<std::string> name = store.BackUp(c.Backups(), BackupsKept);
-  if (!name) return Fail(name.Error() + "; nothing was changed");
-  return name;
-}
-
 int Import(const Context& c, const std::filesystem::path& source, bool replace, bool dryRun) {
-  Result<std::string> text = ReadBoundedFile(source, ImportSizeLimit);
-  if (!text) return c.Fail(text.Error() + "; nothing was changed");
-  Result<std::vector<DrawRow>> parsed = ParseHistoryCsv(*text, IsoDateOfDraw);
-  if (!parsed) return c.Fail(source.string() + ": " + parsed.Error() + "; nothing was changed");
+  Result<std::vector<DrawRow>> parsed = ReadImportFile(source);
+  if (!parsed) return c.Fail(parsed.Error());
   HistoryStore store(c.File);
-  Result<HistoryStore*> open = Opened(c, store);
-  if (!open) return c.Fail(open.Error());
-  Result<std::vector<DrawRow>> current = store.Current();
-  if (!current) return c.Fail(current.Error());
-  const HistoryDiff diff = DiffHistories(*current, *parsed);
-  // Only the user's own file holds draws that could be lost; the delivered history
-  // is always there to come back to.
-  const bool rewrites = store.Exists() && (diff.Changed > 0 || diff.Removed > 0);
-  if (dryRun || (rewrites && !replace)) {
+  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
+  Result<ImportPreview> preview = PreviewImport(store, std::move(parsed).Value());
+  if (!preview) return c.Fail(preview.Error());
+  const HistoryDiff& diff = preview->Diff;
+  if (dryRun || (preview->Rewrites() && !replace)) {
     c.Out << source.string() << " would change the history: " << Counts(diff) << '\n';
     ShowChanges(c, diff);
     if (dryRun) {
@@ -112,60 +89,46 @@ int Import(const Context& c, const std::filesystem::path& source, bool replace, 
     c.Out << "nothing to add: " << source.string() << " holds the stored draws and no more\n";
     return 0;
   }
-  const bool existed = store.Exists();
-  Result<std::string> backup = MakeBackup(c, store);
-  if (!backup) return c.Fail(backup.Error());
-  Result<HistoryDiff> done =
-      store.Replace(*parsed, replace ? ChangeKind::Replace : ChangeKind::Import);
-  if (!done) return c.Fail(done.Error() + "; nothing was changed");
-  if (Status closed = store.Close(); !closed) return c.Fail(closed.Error());
-  if (replace || !existed)
-    c.Out << "replaced the history: " << Counts(*done);
+  Result<ChangeDone> done =
+      ApplyImport(store, *preview, replace ? ImportChoice::Replace : ImportChoice::AddNew);
+  if (!done) return c.Fail(done.Error());
+  if (replace || !done->Existed)
+    c.Out << "replaced the history: " << Counts(done->Diff);
   else
-    c.Out << "added " << done->Added << " draws";
-  c.Out << " (now " << parsed->size() << " draws";
-  if (!backup->empty()) c.Out << "; the old history is in " << (c.Backups() / *backup).string();
+    c.Out << "added " << done->Diff.Added << " draws";
+  c.Out << " (now " << done->Draws << " draws";
+  if (!done->Backup.empty())
+    c.Out << "; the old history is in " << (c.Backups() / done->Backup).string();
   c.Out << ")\n";
   return 0;
 }
 
 int ListStoredBackups(const Context& c) {
-  for (const std::string& name : ListBackups(c.Backups())) {
-    Result<StoredHistory> copy = ReadStore(c.Backups() / name);
-    if (!copy) {
-      c.Out << name << " cannot be read (" << copy.Error() << ")\n";
-      continue;
-    }
-    const int count = static_cast<int>(copy->Rows.size());
-    c.Out << name << ' ' << count << ' ' << IsoDateOfDraw(count - 1) << '\n';
+  for (const BackupEntry& entry : ListBackupEntries(c.File)) {
+    if (!entry.Problem.empty())
+      c.Out << entry.Name << " cannot be read (" << entry.Problem << ")\n";
+    else
+      c.Out << entry.Name << ' ' << entry.Draws << ' ' << entry.LastDate << '\n';
   }
   return 0;
 }
 
 int Restore(const Context& c, const std::string& name) {
-  if (!IsBackupName(name))
-    return c.Fail("'" + name + "' is not the name of a backup (see pentivo-data backups)");
-  Result<StoredHistory> copy = ReadStore(c.Backups() / name);
-  if (!copy) return c.Fail("the backup " + name + " cannot be read (" + copy.Error() + ")");
-  if (!copy->Exists) return c.Fail("there is no backup " + (c.Backups() / name).string());
+  Result<std::vector<DrawRow>> copy = ReadBackup(c.File, name);
+  if (!copy) return c.Fail(copy.Error());
   HistoryStore store(c.File);
-  Result<HistoryStore*> open = Opened(c, store);
-  if (!open) return c.Fail(open.Error());
-  Result<std::string> backup = MakeBackup(c, store);
-  if (!backup) return c.Fail(backup.Error());
-  Result<HistoryDiff> done = store.Replace(copy->Rows, ChangeKind::Restore);
-  if (!done) return c.Fail(done.Error() + "; nothing was changed");
-  if (Status closed = store.Close(); !closed) return c.Fail(closed.Error());
-  c.Out << "restored " << name << ": " << Counts(*done);
-  if (!backup->empty()) c.Out << " (the replaced history is in " << *backup << ")";
+  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
+  Result<ChangeDone> done = RestoreHistory(store, *copy);
+  if (!done) return c.Fail(done.Error());
+  c.Out << "restored " << name << ": " << Counts(done->Diff);
+  if (!done->Backup.empty()) c.Out << " (the replaced history is in " << done->Backup << ")";
   c.Out << '\n';
   return 0;
 }
 
 int ShowLog(const Context& c, std::size_t last) {
   HistoryStore store(c.File);
-  Result<HistoryStore*> open = Opened(c, store);
-  if (!open) return c.Fail(open.Error());
+  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
   Result<std::vector<LogEntry>> log = store.Log();
   if (!log) return c.Fail(log.Error());
   const std::size_t first = last > 0 && log->size() > last ? log->size() - last : 0;
@@ -179,17 +142,13 @@ int ShowLog(const Context& c, std::size_t last) {
 
 int Undo(const Context& c) {
   HistoryStore store(c.File);
-  Result<HistoryStore*> open = Opened(c, store);
-  if (!open) return c.Fail(open.Error());
-  Result<std::string> backup = MakeBackup(c, store);
-  if (!backup) return c.Fail(backup.Error());
-  Result<std::optional<UndoOutcome>> undone = store.Undo();
+  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
+  Result<std::optional<UndoOutcome>> undone = UndoLastChange(store);
   if (!undone) return c.Fail(undone.Error());
   if (!*undone) {
     c.Out << "nothing to undo\n";
     return 0;
   }
-  if (Status closed = store.Close(); !closed) return c.Fail(closed.Error());
   c.Out << "undid the " << (*undone)->Kind << " of " << (*undone)->Time << ": "
         << Counts((*undone)->Diff) << '\n';
   return 0;

@@ -70,6 +70,13 @@ Result<StoredHistory> ReadStore(const std::filesystem::path& file) {
   }
 }
 
+std::int64_t ChangeToUndo(std::span<const LogEntry> log) {
+  std::int64_t target = 0;
+  for (const LogEntry& e : log)
+    if (e.Kind != "undo" && !e.Undone) target = e.Change;
+  return target;
+}
+
 HistoryStore::HistoryStore(std::filesystem::path file, const char* vfs)
     : file_(std::move(file)), vfs_(vfs) {}
 
@@ -273,9 +280,7 @@ Result<std::vector<LogEntry>> HistoryStore::Log() {
 Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
   Result<std::vector<LogEntry>> log = Log();
   if (!log) return Fail(log.Error());
-  std::int64_t target = 0;
-  for (const LogEntry& e : *log)
-    if (e.Kind != "undo" && !e.Undone) target = e.Change;
+  const std::int64_t target = ChangeToUndo(*log);
   if (target == 0) return std::optional<UndoOutcome>();
   // The history before the change: its log rows hold every draw it touched, with the
   // numbers it found there (the same history as the backup made before an import).

@@ -48,6 +48,10 @@ struct UndoOutcome {
   HistoryDiff Diff;
 };
 
+// The change an undo reverts: the newest that is no undo itself and was not undone
+// (so undo again walks further back); 0 for none.
+std::int64_t ChangeToUndo(std::span<const LogEntry> log);
+
 // Opens `file` read-only and runs every check (for backups, and for a reader that
 // does not hold the lock). No file is an empty-rows success with Exists false.
 Result<StoredHistory> ReadStore(const std::filesystem::path& file);

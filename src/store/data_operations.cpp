@@ -1,0 +1,148 @@
+#include "store/data_operations.h"
+
+#include "model/calendar.h"
+#include "store/csv_history.h"
+#include "store/data_files.h"
+#include "store/store_backups.h"
+
+namespace {
+
+Result<std::string> MakeBackup(HistoryStore& store) {
+  if (!store.Exists()) return std::string();
+  Result<std::string> name = store.BackUp(BackupFolderOf(store.File()), BackupsKept);
+  if (!name) return Fail(name.Error() + "; nothing was changed");
+  return name;
+}
+
+// Backs up, replaces and closes: the one road of every change of the whole history.
+Result<ChangeDone> ReplaceBackedUp(HistoryStore& store, const std::vector<DrawRow>& rows,
+                                   ChangeKind kind) {
+  ChangeDone out;
+  out.Existed = store.Exists();
+  Result<std::string> backup = MakeBackup(store);
+  if (!backup) return Fail(backup.Error());
+  out.Backup = std::move(backup).Value();
+  Result<HistoryDiff> done = store.Replace(rows, kind);
+  if (!done) return Fail(done.Error() + "; nothing was changed");
+  if (Status closed = store.Close(); !closed) return Fail(closed.Error());
+  out.Diff = std::move(done).Value();
+  out.Draws = rows.size();
+  return out;
+}
+
+}  // namespace
+
+std::filesystem::path BackupFolderOf(const std::filesystem::path& storeFile) {
+  return storeFile.parent_path() / BackupFolderName;
+}
+
+Result<std::vector<std::string>> OpenForOperation(HistoryStore& store) {
+  Result<StoredHistory> loaded = store.Load();
+  if (!loaded)
+    return Fail("the store " + store.File().string() + " cannot be read (" + loaded.Error() +
+                "); move it away first, nothing was changed");
+  return std::move(loaded->Notes);
+}
+
+Result<std::vector<DrawRow>> ReadImportFile(const std::filesystem::path& source) {
+  Result<std::string> text = ReadBoundedFile(source, ImportSizeLimit);
+  if (!text) return Fail(text.Error() + "; nothing was changed");
+  Result<std::vector<DrawRow>> parsed = ParseHistoryCsv(*text, IsoDateOfDraw);
+  if (!parsed) return Fail(source.string() + ": " + parsed.Error() + "; nothing was changed");
+  return parsed;
+}
+
+Result<ImportPreview> PreviewImport(HistoryStore& store, std::vector<DrawRow> rows) {
+  Result<std::vector<DrawRow>> current = store.Current();
+  if (!current) return Fail(current.Error());
+  ImportPreview out;
+  out.Diff = DiffHistories(*current, rows);
+  out.Rows = std::move(rows);
+  out.StoreExists = store.Exists();
+  return out;
+}
+
+Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview,
+                               ImportChoice choice) {
+  if (preview.Diff.Empty() ||
+      (choice == ImportChoice::AddNew && preview.StoreExists && preview.Diff.Added == 0)) {
+    Result<std::vector<DrawRow>> current = store.Current();
+    if (!current) return Fail(current.Error());
+    return ChangeDone{{}, {}, store.Exists(), current->size()};
+  }
+  if (choice == ImportChoice::Replace)
+    return ReplaceBackedUp(store, preview.Rows, ChangeKind::Replace);
+  if (!preview.StoreExists) return ReplaceBackedUp(store, preview.Rows, ChangeKind::Import);
+  Result<std::vector<DrawRow>> current = store.Current();
+  if (!current) return Fail(current.Error());
+  std::vector<DrawRow> rows = std::move(current).Value();
+  rows.insert(rows.end(), preview.Rows.begin() + static_cast<std::ptrdiff_t>(rows.size()),
+              preview.Rows.end());
+  return ReplaceBackedUp(store, rows, ChangeKind::Import);
+}
+
+Status ExportHistory(HistoryStore& store, const std::filesystem::path& target) {
+  if (Status allowed = CheckOutputTarget(target, store.File()); !allowed)
+    return Fail(allowed.Error() + "; nothing was written");
+  Result<std::vector<DrawRow>> rows = store.Current();
+  if (!rows) return Fail(rows.Error());
+  return WriteFileDurably(target, FormatHistoryCsv(*rows, IsoDateOfDraw));
+}
+
+std::vector<BackupEntry> ListBackupEntries(const std::filesystem::path& storeFile) {
+  std::vector<BackupEntry> out;
+  const std::filesystem::path folder = BackupFolderOf(storeFile);
+  for (const std::string& name : ListBackups(folder)) {
+    BackupEntry entry{name, {}, 0, {}};
+    Result<StoredHistory> copy = ReadStore(folder / name);
+    if (!copy) {
+      entry.Problem = copy.Error();
+    } else {
+      entry.Draws = static_cast<int>(copy->Rows.size());
+      entry.LastDate = IsoDateOfDraw(entry.Draws - 1);
+    }
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+Result<std::vector<DrawRow>> ReadBackup(const std::filesystem::path& storeFile,
+                                        const std::string& name) {
+  if (!IsBackupName(name))
+    return Fail("'" + name + "' is not the name of a backup (see pentivo-data backups)");
+  const std::filesystem::path file = BackupFolderOf(storeFile) / name;
+  Result<StoredHistory> copy = ReadStore(file);
+  if (!copy) return Fail("the backup " + name + " cannot be read (" + copy.Error() + ")");
+  if (!copy->Exists) return Fail("there is no backup " + file.string());
+  return std::move(copy->Rows);
+}
+
+Result<ChangeDone> RestoreHistory(HistoryStore& store, const std::vector<DrawRow>& rows) {
+  return ReplaceBackedUp(store, rows, ChangeKind::Restore);
+}
+
+Result<std::optional<UndoTarget>> NextUndo(HistoryStore& store) {
+  Result<std::vector<LogEntry>> log = store.Log();
+  if (!log) return Fail(log.Error());
+  const std::int64_t target = ChangeToUndo(*log);
+  if (target == 0) return std::optional<UndoTarget>();
+  UndoTarget out;
+  for (const LogEntry& e : *log) {
+    if (e.Change != target) continue;
+    out.Kind = e.Kind;
+    out.Time = e.Time;
+    ++out.Draws;
+  }
+  return std::optional<UndoTarget>(std::move(out));
+}
+
+Result<std::optional<UndoOutcome>> UndoLastChange(HistoryStore& store) {
+  Result<std::string> backup = MakeBackup(store);
+  if (!backup) return Fail(backup.Error());
+  Result<std::optional<UndoOutcome>> undone = store.Undo();
+  if (!undone) return Fail(undone.Error());
+  if (*undone) {
+    if (Status closed = store.Close(); !closed) return Fail(closed.Error());
+  }
+  return undone;
+}
