@@ -6,7 +6,8 @@
 Writes resources/bitmaps.cpp (the title picture "BITMAP_1", 286 x 176, and the icon
 "QX", 32 x 32, both as one 16-colour palette and one palette index per pixel) and
 resources/icons/hicolor/SIZExSIZE/apps/pentivo.png (the desktop icon at 16, 24, 32, 48,
-64, 128 and 256 pixels, each drawn at its size; the 32 one is "QX"). With --preview it
+64, 128 and 256 pixels, each drawn at its size; the 32 one is "QX"), and the same icon as
+resources/icons/hicolor/scalable/apps/pentivo.svg. With --preview it
 also writes the pictures, enlarged, as PNG files into DIR for a look.
 
 Everything is drawn here from geometry: the emblem (five drawn balls over a dithered
@@ -61,11 +62,15 @@ class Canvas:
     def get(self, x, y):
         return self.px[y][x]
 
-    def disc(self, cx, cy, r, colour):
+    def disc(self, cx, cy, r, colour, within=None):
+        """A filled disc; `within` (cx, cy, r) keeps it inside another disc."""
         for y in range(int(cy - r) - 1, int(cy + r) + 2):
             for x in range(int(cx - r) - 1, int(cx + r) + 2):
-                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
-                    self.set(x, y, colour)
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 > r * r:
+                    continue
+                if within and (x + 0.5 - within[0]) ** 2 + (y + 0.5 - within[1]) ** 2 > within[2] ** 2:
+                    continue
+                self.set(x, y, colour)
 
     def stroke(self, points, r, colour, dx=0, dy=0):
         """A round pen of radius r along a polyline."""
@@ -120,9 +125,10 @@ DIGITS = {
 }
 
 
-# A taller "5" for the 24-pixel icon, where the doubled one does not fit its disc.
+# A taller "5" for the 24-pixel icon, where the doubled one does not fit its disc. Its
+# corners are square and its foot flat: a rounded foot reads as an "S" at this size.
 TALL_DIGITS = {
-    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "5": ["#####", "#....", "#....", "####.", "....#", "....#", "####."],
 }
 
 
@@ -142,7 +148,7 @@ def number(canvas, text, cx, cy, scale, colour, digits=DIGITS):
 
 
 def ball(canvas, cx, cy, r, body, rim, label, label_colour, digit_scale=2, outline=1,
-         shadow=(2, 3), digits=DIGITS):
+         shadow=(2, 3), digits=DIGITS, body_in_rim=False, label_nudge=0.5):
     """A lottery ball lit from the upper left: outline, rim, body, label disc, gloss.
 
     digit_scale 0 draws the label with a round pen, for sizes where a blocky digit
@@ -150,13 +156,17 @@ def ball(canvas, cx, cy, r, body, rim, label, label_colour, digit_scale=2, outli
     canvas.disc(cx + shadow[0], cy + shadow[1], r + outline, NIGHT)  # shadow on the sky
     canvas.disc(cx, cy, r + outline, BLACK)
     canvas.disc(cx, cy, r, rim)
-    canvas.disc(cx - r * 0.12, cy - r * 0.12, r * 0.86, body)
+    # The body is lit off-centre; body_in_rim keeps it inside the rim, where a disc centred
+    # between pixels would otherwise break the outline (the icon; the title keeps its look).
+    canvas.disc(cx - r * 0.12, cy - r * 0.12, r * 0.86, body,
+                within=(cx, cy, r) if body_in_rim else None)
     # The gloss sits clear of the label disc, between it and the rim.
     canvas.disc(cx - r * 0.53, cy - r * 0.53, max(0.75, r * 0.13), WHITE)
     if label:
         canvas.disc(cx, cy, r * 0.52, WHITE)
         if digit_scale:
-            number(canvas, label, cx + 0.5, cy + 0.5, digit_scale, label_colour, digits)
+            number(canvas, label, cx + label_nudge, cy + label_nudge, digit_scale, label_colour,
+                   digits)
         else:
             stroked_five(canvas, cx, cy, r * 0.52 * 1.3, label_colour)
 
@@ -318,13 +328,68 @@ def icon(size=32):
                     continue
             c.set(x, y, DEEP if dither(y / last, x, y) else NIGHT)
     digit_scale = 1 if size < 32 else 2 if size < 48 else 3 if size < 64 else 0
-    # 32 is the window icon as it always was, centred on a pixel; the other sizes are
-    # centred between pixels, which keeps their rims free of lone pixels.
-    centre = last / 2 if size == 32 else size / 2
+    # Centred between pixels: a disc centred on a pixel puts one lone pixel on its rim at
+    # each of the four compass points.
+    centre = size / 2
     ball(c, centre, centre, 13 * s, RED, DARK_RED, "5", BLACK, digit_scale=digit_scale,
          outline=max(1, round(s)), shadow=(2 * s, 3 * s),
-         digits=TALL_DIGITS if size == 24 else DIGITS)
+         digits=TALL_DIGITS if size == 24 else DIGITS, body_in_rim=True,
+         # A digit of an even number of pixels sits exactly on a centre between pixels.
+         label_nudge=0 if digit_scale == 2 else 0.5)
     return c
+
+
+def svg_icon():
+    """The desktop icon as a scalable picture: the same tile, ball and round-pen 5 as
+    icon(), on a 256-unit grid, with the sky's dither as a smooth blend."""
+    size, s = 256, 256 / 32
+    centre, r, outline = size / 2, 13 * s, s
+    corner = 4 * s
+
+    def rgb(index):
+        return "#%02x%02x%02x" % PALETTE[index]
+
+    def circle(cx, cy, radius, colour, extra=""):
+        return '  <circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"%s/>' % (cx, cy, radius, rgb(colour), extra)
+
+    h = r * 0.52 * 1.3
+    w, pen = h * 0.62, h * 0.085
+    left, top = centre - w / 2, centre - h / 2
+    ry, rx = h * 0.31, w * 0.52
+    bowl_x, bowl_y = left + w * 0.46, top + h - ry - pen
+    stem = [(left + w, top + pen), (left + pen, top + pen), (left + pen * 0.6, top + h * 0.45)]
+    bowl = [(left + pen * 0.6, top + h * 0.45)] + arc(bowl_x, bowl_y, rx, ry, 118, -150, 60)
+
+    def path(points):
+        return "M" + " L".join("%.2f,%.2f" % p for p in points)
+
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        "<!-- Generated by tools/make_art.py: do not edit; change the script and run it again. -->",
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+        % (size, size, size, size),
+        "  <defs>",
+        '    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">',
+        '      <stop offset="0" stop-color="%s"/>' % rgb(NIGHT),
+        '      <stop offset="1" stop-color="%s"/>' % rgb(DEEP),
+        "    </linearGradient>",
+        '    <clipPath id="rim"><circle cx="%.2f" cy="%.2f" r="%.2f"/></clipPath>' % (centre, centre, r),
+        "  </defs>",
+        '  <rect width="%d" height="%d" rx="%.2f" fill="url(#sky)"/>' % (size, size, corner),
+        circle(centre + 2 * s, centre + 3 * s, r + outline, NIGHT),
+        circle(centre, centre, r + outline, BLACK),
+        circle(centre, centre, r, DARK_RED),
+        circle(centre - r * 0.12, centre - r * 0.12, r * 0.86, RED, ' clip-path="url(#rim)"'),
+        circle(centre - r * 0.53, centre - r * 0.53, r * 0.13, WHITE),
+        circle(centre, centre, r * 0.52, WHITE),
+        '  <g fill="none" stroke="%s" stroke-width="%.2f" stroke-linecap="round" '
+        'stroke-linejoin="round">' % (rgb(BLACK), 2 * pen),
+        '    <path d="%s"/>' % path(stem),
+        '    <path d="%s"/>' % path(bowl),
+        "  </g>",
+        "</svg>",
+    ]
+    return "\n".join(lines) + "\n"
 
 
 def png(path, canvas, scale=1, alpha=False):
@@ -426,6 +491,10 @@ def main(argv):
         folder = os.path.join(ROOT, "resources", "icons", "hicolor", "%dx%d" % (size, size), "apps")
         os.makedirs(folder, exist_ok=True)
         png(os.path.join(folder, "pentivo.png"), canvas, alpha=True)
+    scalable = os.path.join(ROOT, "resources", "icons", "hicolor", "scalable", "apps")
+    os.makedirs(scalable, exist_ok=True)
+    with open(os.path.join(scalable, "pentivo.svg"), "w") as f:
+        f.write(svg_icon())
     if preview:
         os.makedirs(preview, exist_ok=True)
         png(os.path.join(preview, "title.png"), title, 3)
