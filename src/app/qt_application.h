@@ -3,8 +3,8 @@
 #include <string>
 
 // Runs the program on Qt: the display check, the single-instance lock, the
-// application object, the main window and the message loop. The arguments are
-// ignored: the program has no command line. Returns the exit code.
+// application object, the main window and the message loop. The options were read
+// already (ParseProgramArgs); Qt is given none of them. Returns the exit code.
 int RunQtApplication(int argc, char** argv);
 
 // What the program sets on its application object before any widget exists: name,

@@ -6,7 +6,27 @@
 #include "shell/application.h"
 #include "store/data_files.h"
 
+namespace {
+
+// The folder --data-dir named; empty for the user's own. Written once, before the
+// store is opened, and read by every later look-up.
+std::filesystem::path& ChosenFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+}  // namespace
+
+void UseDataFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  // Absolute: the lock and the backups name the folder, whatever the working folder.
+  const std::filesystem::path whole =
+      folder.empty() ? folder : std::filesystem::absolute(folder, ec);
+  ChosenFolder() = ec ? folder : whole;
+}
+
 std::filesystem::path UserStoreFile() {
+  if (!ChosenFolder().empty()) return ChosenFolder() / "draws.sqlite";
   if (QCoreApplication::applicationName() != QLatin1String(TAnalyzerApp::Name))
     QCoreApplication::setApplicationName(QLatin1String(TAnalyzerApp::Name));
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

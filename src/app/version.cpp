@@ -13,10 +13,6 @@ std::string VersionLine(std::string_view program) {
   return Concat({program, " (Veltora 'Pentivo' Lottery Analyzer) ", ProgramVersion});
 }
 
-bool AsksForVersion(int argc, char** argv) {
-  return argc >= 2 && std::string_view(argv[1]) == "--version";
-}
-
 int PrintVersion(std::string_view program) {
   std::puts(VersionLine(program).c_str());
   return 0;

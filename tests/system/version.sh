@@ -1,7 +1,7 @@
 #!/bin/bash
 # Every program answers --version with its name and the version of CMake's project(),
-# on stdout, with 0 and without a display; the program itself still ignores every
-# other argument.
+# on stdout, with 0 and without a display (command_line.sh covers the rest of the
+# program's command line).
 #
 #   version.sh DIR_OF_PENTIVO
 set -u
@@ -35,21 +35,9 @@ expect_version() {
 }
 
 expect_version pentivo --version
-expect_version pentivo --version --anything-after-it
 expect_version pentivo-render --version
 expect_version pentivo-data --version
 [ -x "$dir/pentivo-report" ] && expect_version pentivo-report --version
-
-# Any other argument leaves the program to start as usual: here, with no display, it
-# ends at the display check rather than at a usage message.
-for args in "--help" "-v" "version" "--versions"; do
-  # shellcheck disable=SC2086
-  "$dir/pentivo" $args >"$work/out" 2>"$work/err"
-  status=$?
-  [ "$status" -eq 1 ] || fail "pentivo $args: ended with $status, not as a start without a display"
-  grep -q "display" "$work/err" || fail "pentivo $args: said \"$(cat "$work/err")\""
-  [ -s "$work/out" ] && fail "pentivo $args: printed \"$(cat "$work/out")\""
-done
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all passed: version $version"
