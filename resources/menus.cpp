@@ -91,7 +91,11 @@ std::vector<MenuResource> MakeMenus() {
                           Item("Skipping Habit Table Help", Cmd::HelpSkipping),
                           Item("Archives and Trend Graph Help", Cmd::HelpArchives),
                           Item("Enter New or Change Old Data Help", Cmd::HelpEnterData),
-                          Item("Random Generator Help", Cmd::HelpRandom)})}});
+                          Item("Random Generator Help", Cmd::HelpRandom),
+                          // The screens added since have their entries here too, with the
+                          // command of their own help item.
+                          Item("Chance Check Help", ChanceCmd::HelpChance),
+                          Item("Backtest of Rules Help", ChanceCmd::HelpBacktest)})}});
   menus.push_back({"menu1", {HelpItem("Frequency Analyzer Help", Cmd::HelpFrequency)}});
   menus.push_back(
       {"menu2", {NumberToTest(), HelpItem("Regression Analyzer Help", Cmd::HelpRegression)}});

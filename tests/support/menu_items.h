@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "chance/chance_commands.h"
 #include "shell/commands.h"
 
 // The menu items that gray and come back together.
@@ -10,6 +11,8 @@
 inline std::vector<int> MainMenuItems() {
   std::vector<int> ids{Cmd::About};
   for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) ids.push_back(id);
+  ids.push_back(ChanceCmd::HelpChance);
+  ids.push_back(ChanceCmd::HelpBacktest);
   return ids;
 }
 

@@ -25,7 +25,8 @@ class StatisticsMenu : public ProgramTest {
 
 // The main menu's items that gray while a screen is open.
 std::vector<int> GrayedWhileOpen() {
-  std::vector<int> ids = {Cmd::About, ChanceCmd::OpenChanceCheck, ChanceCmd::OpenBacktest};
+  std::vector<int> ids = {Cmd::About, ChanceCmd::OpenChanceCheck, ChanceCmd::OpenBacktest,
+                          ChanceCmd::HelpChance, ChanceCmd::HelpBacktest};
   for (int id = Cmd::HelpFirst; id <= Cmd::HelpLast; ++id) ids.push_back(id);
   return ids;
 }

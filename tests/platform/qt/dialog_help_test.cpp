@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/program_screens.h"
+#include "chance/chance_commands.h"
 #include "gui_fixture.h"
 #include "platform/window/dialog_layout.h"
 #include "platform/window/dialog_resource.h"
@@ -35,6 +36,8 @@ const std::vector<HelpItemCase>& HelpItems() {
       {"main", {}, Screen::Main, Cmd::HelpArchives, "DIALOG_8"},
       {"main", {}, Screen::Main, Cmd::HelpSkipping, "DIALOG_9"},
       {"main", {}, Screen::Main, Cmd::HelpRandom, "DIALOG_0"},
+      {"main", {}, Screen::Main, ChanceCmd::HelpChance, "DIALOG_C"},
+      {"main", {}, Screen::Main, ChanceCmd::HelpBacktest, "DIALOG_B"},
       // Each screen's own Help item.
       {"frequency", {Cmd::OpenFrequency}, Screen::Frequency, Cmd::HelpFrequency, "DIALOG_1"},
       {"regression", {Cmd::OpenRegression}, Screen::Regression, Cmd::HelpRegression, "DIALOG_2"},
