@@ -1,5 +1,6 @@
 #include "dates/date_screen.h"
 
+#include "dates/date_navigation.h"
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
 #include "draw/primitives.h"
@@ -54,6 +55,12 @@ constexpr int DayFrameBottom = 80;
 constexpr int DayTextX = -12;
 constexpr int DayTextY = 60;
 constexpr int DayFrameWidth = 3;
+
+// A click chooses the day whose cell it lands in: between the grid's lines, the six
+// day rows below the weekday header.
+constexpr int FirstDayRowTop = GridTop + 2 * BandHeight;
+constexpr int DayRows = 6;
+constexpr int Columns = 7;
 
 }  // namespace
 
@@ -142,6 +149,18 @@ bool TDateScreen::KeyDown(Key key) {
     return true;
   }
   return false;
+}
+
+void TDateScreen::LButtonDown(int x, int y) {
+  if (x < GridLeft || y < FirstDayRowTop) return;
+  const int c = (x - GridLeft) / ColumnWidth;
+  const int r = (y - FirstDayRowTop) / BandHeight;
+  if (c >= Columns || r >= DayRows) return;
+  const DrawDate date = DrawDateOf(SelectedDraw);
+  const int day =
+      MonthGridOf(date.Month, date.Year)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  if (day == 0) return;
+  if (const std::optional<int> index = DrawOnDayOfMonth(SelectedDraw, day)) ChooseDateOf(*index);
 }
 
 std::string TDateScreen::ScreenText() const {

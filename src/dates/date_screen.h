@@ -17,6 +17,9 @@ class TDateScreen : public TMainWindow {
   // The arrows, Home and End press the navigation buttons: Left and Right one draw,
   // Up and Down eight, Home and End the first and last entered draw.
   bool KeyDown(Key key) override;
+  // A click on a day of the calendar that has a draw chooses that draw, within the
+  // same bounds as the navigation buttons; other clicks do nothing.
+  void LButtonDown(int x, int y) override;
   std::string ScreenText() const override;
 
  protected:

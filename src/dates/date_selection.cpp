@@ -73,6 +73,24 @@ DateChoice Navigate(const DateChoice& choice, ChoiceKind kind, int id) {
   return choice;
 }
 
+std::optional<DateChoice> ChooseDraw(const DateChoice& choice, ChoiceKind kind, int index) {
+  DateChoice c = choice;
+  switch (kind) {
+    case ChoiceKind::Archive:
+      if (index < 0 || index > c.Limit - 1) return std::nullopt;
+      c.Selected = index;
+      return c;
+    case ChoiceKind::Entry: {
+      const int row = index - c.EntryCount + NextDrawRow;
+      if (row < 1 || row > NextDrawRow) return std::nullopt;
+      c.Row = row;
+      c.Selected = index;
+      return c;
+    }
+  }
+  return std::nullopt;
+}
+
 DateChoice AfterStored(const DateChoice& choice, int row, int drawCount) {
   DateChoice c = choice;
   c.Row = row == NextDrawRow ? RecentSpan : row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The draw chosen on the date-selection screens, read by the screens opened from them.
 extern std::int16_t SelectedDraw;    // draw index of the chosen draw
@@ -27,6 +28,11 @@ enum class ChoiceKind {
 // move saturates at the bounds of the choice; a command the screen lacks (1025 and
 // the menus on screen 7) leaves it as it is.
 DateChoice Navigate(const DateChoice& choice, ChoiceKind kind, int id);
+
+// The choice with draw `index` chosen directly (a click on its day in the calendar),
+// within the same bounds as navigation: nullopt when the screen's navigation could not
+// reach that draw (beyond the history, before the entry screen's 208 draws).
+std::optional<DateChoice> ChooseDraw(const DateChoice& choice, ChoiceKind kind, int index);
 
 // The choice of screen 7 after the draw of `row` was stored and the history holds
 // `drawCount` draws: it follows the stored draw, so a stored next draw stays chosen

@@ -41,6 +41,23 @@ constexpr std::array<ScheduleOffset, 4> FourWeekly = {{
 
 }  // namespace
 
+std::optional<int> DrawOnDayOfMonth(int index, int day) {
+  const DrawDate shown = DrawDateOf(index);
+  // Dates rise with the index, so the month's draws are the run around `index`.
+  const auto sameMonth = [&shown](int i) {
+    const DrawDate d = DrawDateOf(i);
+    return d.Month == shown.Month && d.Year == shown.Year;
+  };
+  if (day < shown.Day) {
+    for (int i = index - 1; i >= 0 && sameMonth(i); --i)
+      if (DrawDateOf(i).Day == day) return i;
+  } else {
+    for (int i = index; i <= LastCalendarIndex && sameMonth(i); ++i)
+      if (DrawDateOf(i).Day == day) return i;
+  }
+  return std::nullopt;
+}
+
 int DaysInMonth(int month, int year, LeapRule rule) {
   if (month == 2 && IsLeap(year, rule)) return 29;
   return MonthLengths[static_cast<std::size_t>(month)];

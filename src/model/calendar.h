@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,12 @@ extern const std::array<std::string_view, 7> WeekdayNames;
 extern const std::array<std::string_view, 13> MonthNames;
 
 // The draw with index 0..19055 (index 0: Friday October 4, 1991).
+constexpr int LastCalendarIndex = 19055;
 DrawDate DrawDateOf(int index);
+
+// The index of the draw on `day` of the month in which draw `index` falls (the month a
+// date screen shows), or nullopt when no draw of the schedule falls on that day.
+std::optional<int> DrawOnDayOfMonth(int index, int day);
 
 int DaysInMonth(int month, int year, LeapRule rule);
 
