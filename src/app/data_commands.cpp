@@ -90,7 +90,7 @@ int Import(const Context& c, const std::filesystem::path& source, bool replace, 
     return 0;
   }
   Result<ChangeDone> done =
-      ApplyImport(store, *preview, replace ? ImportChoice::Replace : ImportChoice::AddNew);
+      ApplyImport(store, *preview, replace ? ImportChoice::Replace : ImportChoice::Import);
   if (!done) return c.Fail(done.Error());
   if (replace || !done->Existed)
     c.Out << "replaced the history: " << Counts(done->Diff);

@@ -40,16 +40,26 @@ std::string Quote(std::string_view field) {
 
 }  // namespace
 
-Result<std::vector<DrawRow>> ParseHistoryCsv(std::string_view text,
-                                             const DrawDateFormatter& dateOf) {
-  std::vector<DrawRow> rows;
-  auto fail = [](int line, const std::string& message) -> Result<std::vector<DrawRow>> {
-    return Fail(line > 0 ? "line " + std::to_string(line) + ": " + message : message);
+CsvCheck CheckHistoryCsv(std::string_view text, const DrawDateFormatter& dateOf,
+                         std::size_t maxProblems) {
+  CsvCheck out;
+  std::vector<DrawRow>& rows = out.Rows;
+  // Returns false when no more problems are wanted: the rest is not looked at.
+  auto problem = [&](int line, const std::string& message) {
+    if (out.Problems.size() == maxProblems) {
+      out.More = true;
+      return false;
+    }
+    out.Problems.push_back(line > 0 ? "line " + std::to_string(line) + ": " + message : message);
+    return true;
   };
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   bool exported = false;
   bool sawContent = false;
   int lineNumber = 0;
+  // The index the next line's draw stands for: a bad line still takes its place, so
+  // one doubled or missing draw is one problem, not one on every later line.
+  int index = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t newline = text.find('\n', pos);
@@ -57,11 +67,18 @@ Result<std::vector<DrawRow>> ParseHistoryCsv(std::string_view text,
         pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
     pos = newline == std::string_view::npos ? text.size() : newline + 1;
     ++lineNumber;
-    if (raw.size() > CsvLineLimit)
-      return fail(lineNumber, "longer than " + std::to_string(CsvLineLimit) + " bytes");
+    if (raw.size() > CsvLineLimit) {
+      if (!problem(lineNumber, "longer than " + std::to_string(CsvLineLimit) + " bytes")) break;
+      ++index;
+      continue;
+    }
     const std::string_view line = Trim(raw);
     if (line.empty()) continue;
-    if (line.find('\0') != std::string_view::npos) return fail(lineNumber, "holds a NUL character");
+    if (line.find('\0') != std::string_view::npos) {
+      if (!problem(lineNumber, "holds a NUL character")) break;
+      ++index;
+      continue;
+    }
     if (!sawContent) {
       sawContent = true;
       if (line == CsvHeader) {
@@ -71,48 +88,75 @@ Result<std::vector<DrawRow>> ParseHistoryCsv(std::string_view text,
     }
     const auto fields = SplitFields(line);
     const std::size_t expected = exported ? 7 : 5;
-    if (fields.size() != expected)
-      return fail(lineNumber,
-                  std::to_string(fields.size()) + " fields, expected " + std::to_string(expected));
-    const int index = static_cast<int>(rows.size());
-    if (index >= HistoryCapacity)
-      return fail(lineNumber,
-                  "too many draws: at most " + std::to_string(HistoryCapacity) + " fit");
+    auto bad = [&](const std::string& message) { return problem(lineNumber, message); };
+    if (fields.size() != expected) {
+      if (!bad(std::to_string(fields.size()) + " fields, expected " + std::to_string(expected)))
+        break;
+      ++index;
+      continue;
+    }
+    if (index >= HistoryCapacity) {
+      bad("too many draws: at most " + std::to_string(HistoryCapacity) + " fit");
+      break;
+    }
+    const int at = index++;
     std::size_t first = 0;
     if (exported) {
       long draw = 0;
-      if (!ParseInt(fields[0], draw))
-        return fail(lineNumber, "draw " + Quote(fields[0]) + " is not a number");
-      if (draw != index) {
-        const std::string what = draw < index ? "doubled or out of order" : "missing before it";
-        return fail(lineNumber, "draw " + std::to_string(draw) + " where draw " +
-                                    std::to_string(index) + " was expected (a draw is " + what +
-                                    ")");
+      if (!ParseInt(fields[0], draw)) {
+        if (!bad("draw " + Quote(fields[0]) + " is not a number")) break;
+        continue;
       }
-      const std::string date = dateOf(index);
-      if (fields[1] != date)
-        return fail(lineNumber, "date " + Quote(fields[1]) + " is not the date of draw " +
-                                    std::to_string(index) + " (" + date + ")");
+      if (draw != at) {
+        const std::string what = draw < at ? "doubled or out of order" : "missing before it";
+        if (!bad("draw " + std::to_string(draw) + " where draw " + std::to_string(at) +
+                 " was expected (a draw is " + what + ")"))
+          break;
+        if (draw >= 0 && draw < HistoryCapacity) index = static_cast<int>(draw) + 1;
+        continue;
+      }
+      const std::string date = dateOf(at);
+      if (fields[1] != date) {
+        if (!bad("date " + Quote(fields[1]) + " is not the date of draw " + std::to_string(at) +
+                 " (" + date + ")"))
+          break;
+        continue;
+      }
       first = 2;
     }
     DrawRow row{};
-    for (std::size_t j = 0; j < 5; ++j) {
+    std::string wrong;
+    for (std::size_t j = 0; j < 5 && wrong.empty(); ++j) {
       long v = 0;
       const std::string_view field = fields[first + j];
-      if (!ParseInt(field, v)) return fail(lineNumber, Quote(field) + " is not a number");
-      if (v < 1 || v > 35)
-        return fail(lineNumber, std::to_string(v) + " is not a number from 1 to 35");
-      row[j] = static_cast<std::uint8_t>(v);
-      for (std::size_t k = 0; k < j; ++k)
-        if (row[k] == row[j])
-          return fail(lineNumber, std::to_string(v) + " appears twice in one draw");
+      if (!ParseInt(field, v)) {
+        wrong = Quote(field) + " is not a number";
+      } else if (v < 1 || v > 35) {
+        wrong = std::to_string(v) + " is not a number from 1 to 35";
+      } else {
+        row[j] = static_cast<std::uint8_t>(v);
+        for (std::size_t k = 0; k < j; ++k)
+          if (row[k] == row[j]) wrong = std::to_string(v) + " appears twice in one draw";
+      }
     }
-    rows.push_back(row);
+    if (!wrong.empty()) {
+      if (!bad(wrong)) break;
+      continue;
+    }
+    if (out.Problems.empty()) rows.push_back(row);
   }
-  if (static_cast<int>(rows.size()) < RecentSpan)
-    return fail(0, "too few draws: " + std::to_string(rows.size()) + ", at least " +
-                       std::to_string(RecentSpan) + " are needed");
-  return rows;
+  if (out.Problems.empty() && static_cast<int>(rows.size()) < RecentSpan)
+    problem(0, "too few draws: " + std::to_string(rows.size()) + ", at least " +
+                   std::to_string(RecentSpan) + " are needed");
+  if (!out.Problems.empty()) rows.clear();
+  return out;
+}
+
+Result<std::vector<DrawRow>> ParseHistoryCsv(std::string_view text,
+                                             const DrawDateFormatter& dateOf) {
+  CsvCheck check = CheckHistoryCsv(text, dateOf, 1);
+  if (!check.Problems.empty()) return Fail(check.Problems.front());
+  return std::move(check.Rows);
 }
 
 std::string FormatHistoryCsv(std::span<const DrawRow> rows, const DrawDateFormatter& dateOf) {

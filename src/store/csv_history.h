@@ -21,6 +21,17 @@ constexpr std::size_t CsvLineLimit = 1024;
 // The calendar date of a draw index as YYYY-MM-DD.
 using DrawDateFormatter = std::function<std::string(int index)>;
 
+// Every line checked: the draws when all are good, else none and the problems in file
+// order ("line 12: ...", or a whole-file problem), at most `maxProblems` of them (More
+// says the file has further ones, which were not looked for).
+struct CsvCheck {
+  std::vector<DrawRow> Rows;
+  std::vector<std::string> Problems;
+  bool More = false;
+};
+CsvCheck CheckHistoryCsv(std::string_view text, const DrawDateFormatter& dateOf,
+                         std::size_t maxProblems);
+
 // The draws, or the first problem: "line 12: ..." or a whole-file problem.
 Result<std::vector<DrawRow>> ParseHistoryCsv(std::string_view text,
                                              const DrawDateFormatter& dateOf);

@@ -62,20 +62,28 @@ Result<ImportPreview> PreviewImport(HistoryStore& store, std::vector<DrawRow> ro
   return out;
 }
 
+Result<CsvCheck> CheckImportFile(const std::filesystem::path& source, std::size_t maxProblems) {
+  Result<std::string> text = ReadBoundedFile(source, ImportSizeLimit);
+  if (!text) return Fail(text.Error() + "; nothing was changed");
+  return CheckHistoryCsv(*text, IsoDateOfDraw, maxProblems);
+}
+
 Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview,
                                ImportChoice choice) {
-  if (preview.Diff.Empty() ||
-      (choice == ImportChoice::AddNew && preview.StoreExists && preview.Diff.Added == 0)) {
+  if (preview.Diff.Empty() || (choice == ImportChoice::AddNew && preview.Diff.Added == 0)) {
     Result<std::vector<DrawRow>> current = store.Current();
     if (!current) return Fail(current.Error());
     return ChangeDone{{}, {}, store.Exists(), current->size()};
   }
-  if (choice == ImportChoice::Replace)
-    return ReplaceBackedUp(store, preview.Rows, ChangeKind::Replace);
-  if (!preview.StoreExists) return ReplaceBackedUp(store, preview.Rows, ChangeKind::Import);
+  if (choice != ImportChoice::AddNew)
+    return ReplaceBackedUp(
+        store, preview.Rows,
+        choice == ImportChoice::Replace ? ChangeKind::Replace : ChangeKind::Import);
   Result<std::vector<DrawRow>> current = store.Current();
   if (!current) return Fail(current.Error());
   std::vector<DrawRow> rows = std::move(current).Value();
+  // The history the preview was made on may have grown since; then there is less to add.
+  if (rows.size() >= preview.Rows.size()) return ChangeDone{{}, {}, store.Exists(), rows.size()};
   rows.insert(rows.end(), preview.Rows.begin() + static_cast<std::ptrdiff_t>(rows.size()),
               preview.Rows.end());
   return ReplaceBackedUp(store, rows, ChangeKind::Import);

@@ -7,6 +7,7 @@
 
 #include "base/result.h"
 #include "model/draw_history.h"
+#include "store/csv_history.h"
 #include "store/history_diff.h"
 #include "store/history_store.h"
 
@@ -24,6 +25,9 @@ Result<std::vector<std::string>> OpenForOperation(HistoryStore& store);
 
 // The draws of a file to import, every line checked: the first problem fails it.
 Result<std::vector<DrawRow>> ReadImportFile(const std::filesystem::path& source);
+// The same checks for a preview that shows every problem by line (at most
+// `maxProblems`); fails only when the file cannot be read at all.
+Result<CsvCheck> CheckImportFile(const std::filesystem::path& source, std::size_t maxProblems);
 
 // What importing `rows` over the current history would do, before anything is written.
 struct ImportPreview {
@@ -45,14 +49,15 @@ struct ChangeDone {
 };
 
 enum class ImportChoice {
-  // The stored draws stay as they are and the file's draws after them are added (over
-  // the delivered history the file's draws are taken whole, as nothing of the user's
-  // can be lost).
+  // The stored draws stay as they are and the file's draws after them are added.
   AddNew,
-  // The file's draws become the history.
+  // The file's draws become the history, logged as a replace.
   Replace,
+  // The data tool's import: the file's draws become the history, logged as an import.
+  // Its caller has made sure that this rewrites none of the user's own draws (it adds
+  // to them, or stands in for the delivered history, which is always there to come back to).
+  Import,
 };
-
 // Backs the history up, then writes the import and closes the store. Writes nothing
 // (and answers an empty diff) when it would change nothing.
 Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview,

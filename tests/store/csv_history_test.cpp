@@ -95,6 +95,48 @@ TEST(CsvHistory, RejectsMalformedRowsWithTheirLineNumber) {
   }
 }
 
+// A preview lists every bad line: a missing or doubled draw is one problem, not one
+// on each line after it, and a file with many stops being read at the limit.
+TEST(CsvHistory, ACheckListsEveryBadLineOnce) {
+  std::string text = FormatHistoryCsv(RandomDraws(300, 3), FakeDate);
+  auto setLine = [&text](int line, const std::string& content) {
+    std::size_t at = 0;
+    for (int i = 1; i < line; ++i) at = text.find('\n', at) + 1;
+    text.replace(at, text.find('\n', at) - at, content);
+  };
+  auto lineStart = [&text](int line) {
+    std::size_t at = 0;
+    for (int i = 1; i < line; ++i) at = text.find('\n', at) + 1;
+    return at;
+  };
+  setLine(5, "3,D3,1,2,3,4,99");        // a number out of range
+  setLine(100, "98,D98,1,2");           // short
+  setLine(200, "198,D198,7,7,8,9,10");  // a number twice
+  // Line 40 (draw 38) twice, then line 150 (draw 147 after it) gone.
+  const std::size_t doubled = lineStart(40);
+  text.insert(doubled, text.substr(doubled, lineStart(41) - doubled));
+  const std::size_t gone = lineStart(150);
+  text.erase(gone, lineStart(151) - gone);
+  const CsvCheck check = CheckHistoryCsv(text, FakeDate, 10);
+  EXPECT_TRUE(check.Rows.empty());
+  EXPECT_FALSE(check.More);
+  ASSERT_EQ(check.Problems.size(), 5U) << Concat({check.Problems.back()});
+  EXPECT_EQ(check.Problems[0], "line 5: 99 is not a number from 1 to 35");
+  EXPECT_EQ(check.Problems[1],
+            "line 41: draw 38 where draw 39 was expected (a draw is doubled or out of order)");
+  EXPECT_EQ(check.Problems[2], "line 101: 4 fields, expected 7");
+  EXPECT_EQ(check.Problems[3],
+            "line 150: draw 148 where draw 147 was expected (a draw is missing before it)");
+  EXPECT_EQ(check.Problems[4], "line 200: 7 appears twice in one draw");
+
+  const CsvCheck first = CheckHistoryCsv(text, FakeDate, 2);
+  EXPECT_EQ(first.Problems.size(), 2U);
+  EXPECT_TRUE(first.More);
+  const auto parsed = ParseHistoryCsv(text, FakeDate);
+  ASSERT_FALSE(parsed.Ok());
+  EXPECT_EQ(parsed.Error(), check.Problems[0]);
+}
+
 TEST(CsvHistory, TooManyDrawsStopsAtTheFirstLineBeyondCapacity) {
   const auto parsed = ParseHistoryCsv(PlainRows(HistoryCapacity + 2), FakeDate);
   ASSERT_FALSE(parsed.Ok());
