@@ -53,7 +53,7 @@ BacktestLines BacktestTexts(const Backtest& b, int rule) {
            " matches a draw; random picks " + FormatFixed(res.Expected, 4);
   t.Test = "z = " + FormatFixed(res.Z, 2) + ", p " + FormatP(res.P) +
            "; after Holm's adjustment for 12 rules p " + FormatP(res.PHolm);
-  const int found = FirstHolmSignificant(b);
+  const int found = StrongestHolmSignificant(b);
   if (found < 0) {
     t.Verdict = "No rule beats random picks once twelve rules are allowed for.";
   } else {

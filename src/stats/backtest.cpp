@@ -7,6 +7,8 @@
 
 #include "screens/overdue_analysis.h"
 #include "stats/fair_game.h"
+#include "stats/family_laws.h"
+#include "stats/match_sum.h"
 
 namespace {
 
@@ -103,16 +105,25 @@ void Add(Counts& count, const DrawRow& row, int by) {
 
 void Summarise(Backtest& b) {
   std::array<double, RuleCount> p{};
+  // Every rule is tested on the same draws, so one law serves all twelve.
+  const MatchSumLaw law = SumOfMatches(static_cast<int>(b.Matches[0].size()));
   for (std::size_t r = 0; r < RuleCount; ++r) {
     RuleResult& res = b.Results[r];
     res.Expected = Fair::MatchMean;
     res.Draws = static_cast<int>(b.Matches[r].size());
-    for (std::uint8_t m : b.Matches[r]) res.Matches += m;
+    res.Band = WholeCurveBand(res.Draws);
+    // In sevenths, so the running sum is whole.
+    long long sum7 = 0;
+    for (std::uint8_t m : b.Matches[r]) {
+      res.Matches += m;
+      sum7 += 7 * m - 5;
+      if (std::fabs(static_cast<double>(sum7)) > 7 * res.Band) res.Inside = false;
+    }
     if (res.Draws > 0) {
       res.Mean = static_cast<double>(res.Matches) / res.Draws;
       res.Sd = std::sqrt(Fair::MatchVariance / res.Draws);
       res.Z = (res.Mean - res.Expected) / res.Sd;
-      res.P = TwoSidedNormalP(res.Z);
+      res.P = MatchSumP(law, res.Matches);
     }
     p[r] = res.P;
   }
@@ -186,9 +197,30 @@ std::uint64_t PickDirectly(std::span<const DrawRow> before, const Rule& rule) {
   return TopFive(key, 0);
 }
 
-int FirstHolmSignificant(const Backtest& b) {
-  for (std::size_t r = 0; r < RuleCount; ++r)
-    if (b.Results[r].Draws > 0 && b.Results[r].PHolm * 100 < HolmLevelPercent)
-      return static_cast<int>(r);
-  return -1;
+double WholeCurveBand(int draws) {
+  return Fair::WholeCurveBand * std::sqrt(std::max(draws, 0) * Fair::MatchVariance);
+}
+
+int StrongestRule(const Backtest& b) {
+  int best = -1;
+  for (std::size_t r = 0; r < RuleCount; ++r) {
+    const RuleResult& x = b.Results[r];
+    if (x.Draws == 0) continue;
+    if (best < 0) {
+      best = static_cast<int>(r);
+      continue;
+    }
+    const RuleResult& y = b.Results[static_cast<std::size_t>(best)];
+    if (x.PHolm < y.PHolm || (x.PHolm == y.PHolm && x.P < y.P) ||
+        (x.PHolm == y.PHolm && x.P == y.P && std::fabs(x.Z) > std::fabs(y.Z)))
+      best = static_cast<int>(r);
+  }
+  return best;
+}
+
+int StrongestHolmSignificant(const Backtest& b) {
+  const int best = StrongestRule(b);
+  if (best < 0 || b.Results[static_cast<std::size_t>(best)].PHolm * 100 >= HolmLevelPercent)
+    return -1;
+  return best;
 }

@@ -53,8 +53,14 @@ struct RuleResult {
   double Expected = 0;  // 5/7
   double Sd = 0;        // sqrt(450/833/T)
   double Z = 0;
-  double P = 1;      // two-sided, normal
+  // Two-sided and exact: the total of matches is a sum of T independent hypergeometric
+  // counts under a fair game, P(|S - 5T/7| >= |s - 5T/7|).
+  double P = 1;
   double PHolm = 1;  // Holm's adjustment over the twelve rules
+  // The whole-curve band: a fair rule's running sum of (matches - 5/7) stays inside
+  // +-Band over all T draws in 95 % of fair games; Inside when this one did.
+  double Band = 0;
+  bool Inside = true;
 };
 
 struct Backtest {
@@ -71,6 +77,12 @@ Backtest RunBacktest(std::span<const DrawRow> history);
 // the definition the walk-forward test keeps incrementally, for checking it.
 std::uint64_t PickDirectly(std::span<const DrawRow> before, const Rule& rule);
 
-// The index of the first rule whose adjusted p is below 0.05, or -1: whether any rule
-// beats (or trails) random picks once all twelve are allowed for.
-int FirstHolmSignificant(const Backtest& b);
+// c sqrt(T 450/833), c the 95 % point of the largest |W| of a Brownian motion on [0, 1].
+double WholeCurveBand(int draws);
+
+// The rule with the smallest adjusted p (the smallest p, the largest |z| on a tie, then
+// the first in the list), or -1 when nothing was tested.
+int StrongestRule(const Backtest& b);
+// The strongest rule when its adjusted p is below 0.05, or -1: whether any rule beats
+// (or trails) random picks once all twelve are allowed for.
+int StrongestHolmSignificant(const Backtest& b);

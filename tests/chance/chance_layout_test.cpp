@@ -104,7 +104,7 @@ TEST(BacktestTexts, DeliveredMost52) {
   const BacktestLines t = BacktestTexts(b, static_cast<int>(RuleIndex("most-52")));
   EXPECT_EQ(t.Heading, "Rule most-52: the 5 most drawn of the last 52");
   EXPECT_EQ(t.Mean, "612 draws tested: mean 0.7745 matches a draw; random picks 0.7143");
-  EXPECT_EQ(t.Test, "z = 2.03, p = 0.043; after Holm's adjustment for 12 rules p = 0.512");
+  EXPECT_EQ(t.Test, "z = 2.03, p = 0.045; after Holm's adjustment for 12 rules p = 0.536");
   EXPECT_EQ(t.Verdict, "No rule beats random picks once twelve rules are allowed for.");
 }
 
@@ -112,7 +112,8 @@ TEST(BacktestTexts, ARuleFoundEvenAfterHolmIsNamed) {
   std::vector<DrawRow> rigged(DeliveredHistory());
   for (std::size_t i = 400; i < rigged.size(); ++i) rigged[i] = {7, 8, 9, 10, 11};
   const BacktestLines t = BacktestTexts(RunBacktest(rigged), 0);
-  EXPECT_EQ(t.Verdict, "most-12 beats random picks even with twelve rules allowed for.");
+  // The strongest rule is named, not the first in the list.
+  EXPECT_EQ(t.Verdict, "most-52 beats random picks even with twelve rules allowed for.");
   EXPECT_NE(t.Test.find("p < 0.001"), std::string::npos);
   std::vector<DrawRow> few(DeliveredHistory().begin(), DeliveredHistory().begin() + 208);
   EXPECT_EQ(BacktestTexts(RunBacktest(few), 0).Verdict, "Nothing can be said about any rule yet.");

@@ -68,10 +68,16 @@ TEST(Backtest, DeliveredHistoryFigures) {
   EXPECT_EQ(most52.Matches, 474);
   EXPECT_NEAR(most52.Mean, 0.7745, 0.00005);
   EXPECT_NEAR(most52.Z, 2.03, 0.005);
-  EXPECT_NEAR(most52.P, 0.043, 0.0005);
-  EXPECT_NEAR(most52.PHolm, 0.51, 0.005);
+  // Exact: the normal law's 0.0427 is a little off.
+  EXPECT_NEAR(most52.P, 0.0447, 0.00005);
+  EXPECT_NEAR(most52.PHolm, 0.536, 0.0005);
+  // Its curve leaves the whole-curve band of 2.2414 sqrt(612 x 450/833) = 40.75.
+  EXPECT_NEAR(most52.Band, 40.75, 0.005);
+  EXPECT_FALSE(most52.Inside);
+  EXPECT_TRUE(b.Results[RuleIndex("most-12")].Inside);
+  EXPECT_EQ(StrongestRule(b), static_cast<int>(RuleIndex("most-52")));
   // Significant alone, not once the twelve rules are allowed for.
-  EXPECT_EQ(FirstHolmSignificant(b), -1);
+  EXPECT_EQ(StrongestHolmSignificant(b), -1);
 }
 
 TEST(Backtest, IncrementalPicksAreTheDefinitionAtEveryDraw) {
@@ -134,7 +140,7 @@ TEST(Backtest, AHistoryTooShortTestsNothing) {
     EXPECT_EQ(r.P, 1.0);
     EXPECT_EQ(r.PHolm, 1.0);
   }
-  EXPECT_EQ(FirstHolmSignificant(b), -1);
+  EXPECT_EQ(StrongestHolmSignificant(b), -1);
   EXPECT_EQ(RunBacktest({}).Results[0].Draws, 0);
 }
 
@@ -146,5 +152,25 @@ TEST(Backtest, ARiggedGameIsFoundEvenAfterHolm) {
   const RuleResult& most12 = b.Results[RuleIndex("most-12")];
   EXPECT_GT(most12.Z, 10);
   EXPECT_LT(most12.PHolm, 1e-10);
-  EXPECT_EQ(FirstHolmSignificant(b), static_cast<int>(RuleIndex("most-12")));
+  EXPECT_EQ(StrongestHolmSignificant(b), static_cast<int>(RuleIndex("most-12")));
+}
+
+TEST(Backtest, TheVerdictNamesTheStrongestRuleNotTheFirst) {
+  // Number 7 at 1.5 times its chance: every most-rule beats random picks, the longest
+  // window by far.
+  std::vector<DrawRow> history;
+  std::mt19937 engine(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (const DrawRow& row : RandomHistory(21, 4000)) {
+    DrawRow r = row;
+    const bool has7 = std::find(r.begin(), r.end(), 7) != r.end();
+    if (!has7 && unit(engine) < 0.5 / 6) r[0] = 7;
+    history.push_back(r);
+  }
+  const Backtest b = RunBacktest(history);
+  const RuleResult& most208 = b.Results[RuleIndex("most-208")];
+  const RuleResult& most12 = b.Results[RuleIndex("most-12")];
+  EXPECT_GT(most208.Z, most12.Z);
+  EXPECT_EQ(StrongestHolmSignificant(b), static_cast<int>(RuleIndex("most-208")));
+  EXPECT_LT(b.Results[RuleIndex("least-208")].Z, 0);
 }
