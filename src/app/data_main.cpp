@@ -7,13 +7,15 @@
 
 #include "app/data_commands.h"
 #include "app/version.h"
+#include "app/wheel_commands.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << DataUsage();
+    std::cout << DataUsage() << "\n" << WheelUsage();
     return 0;
   }
   if (args.size() == 1 && args[0] == "--version") return PrintVersion("pentivo-data");
+  if (!args.empty() && args[0] == "wheel") return RunWheelCommand(args, std::cout, std::cerr);
   return RunDataCommand(args, std::cout, std::cerr);
 }

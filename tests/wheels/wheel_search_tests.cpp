@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "wheels/wheel_bounds.h"
+#include "wheels/wheel_search.h"
+#include "wheels_support.h"
+
+namespace {
+
+NumberMask Spread(int v) {
+  // Numbers 2, 5, 8, ... 35 and then the rest: a pool that is not a run from 1.
+  NumberMask pool = 0;
+  for (int n = 2; n <= 35 && CountOf(pool) < v; n += 3) pool |= BitOf(n);
+  for (int n = 1; n <= 35 && CountOf(pool) < v; ++n) pool |= BitOf(n);
+  return pool;
+}
+
+struct Case {
+  int V;
+  Guarantee G;
+};
+
+class EveryDesign : public ::testing::TestWithParam<Case> {};
+
+// The search's answers, checked here by the plain count of common numbers and nothing
+// of the module's own check.
+TEST_P(EveryDesign, KeepsItsPromiseAndNoneBeatsTheBound) {
+  const auto [v, g] = GetParam();
+  const NumberMask pool = Spread(v);
+  WheelLimits limits;
+  limits.MaxSteps = 20000;
+  limits.Seconds = 60;
+  limits.Seed = 7;
+  const auto found = FindWheel(pool, g, limits);
+  ASSERT_TRUE(found) << found.Error();
+  EXPECT_TRUE(NaiveUncovered(pool, found->Tickets, g).empty());
+  for (const NumberMask t : found->Tickets) {
+    EXPECT_EQ(CountOf(t), 5);
+    EXPECT_EQ(t & ~pool, 0U);
+  }
+  EXPECT_GE(static_cast<std::int64_t>(found->Tickets.size()), found->LowerBound);
+  EXPECT_EQ(found->LowerBound, WheelLowerBound(v, g));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, EveryDesign,
+                         ::testing::Values(Case{6, {2, 2}}, Case{6, {5, 5}}, Case{7, {2, 2}},
+                                           Case{9, {3, 3}}, Case{10, {2, 3}}, Case{11, {4, 4}},
+                                           Case{12, {3, 3}}, Case{12, {3, 4}}, Case{12, {2, 5}},
+                                           Case{13, {4, 5}}, Case{14, {3, 5}}, Case{15, {2, 4}},
+                                           Case{18, {3, 3}}));
+
+TEST(WheelSearch, TheSameSeedWalksTheSameDesigns) {
+  const NumberMask pool = Spread(14);
+  WheelLimits limits;
+  limits.MaxSteps = 30000;
+  limits.Seconds = 60;
+  limits.Seed = 11;
+  const auto a = FindWheel(pool, {3, 4}, limits);
+  const auto b = FindWheel(pool, {3, 4}, limits);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->Tickets, b->Tickets);
+  EXPECT_EQ(a->Steps, b->Steps);
+  limits.Seed = 12;
+  const auto c = FindWheel(pool, {3, 4}, limits);
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(NaiveUncovered(pool, c->Tickets, {3, 4}).empty());
+}
+
+TEST(WheelSearch, ALongerSearchGoesOnFromTheDesignItIsGiven) {
+  const NumberMask pool = Spread(12);
+  WheelLimits limits;
+  limits.MaxSteps = 1;
+  limits.Seconds = 60;
+  const auto first = FindWheel(pool, {3, 3}, limits);
+  ASSERT_TRUE(first);
+  limits.MaxSteps = 200000;
+  limits.Seed = 2;
+  const auto longer = FindWheel(pool, {3, 3}, limits, first->Tickets);
+  ASSERT_TRUE(longer);
+  EXPECT_LE(longer->Tickets.size(), first->Tickets.size());
+  EXPECT_TRUE(NaiveUncovered(pool, longer->Tickets, {3, 3}).empty());
+  // A start that is no design of this request is passed over, not trusted.
+  const std::vector<NumberMask> broken(first->Tickets.begin(), first->Tickets.begin() + 3);
+  const auto fresh = FindWheel(pool, {3, 3}, limits, broken);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(NaiveUncovered(pool, fresh->Tickets, {3, 3}).empty());
+}
+
+TEST(WheelSearch, RefusesWhatCannotBeAsked) {
+  WheelLimits limits;
+  EXPECT_FALSE(FindWheel(Spread(12), {4, 3}, limits));
+  EXPECT_FALSE(FindWheel(Spread(12), {1, 3}, limits));
+  EXPECT_FALSE(FindWheel(Spread(5), {2, 2}, limits));
+}
+
+TEST(WheelSearch, AStopRequestEndsWithAVerifiedDesign) {
+  std::atomic<bool> stop{true};
+  WheelLimits limits;
+  limits.Seconds = 60;
+  const auto found = FindWheel(Spread(20), {3, 3}, limits, {}, &stop);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(NaiveUncovered(Spread(20), found->Tickets, {3, 3}).empty());
+}
+
+TEST(WheelBounds, KnownValues) {
+  struct Row {
+    int V;
+    Guarantee G;
+    std::int64_t Bound;
+  };
+  const Row rows[] = {
+      {12, {3, 3}, 27},  // Schoenheim: ceil(12/5 ceil(11/4 ceil(10/3)))
+      {35, {3, 3}, 658},
+      {7, {2, 2}, 3},
+      {6, {5, 5}, 6},  // every five of six
+      {35, {5, 5}, AllDraws},
+      // m > t, t = 2: Turan's 4 cliques of 9, 9, 9, 8 numbers hold 136 pairs, 10 a ticket.
+      {35, {2, 5}, 14},
+      // 9 numbers, 2 if 3: two cliques of 5 and 4 hold 16 pairs; 2 tickets.
+      {9, {2, 3}, 2},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(WheelLowerBound(r.V, r.G), r.Bound) << r.V << " " << r.G.T << "/" << r.G.M;
+}
+
+}  // namespace
