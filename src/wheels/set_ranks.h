@@ -15,11 +15,12 @@ struct BinomialTable {
   constexpr BinomialTable() {
     for (int n = 0; n <= 64; ++n) {
       C[static_cast<std::size_t>(n)][0] = 1;
-      for (int k = 1; k <= TicketSize; ++k)
+      for (int k = 1; k <= TicketSize; ++k) {
         C[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
             n == 0 ? 0
                    : C[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k - 1)] +
                          C[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k)];
+      }
     }
   }
 };
@@ -28,7 +29,7 @@ inline constexpr BinomialTable Binomials{};
 inline std::int32_t RankOfSorted(const int* c, int k) {
   std::int32_t r = 0;
   for (int j = 0; j < k; ++j)
-    r += Binomials.C[static_cast<std::size_t>(c[j])][static_cast<std::size_t>(j + 1)];
+    r += Binomials.C[static_cast<std::size_t>(c[j])][static_cast<std::size_t>(j) + 1];
   return r;
 }
 

@@ -102,11 +102,12 @@ class Cover {
       for (std::size_t r = 0; r <= tsets; ++r) start_[r] = static_cast<std::int32_t>(r) * per;
       supersets_.resize(tsets * static_cast<std::size_t>(per));
       std::vector<std::int32_t> fill(start_.begin(), start_.end() - 1);
-      for (std::size_t r = 0; r < msets; ++r)
+      for (std::size_t r = 0; r < msets; ++r) {
         ForEachSubset(msetMask_[r], t_, [&](std::uint64_t s) {
           const auto tr = static_cast<std::size_t>(RankOfMask(s));
           supersets_[static_cast<std::size_t>(fill[tr]++)] = static_cast<std::int32_t>(r);
         });
+      }
     }
   }
 
@@ -128,11 +129,12 @@ class Cover {
     const auto at = static_cast<std::int32_t>(i);
     const auto last = static_cast<std::int32_t>(blocks_.size() - 1);
     ForEachSubset(blocks_[i], t_ - 1, [&](std::uint64_t s) { Unlist(Near(s), at); });
-    if (at != last)
+    if (at != last) {
       ForEachSubset(blocks_.back(), t_ - 1, [&](std::uint64_t s) {
         auto& list = Near(s);
         *std::find(list.begin(), list.end(), last) = at;
       });
+    }
     blocks_[i] = blocks_.back();
     blocks_.pop_back();
   }
@@ -401,6 +403,7 @@ Result<WheelFound> FindWheel(NumberMask pool, Guarantee g, const WheelLimits& li
   if (cover.Cost() == 0 && cover.Blocks().size() < best.size()) best = cover.Blocks();
 
   std::vector<NumberMask> tickets;
+  tickets.reserve(best.size());
   for (const std::uint64_t b : best) tickets.push_back(ranks.GlobalOf(b));
   found.Tickets = SortedTickets(std::move(tickets));
   found.Steps = steps;
