@@ -14,8 +14,10 @@
 #include "chance/chance_drawing.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "report/report_figures.h"
 #include "report/report_files.h"
 #include "shell/application.h"
+#include "stats/backtest.h"
 
 namespace {
 
@@ -48,7 +50,6 @@ const Shot Shots[] = {
     {"chance-all", "Chance Check: the whole history", "chance", 6},
     {"chance-gaps", "Chance Check: gaps", "chance", 0, ChanceCmd::Gaps},
     {"backtest", "Backtest of Rules: most-12", "backtest"},
-    {"backtest-most-52", "Backtest of Rules: most-52", "backtest", 0, ChanceCmd::RuleFirst + 2},
 };
 
 // The random screen's pick is seeded, so that two reports of one history are equal.
@@ -88,9 +89,22 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
   const std::string problem = TakeStartupProblem();
   if (!problem.empty()) std::fprintf(stderr, "pentivo-report: %s\n", problem.c_str());
 
+  const ReportFigures figures = ComputeReportFigures(AllDraws(), ReportThreads());
+  // Beside most-12, the rule that stands out most, whichever it is.
+  std::vector<Shot> shots(std::begin(Shots), std::end(Shots));
+  const int strongest = StrongestRule(figures.Rules);
+  std::string strongestFile, strongestTitle;
+  if (strongest > 0) {
+    const std::string name(Rules[static_cast<std::size_t>(strongest)].Name);
+    strongestFile = "backtest-" + name;
+    strongestTitle = "Backtest of Rules: " + name + ", the smallest p after Holm";
+    shots.push_back({strongestFile.c_str(), strongestTitle.c_str(), "backtest", 0,
+                     ChanceCmd::RuleFirst + strongest});
+  }
+
   int code = 0;
   std::vector<ReportPicture> pictures;
-  for (const Shot& shot : Shots) {
+  for (const Shot& shot : shots) {
     const std::string file = std::string(shot.File) + ".png";
     if (const Status drawn = Picture(system, shot, (dir / file).string()); !drawn) {
       code = fault(drawn.Error());
@@ -99,7 +113,7 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
     pictures.push_back({file, shot.Title});
   }
   if (code == 0) {
-    const Status s = WriteReport(dir, AllDraws(), pictures);
+    const Status s = WriteReport(dir, figures, pictures);
     if (!s) code = fault(s.Error());
   }
   SetPlatform(nullptr);

@@ -1,5 +1,7 @@
 #include "chance/chance_texts.h"
 
+#include <algorithm>
+
 #include "base/concat.h"
 #include "screens/frequency_analysis.h"
 #include "screens/regression_analysis.h"
@@ -10,6 +12,10 @@ std::string FormatFixed(double value, int decimals) {
 
 std::string FormatP(double p) {
   return p < 0.0005 ? "< 0.001" : "= " + FormatFixed(p, 3);
+}
+
+std::string FormatPValue(double p) {
+  return p < 0.0005 ? "< 0.001" : FormatFixed(p, 3);
 }
 
 std::string ChanceHeading(int spanCode, int draws) {
@@ -39,6 +45,16 @@ GapCell GapTexts(int number, int gap, double atLeast) {
   return cell;
 }
 
+namespace {
+
+// "better than", "worse than" or "as good as" random picks, by the rule's adjusted p.
+std::string Comparison(const RuleResult& r) {
+  if (r.PHolm >= 0.05) return "as good as";
+  return r.Z > 0 ? "better than" : "worse than";
+}
+
+}  // namespace
+
 BacktestLines BacktestTexts(const Backtest& b, int rule) {
   const Rule& r = Rules[static_cast<std::size_t>(rule)];
   const RuleResult& res = b.Results[static_cast<std::size_t>(rule)];
@@ -50,19 +66,52 @@ BacktestLines BacktestTexts(const Backtest& b, int rule) {
     return t;
   }
   t.Mean = std::to_string(res.Draws) + " draws tested: mean " + FormatFixed(res.Mean, 4) +
-           " matches a draw; random picks " + FormatFixed(res.Expected, 4);
-  t.Test = "z = " + FormatFixed(res.Z, 2) + ", p " + FormatP(res.P) +
-           "; after Holm's adjustment for 12 rules p " + FormatP(res.PHolm);
+           " matches a draw; random picks " + FormatFixed(res.Expected, 4) +
+           "; z = " + FormatFixed(res.Z, 2);
+  const std::string holds = res.PHolm >= 0.05 ? " once twelve rules are allowed for (p "
+                                              : " even allowing for twelve rules (p ";
+  t.Test = std::string(r.Name) + ": " + Comparison(res) + " random picks" + holds + FormatP(res.P) +
+           "; " + FormatPValue(res.PHolm) + " after Holm)";
   const int found = StrongestHolmSignificant(b);
   if (found < 0) {
     t.Verdict = "No rule beats random picks once twelve rules are allowed for.";
   } else {
     const RuleResult& f = b.Results[static_cast<std::size_t>(found)];
-    t.Verdict = std::string(Rules[static_cast<std::size_t>(found)].Name) +
-                (f.Z > 0 ? " beats" : " does worse than") +
-                " random picks even with twelve rules allowed for.";
+    t.Verdict = "Standing out most of the twelve: " +
+                std::string(Rules[static_cast<std::size_t>(found)].Name) + ", " + Comparison(f) +
+                " random picks (p " + FormatPValue(f.PHolm) + " after Holm)";
   }
   return t;
+}
+
+std::string FormatPercent(double share) {
+  const double percent = 100 * share;
+  if (percent > 0 && percent < 0.5) return "< 1%";
+  if (percent < 100 && percent >= 99.5) return "> 99%";
+  return FormatFixed(percent, 0) + "%";
+}
+
+std::string SpanFamilyText(const SpanFamily& f, int draws) {
+  const int spanDraws = f.Span >= 1 && f.Span <= 5
+                            ? std::min(ChanceSpanDraws[static_cast<std::size_t>(f.Span)], draws)
+                            : draws;
+  return "Smallest p of the six spans " + FormatPValue(f.SmallestP) + " (" +
+         std::to_string(spanDraws) + " draws): as small in " + FormatPercent(f.PAnySpan) +
+         " of fair histories";
+}
+
+std::string HiddenText(double minDetectableRatio) {
+  return "A number would need " + FormatFixed(minDetectableRatio, 2) +
+         " times its chance to be caught 4 times in 5 here";
+}
+
+std::string LongestGapLead(const GapChance& g) {
+  return "The longest gap is " + std::to_string(g.Longest) + " draws (number " +
+         std::to_string(g.LongestNumber) + ").";
+}
+
+std::string LongestGapText(const GapChance& g) {
+  return "Some number is out as long in " + FormatPercent(g.LargestAtLeast) + " of fair games.";
 }
 
 std::string ChanceText(const std::string& heading, const ChanceLines& lines, const SpanChance& c) {

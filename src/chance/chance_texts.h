@@ -4,6 +4,8 @@
 
 #include "stats/backtest.h"
 #include "stats/count_chance.h"
+#include "stats/gap_chance.h"
+#include "stats/span_family.h"
 
 // The words and figures the two chance screens show, each figure rounded once to the
 // digits it is printed with. Pure.
@@ -12,6 +14,8 @@
 std::string FormatFixed(double value, int decimals);
 // A p value to three decimals, or "< 0.001" below what three decimals can show.
 std::string FormatP(double p);
+// The same without its sign: "0.045" or "< 0.001".
+std::string FormatPValue(double p);
 
 // The heading of span code 1..6 over a history of `draws` draws.
 std::string ChanceHeading(int spanCode, int draws);
@@ -33,11 +37,24 @@ struct GapCell {
 };
 GapCell GapTexts(int number, int gap, double atLeast);
 
+// A share as a whole percent, "72%", or "< 1%" / "> 99%" where rounding would say 0 or
+// 100 of something that is neither.
+std::string FormatPercent(double share);
+
+// The six spans as a family: the smallest p, its span, and how often fair histories
+// of the same length have one as small.
+std::string SpanFamilyText(const SpanFamily& f, int draws);
+// How far a number's chance must be off for the span's band to catch it 4 times in 5.
+std::string HiddenText(double minDetectableRatio);
+// The longest gap and how often some number is out as long in a fair game.
+std::string LongestGapLead(const GapChance& g);
+std::string LongestGapText(const GapChance& g);
+
 struct BacktestLines {
   std::string Heading;  // the rule and what it does
-  std::string Mean;     // T and the mean against random picks
-  std::string Test;     // z, p and p_holm
-  std::string Verdict;  // one plain sentence over all twelve rules
+  std::string Mean;     // T, the mean against random picks, z
+  std::string Test;     // what this rule did, with p and p_holm
+  std::string Verdict;  // the rule with the smallest p_holm, or that none stands out
 };
 BacktestLines BacktestTexts(const Backtest& b, int rule);
 

@@ -46,13 +46,18 @@ Status WriteReportFile(const fs::path& dir, const std::string& name, const std::
   return {};
 }
 
-Status WriteReport(const fs::path& dir, std::span<const DrawRow> history,
+Status WriteReport(const fs::path& dir, const ReportFigures& figures,
                    std::span<const ReportPicture> pictures) {
-  const std::pair<const char*, std::string (*)(std::span<const DrawRow>)> tables[] = {
-      {"chance.csv", ChanceCsv}, {"summary.csv", SummaryCsv},   {"pairs.csv", PairsCsv},
-      {"gaps.csv", GapsCsv},     {"backtest.csv", BacktestCsv},
+  const std::pair<const char*, std::string (*)(const ReportFigures&)> tables[] = {
+      {"chance.csv", ChanceCsv},
+      {"summary.csv", SummaryCsv},
+      {"pairs.csv", PairsCsv},
+      {"gaps.csv", GapsCsv},
+      {"backtest.csv", BacktestCsv},
+      {"draw_tests.csv", DrawTestsCsv},
+      {"changepoint.csv", ChangePointCsv},
   };
   for (const auto& [name, make] : tables)
-    if (Status s = WriteReportFile(dir, name, make(history)); !s) return s;
-  return WriteReportFile(dir, "index.html", ReportPage(history, pictures));
+    if (Status s = WriteReportFile(dir, name, make(figures)); !s) return s;
+  return WriteReportFile(dir, "index.html", ReportPage(figures, pictures));
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/result.h"
-#include "model/draw_history.h"
+#include "report/report_figures.h"
 #include "report/report_page.h"
 
 // Writing the report into its folder: the folder is made when missing, and every file
@@ -18,6 +18,6 @@ Status PrepareReportFolder(const std::filesystem::path& dir);
 Status WriteReportFile(const std::filesystem::path& dir, const std::string& name,
                        const std::string& contents);
 
-// The five CSV files and index.html, the pictures being in place already.
-Status WriteReport(const std::filesystem::path& dir, std::span<const DrawRow> history,
+// The seven CSV files and index.html, the pictures being in place already.
+Status WriteReport(const std::filesystem::path& dir, const ReportFigures& figures,
                    std::span<const ReportPicture> pictures);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/draw_history.h"
+#include "report/report_figures.h"
 
 // The report's one page: every screen as a picture beside it, the chance tables in
 // readable form and a short "How to read this". Self-contained HTML (its style inline,
@@ -15,7 +15,7 @@ struct ReportPicture {
   std::string Title;  // "Chance Check"
 };
 
-std::string ReportPage(std::span<const DrawRow> history, std::span<const ReportPicture> pictures);
+std::string ReportPage(const ReportFigures& figures, std::span<const ReportPicture> pictures);
 
 // `text` with the five characters HTML gives meaning to replaced by their entities.
 std::string HtmlEscape(std::string_view text);

@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-#include "stats/backtest.h"
-#include "stats/count_chance.h"
-#include "stats/gap_chance.h"
-#include "stats/pair_chance.h"
+#include "stats/span_power.h"
 
 namespace {
 
@@ -34,61 +31,82 @@ std::string CsvFloat(double value) {
   return text;
 }
 
-std::string ChanceCsv(std::span<const DrawRow> history) {
-  std::string out = "span,draws,number,count,expected,low,high,outside\n";
+std::string ChanceCsv(const ReportFigures& f) {
+  std::string out = "span,draws,number,count,expected,low,high,outside,ratio_low,ratio_high\n";
   for (int span = 1; span <= ChanceSpans; ++span) {
-    const SpanChance c = AnalyzeChance(SpanRows(history, span));
-    for (int n = 1; n <= Fair::Numbers; ++n)
-      Row(out, Int(span), Int(c.Draws), Int(n), Int(c.Count[static_cast<std::size_t>(n)]),
-          CsvFloat(c.Expected), Int(c.Band.Low), Int(c.Band.High), Int(c.IsOutside(n) ? 1 : 0));
-  }
-  return out;
-}
-
-std::string SummaryCsv(std::span<const DrawRow> history) {
-  std::string out =
-      "span,draws,chi2,chi2_corrected,df,p,outside,expected_outside,spread,p_spread\n";
-  for (int span = 1; span <= ChanceSpans; ++span) {
-    const SpanChance c = AnalyzeChance(SpanRows(history, span));
-    Row(out, Int(span), Int(c.Draws), CsvFloat(c.Chi2), CsvFloat(c.Chi2Corrected), Int(c.Df),
-        CsvFloat(c.P), Int(c.Outside), CsvFloat(c.ExpectedOutside), Int(c.Spread),
-        CsvFloat(c.PSpread));
-  }
-  return out;
-}
-
-std::string PairsCsv(std::span<const DrawRow> history) {
-  std::string out = "span,number,with,count,trials,expected,low,high\n";
-  for (int span = 1; span <= ChanceSpans; ++span) {
-    const auto rows = SpanRows(history, span);
+    const SpanChance& c = f.Spans[static_cast<std::size_t>(span - 1)];
     for (int n = 1; n <= Fair::Numbers; ++n) {
-      const PairChance c = AnalyzePairs(rows, n);
-      for (int with = 1; with <= Fair::Numbers; ++with) {
-        if (with == n) continue;
-        Row(out, Int(span), Int(n), Int(with), Int(c.Count[static_cast<std::size_t>(with)]),
-            Int(c.Trials), CsvFloat(c.Expected), Int(c.Band.Low), Int(c.Band.High));
-      }
+      const int count = c.Count[static_cast<std::size_t>(n)];
+      const ChanceRatioInterval r = ClopperPearsonRatio(count, c.Draws);
+      Row(out, Int(span), Int(c.Draws), Int(n), Int(count), CsvFloat(c.Expected), Int(c.Band.Low),
+          Int(c.Band.High), Int(c.IsOutside(n) ? 1 : 0), CsvFloat(r.Low), CsvFloat(r.High));
     }
   }
   return out;
 }
 
-std::string GapsCsv(std::span<const DrawRow> history) {
-  std::string out = "number,gap,p_at_least\n";
-  const GapChance g = AnalyzeGaps(history);
-  for (int n = 1; n <= Fair::Numbers; ++n)
-    Row(out, Int(n), Int(g.Gap[static_cast<std::size_t>(n)]),
-        CsvFloat(g.AtLeast[static_cast<std::size_t>(n)]));
+std::string SummaryCsv(const ReportFigures& f) {
+  std::string out =
+      "span,draws,chi2,chi2_corrected,df,p,outside,expected_outside,spread,p_spread,"
+      "min_detectable_ratio,p_any_span,pairs_chi2,p_pairs\n";
+  for (std::size_t i = 0; i < ChanceSpans; ++i) {
+    const SpanChance& c = f.Spans[i];
+    Row(out, Int(static_cast<long long>(i) + 1), Int(c.Draws), CsvFloat(c.Chi2),
+        CsvFloat(c.Chi2Corrected), Int(c.Df), CsvFloat(c.P), Int(c.Outside),
+        CsvFloat(c.ExpectedOutside), Int(c.Spread), CsvFloat(c.PSpread),
+        CsvFloat(f.MinDetectable[i]), CsvFloat(f.Family.PAnySpan), CsvFloat(f.Pairs[i].Chi2),
+        CsvFloat(f.PPairs[i]));
+  }
   return out;
 }
 
-std::string BacktestCsv(std::span<const DrawRow> history) {
-  std::string out = "rule,draws,mean,expected,sd,z,p,p_holm\n";
-  const Backtest b = RunBacktest(history);
-  for (std::size_t r = 0; r < RuleCount; ++r) {
-    const RuleResult& x = b.Results[r];
-    Row(out, std::string(Rules[r].Name), Int(x.Draws), CsvFloat(x.Mean), CsvFloat(x.Expected),
-        CsvFloat(x.Sd), CsvFloat(x.Z), CsvFloat(x.P), CsvFloat(x.PHolm));
+std::string PairsCsv(const ReportFigures& f) {
+  std::string out = "span,number,with,count,expected,p,p_holm\n";
+  for (std::size_t i = 0; i < ChanceSpans; ++i) {
+    const SpanPairs& s = f.Pairs[i];
+    const std::string span = Int(static_cast<long long>(i) + 1);
+    const std::string expected = CsvFloat(s.Expected);
+    for (const PairCell& c : s.Pairs)
+      Row(out, span, Int(c.Number), Int(c.With), Int(c.Count), expected, CsvFloat(c.P),
+          CsvFloat(c.PHolm));
   }
+  return out;
+}
+
+std::string GapsCsv(const ReportFigures& f) {
+  std::string out = "number,gap,p_at_least,p_largest\n";
+  for (std::size_t n = 1; n <= Fair::Numbers; ++n)
+    Row(out, Int(static_cast<long long>(n)), Int(f.Gaps.Gap[n]), CsvFloat(f.Gaps.AtLeast[n]),
+        CsvFloat(LargestGapAtLeast(f.Gaps.Gap[n])));
+  return out;
+}
+
+std::string BacktestCsv(const ReportFigures& f) {
+  std::string out = "rule,draws,mean,expected,sd,z,p,p_holm,band,inside\n";
+  for (std::size_t r = 0; r < RuleCount; ++r) {
+    const RuleResult& x = f.Rules.Results[r];
+    Row(out, std::string(Rules[r].Name), Int(x.Draws), CsvFloat(x.Mean), CsvFloat(x.Expected),
+        CsvFloat(x.Sd), CsvFloat(x.Z), CsvFloat(x.P), CsvFloat(x.PHolm), CsvFloat(x.Band),
+        Int(x.Inside ? 1 : 0));
+  }
+  return out;
+}
+
+std::string DrawTestsCsv(const ReportFigures& f) {
+  std::string out = "test,draws,observed,expected,variance,z,p,p_holm\n";
+  for (std::size_t r = 0; r < DrawTestCount; ++r) {
+    const DrawTestRow& x = f.Checks.Rows[r];
+    Row(out, std::string(DrawTestNames[r]), Int(x.Draws), CsvFloat(x.Observed),
+        CsvFloat(x.Expected), CsvFloat(x.Variance), CsvFloat(x.Z), CsvFloat(x.P),
+        CsvFloat(x.PHolm));
+  }
+  return out;
+}
+
+std::string ChangePointCsv(const ReportFigures& f) {
+  std::string out = "number,statistic,p\n";
+  for (std::size_t n = 1; n <= Fair::Numbers; ++n)
+    Row(out, Int(static_cast<long long>(n)), CsvFloat(f.Checks.Change[n].K),
+        CsvFloat(f.Checks.ChangeP[n]));
   return out;
 }

@@ -103,8 +103,10 @@ TEST(BacktestTexts, DeliveredMost52) {
   const Backtest b = RunBacktest(DeliveredHistory());
   const BacktestLines t = BacktestTexts(b, static_cast<int>(RuleIndex("most-52")));
   EXPECT_EQ(t.Heading, "Rule most-52: the 5 most drawn of the last 52");
-  EXPECT_EQ(t.Mean, "612 draws tested: mean 0.7745 matches a draw; random picks 0.7143");
-  EXPECT_EQ(t.Test, "z = 2.03, p = 0.045; after Holm's adjustment for 12 rules p = 0.536");
+  EXPECT_EQ(t.Mean, "612 draws tested: mean 0.7745 matches a draw; random picks 0.7143; z = 2.03");
+  EXPECT_EQ(t.Test,
+            "most-52: as good as random picks once twelve rules are allowed for (p = 0.045; "
+            "0.536 after Holm)");
   EXPECT_EQ(t.Verdict, "No rule beats random picks once twelve rules are allowed for.");
 }
 
@@ -113,8 +115,18 @@ TEST(BacktestTexts, ARuleFoundEvenAfterHolmIsNamed) {
   for (std::size_t i = 400; i < rigged.size(); ++i) rigged[i] = {7, 8, 9, 10, 11};
   const BacktestLines t = BacktestTexts(RunBacktest(rigged), 0);
   // The strongest rule is named, not the first in the list.
-  EXPECT_EQ(t.Verdict, "most-52 beats random picks even with twelve rules allowed for.");
-  EXPECT_NE(t.Test.find("p < 0.001"), std::string::npos);
+  EXPECT_EQ(t.Verdict,
+            "Standing out most of the twelve: most-52, better than random picks (p < 0.001 "
+            "after Holm)");
+  // Each rule's page says what that rule did; most-12 beats random picks too here.
+  EXPECT_EQ(t.Test,
+            "most-12: better than random picks even allowing for twelve rules (p < 0.001; < "
+            "0.001 after Holm)");
+  const BacktestLines most52 =
+      BacktestTexts(RunBacktest(rigged), static_cast<int>(RuleIndex("most-52")));
+  EXPECT_NE(most52.Test.find(
+                "most-52: better than random picks even allowing for twelve rules (p < 0.001"),
+            std::string::npos);
   std::vector<DrawRow> few(DeliveredHistory().begin(), DeliveredHistory().begin() + 208);
   EXPECT_EQ(BacktestTexts(RunBacktest(few), 0).Verdict, "Nothing can be said about any rule yet.");
 }

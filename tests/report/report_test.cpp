@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "model/delivered_history.h"
+#include "report/report_figures.h"
 #include "report/report_files.h"
 #include "report/report_page.h"
 #include "report/report_tables.h"
@@ -53,21 +55,97 @@ TEST(HtmlEscape, TheFiveCharacters) {
   EXPECT_EQ(HtmlEscape("'OVERDUE' <b> & \"x\""), "&#39;OVERDUE&#39; &lt;b&gt; &amp; &quot;x&quot;");
 }
 
-TEST(ReportTables, RowsOfTheDeliveredHistory) {
-  const std::vector<DrawRow>& h = DeliveredHistory();
-  const std::string summary = SummaryCsv(h);
-  EXPECT_EQ(summary.substr(0, summary.find('\n')),
-            "span,draws,chi2,chi2_corrected,df,p,outside,expected_outside,spread,p_spread");
-  EXPECT_NE(summary.find("\n6,820,"), std::string::npos);
-  const std::string pairs = PairsCsv(h);
-  EXPECT_NE(pairs.find("\n1,1,6,7,29,3.411764706,0,7\n"), std::string::npos);
-  EXPECT_EQ(std::count(pairs.begin(), pairs.end(), '\n'), 1 + 6 * 35 * 34);
+// The figures of the delivered history, computed once for all the tests here.
+const ReportFigures& Delivered() {
+  static const ReportFigures f = ComputeReportFigures(DeliveredHistory(), 4);
+  return f;
+}
+
+std::string FirstLine(const std::string& csv) {
+  return csv.substr(0, csv.find('\n'));
+}
+
+long Lines(const std::string& csv) {
+  return std::count(csv.begin(), csv.end(), '\n');
+}
+
+TEST(ReportTables, HeadersAndRowsOfEveryTable) {
+  const ReportFigures& f = Delivered();
+  struct Case {
+    std::string Csv;
+    const char* Header;
+    long Rows;
+  };
+  const Case cases[] = {
+      {ChanceCsv(f), "span,draws,number,count,expected,low,high,outside,ratio_low,ratio_high",
+       6 * 35},
+      {SummaryCsv(f),
+       "span,draws,chi2,chi2_corrected,df,p,outside,expected_outside,spread,p_spread,"
+       "min_detectable_ratio,p_any_span,pairs_chi2,p_pairs",
+       6},
+      {PairsCsv(f), "span,number,with,count,expected,p,p_holm", 6 * 595},
+      {GapsCsv(f), "number,gap,p_at_least,p_largest", 35},
+      {BacktestCsv(f), "rule,draws,mean,expected,sd,z,p,p_holm,band,inside", 12},
+      {DrawTestsCsv(f), "test,draws,observed,expected,variance,z,p,p_holm", 9},
+      {ChangePointCsv(f), "number,statistic,p", 35},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FirstLine(c.Csv), c.Header);
+    EXPECT_EQ(Lines(c.Csv), 1 + c.Rows) << c.Header;
+  }
+}
+
+TEST(ReportTables, DeliveredFigures) {
+  const ReportFigures& f = Delivered();
+  // Number 29's gap of 22: 0.034 alone, 0.72 as the longest of 35.
+  EXPECT_NE(GapsCsv(f).find("\n29,22,0.03366"), std::string::npos);
+  EXPECT_NE(GapsCsv(f).find(",0.722"), std::string::npos);
+  // most-52: exact p, Holm's, the whole-curve band and a curve that leaves it.
+  EXPECT_NE(BacktestCsv(f).find("\nmost-52,612,0.7745098039,0.7142857143,0.02971"),
+            std::string::npos);
+  EXPECT_NE(BacktestCsv(f).find(",0.0446719"), std::string::npos);
+  EXPECT_NE(BacktestCsv(f).find(",40.75"), std::string::npos);
+  // The pair 1-6 over the latest 208 draws, once, with number < with.
+  EXPECT_NE(PairsCsv(f).find("\n1,1,6,7,3.495798319,"), std::string::npos);
+  EXPECT_EQ(PairsCsv(f).find("\n1,6,1,"), std::string::npos);
+  // 1.54 times its chance to be caught 4 times in 5 over 208 draws.
+  EXPECT_NE(SummaryCsv(f).find(",1.540000000,"), std::string::npos);
+  EXPECT_NE(DrawTestsCsv(f).find("\nrepeat-lag-1,819,537.0000000,585.0000000,"), std::string::npos);
+}
+
+TEST(ReportPage, BottomLineFirstAndOnlyFamilyFiguresMarked) {
+  const ReportFigures& f = Delivered();
   const std::string page =
-      ReportPage(h, std::vector<ReportPicture>{{"chance.png", "Chance <Check>"}});
+      ReportPage(f, std::vector<ReportPicture>{{"chance.png", "Chance <Check>"}});
   EXPECT_NE(page.find("<img src=\"chance.png\""), std::string::npos);
   EXPECT_NE(page.find("Chance &lt;Check&gt;"), std::string::npos);
+  const std::size_t bottom = page.find("<h2>The bottom line</h2>");
+  ASSERT_NE(bottom, std::string::npos);
+  EXPECT_LT(bottom, page.find("<h2>How to read this</h2>"));
+  // Over all 820 draws 14 and 27 shared one draw where 13.8 are expected: that pair
+  // stands out even among 595, and the page says so.
+  EXPECT_NE(page.find("Taken as families, some figures are rarer"), std::string::npos);
+  EXPECT_NE(page.find("1 pair stands out after Holm"), std::string::npos);
+  EXPECT_NE(page.find("class=\"out\">14 with 27 (once, p after Holm 0.016)"), std::string::npos);
+  EXPECT_NE(page.find("1.54 times its chance over 208 draws"), std::string::npos);
   EXPECT_NE(page.find("No rule beats random picks once twelve rules are allowed for."),
             std::string::npos);
+  // most-52's raw 0.045 and the 52-draw span's 0.022 stand unmarked.
+  EXPECT_NE(page.find("<td>0.045</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td>0.022</td>"), std::string::npos);
+  EXPECT_EQ(page.find("class=\"out\">0.045"), std::string::npos);
+  EXPECT_EQ(page.find("class=\"out\">0.022"), std::string::npos);
+}
+
+TEST(ReportPage, FamilyFiguresBelowFiveHundredthsAreMarked) {
+  // A rigged run: the same five numbers again and again, a pair and a rule that stand out.
+  std::vector<DrawRow> rigged(DeliveredHistory());
+  for (std::size_t i = 600; i < rigged.size(); i += 2) rigged[i] = {7, 8, 9, 10, 11};
+  const ReportFigures f = ComputeReportFigures(rigged, 4);
+  const std::string page = ReportPage(f, {});
+  EXPECT_NE(page.find("Taken as families, some figures are rarer"), std::string::npos);
+  EXPECT_NE(page.find("7 with 8 ("), std::string::npos);
+  EXPECT_NE(page.find("class=\"out\">&lt; 0.001"), std::string::npos);
 }
 
 TEST_F(ReportFolder, MadeWhenMissingAndRefusedWhenAFile) {
@@ -92,11 +170,11 @@ TEST_F(ReportFolder, AFileThatCannotBeWrittenLeavesTheOldOneAndNoPart) {
   EXPECT_EQ(Read(dir / "gaps.csv"), "old\n");
 }
 
-TEST_F(ReportFolder, WritesTheFiveTablesAndThePage) {
+TEST_F(ReportFolder, WritesTheSevenTablesAndThePage) {
   ASSERT_TRUE(PrepareReportFolder(dir).Ok());
-  ASSERT_TRUE(WriteReport(dir, DeliveredHistory(), {}).Ok());
-  for (const char* name :
-       {"chance.csv", "summary.csv", "pairs.csv", "gaps.csv", "backtest.csv", "index.html"})
+  ASSERT_TRUE(WriteReport(dir, Delivered(), {}).Ok());
+  for (const char* name : {"chance.csv", "summary.csv", "pairs.csv", "gaps.csv", "backtest.csv",
+                           "draw_tests.csv", "changepoint.csv", "index.html"})
     EXPECT_TRUE(fs::is_regular_file(dir / name)) << name;
-  EXPECT_EQ(Read(dir / "gaps.csv"), GapsCsv(DeliveredHistory()));
+  EXPECT_EQ(Read(dir / "gaps.csv"), GapsCsv(Delivered()));
 }

@@ -41,11 +41,13 @@ expect_csv() {  # expect_csv FILE HEADER ROWS
     passed=$((passed + 1))
   fi
 }
-expect_csv chance.csv "span,draws,number,count,expected,low,high,outside" 210
-expect_csv summary.csv "span,draws,chi2,chi2_corrected,df,p,outside,expected_outside,spread,p_spread" 6
-expect_csv pairs.csv "span,number,with,count,trials,expected,low,high" 7140
-expect_csv gaps.csv "number,gap,p_at_least" 35
-expect_csv backtest.csv "rule,draws,mean,expected,sd,z,p,p_holm" 12
+expect_csv chance.csv "span,draws,number,count,expected,low,high,outside,ratio_low,ratio_high" 210
+expect_csv summary.csv "span,draws,chi2,chi2_corrected,df,p,outside,expected_outside,spread,p_spread,min_detectable_ratio,p_any_span,pairs_chi2,p_pairs" 6
+expect_csv pairs.csv "span,number,with,count,expected,p,p_holm" 3570
+expect_csv gaps.csv "number,gap,p_at_least,p_largest" 35
+expect_csv backtest.csv "rule,draws,mean,expected,sd,z,p,p_holm,band,inside" 12
+expect_csv draw_tests.csv "test,draws,observed,expected,variance,z,p,p_holm" 9
+expect_csv changepoint.csv "number,statistic,p" 35
 
 # Every float carries at least six significant digits.
 short=$(cat "$out"/*.csv | tr ',' '\n' | grep -E '^-?[0-9]*\.[0-9]*$' |
@@ -55,8 +57,8 @@ check "floats with fewer than six digits: $short" test -z "$short"
 
 # The delivered history's figures.
 check "summary of the 208 draws" grep -q '^1,208,31\.47115385,35\.66730769,34,0\.3898882535,2,1\.285105576,26,' "$out/summary.csv"
-check "most-52" grep -q '^most-52,612,0\.7745098039,0\.7142857143,' "$out/backtest.csv"
-check "number 8 outside" grep -q '^1,208,8,41,29\.71428571,20,40,1$' "$out/chance.csv"
+check "most-52" grep -q '^most-52,612,0\.7745098039,0\.7142857143,.*,0\.04467197.*,0$' "$out/backtest.csv"
+check "number 8 outside" grep -q '^1,208,8,41,29\.71428571,20,40,1,' "$out/chance.csv"
 check "gap of 29" grep -q '^29,22,0\.03366438' "$out/gaps.csv"
 check "rules in order" test "$(cut -d, -f1 "$out/backtest.csv" | tr '\n' ' ')" = \
   "rule most-12 most-24 most-52 most-104 most-208 least-12 least-24 least-52 least-104 least-208 longest-gap overdue-rating "
