@@ -5,6 +5,8 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/store_location.h"
+#include "store/wheel_store.h"
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_check.h"
 #include "wheels/wheel_figures.h"
@@ -18,6 +20,7 @@ struct Request {
   Guarantee Promise;
   bool HasGuarantee = false;
   double Seconds = 2.0;
+  bool HasSeconds = false;
   std::uint64_t Seed = 1;
   std::string Verify;
 };
@@ -68,6 +71,7 @@ Result<Request> ParseRequest(const std::vector<std::string_view>& args) {
       r.Seconds = std::strtod(text.c_str(), &end);
       if (end != text.c_str() + text.size() || !(r.Seconds >= 0.1 && r.Seconds <= 3600))
         return Fail("--seconds takes a number of seconds from 0.1 to 3600 (\"" + text + "\")");
+      r.HasSeconds = true;
     } else if (option == "--seed") {
       if (!ParseWhole(value, r.Seed))
         return Fail("--seed takes a whole number (\"" + std::string(value) + "\")");
@@ -137,7 +141,9 @@ std::string WheelUsage() {
          "any wheel can have, and the exact chances over all 324,632 draws: of M in the\n"
          "pool, of T matches on some ticket, and of the same for as many random distinct\n"
          "tickets on the pool. --verify prints the first M-set no ticket of FILE meets in\n"
-         "T numbers and ends with 1, or prints holds. Bad input ends with 2.\n";
+         "T numbers and ends with 1, or prints holds. Bad input ends with 2.\n"
+         "A wheel found is kept in wheels.sqlite beside the draws: the same request again\n"
+         "prints it at once, and --seconds searches on from it and keeps the smaller.\n";
 }
 
 int RunWheelCommand(const std::vector<std::string_view>& args, std::ostream& out,
@@ -165,15 +171,28 @@ int RunWheelCommand(const std::vector<std::string_view>& args, std::ostream& out
     return 1;
   }
 
-  WheelLimits limits;
-  limits.Seconds = request->Seconds;
-  limits.Seed = request->Seed;
-  const auto found = FindWheel(*pool, g, limits);
-  if (!found) return fail(found.Error());
-  for (const NumberMask t : found->Tickets) out << TicketText(t) << "\n";
-  const WheelFigures f = FiguresOf(*pool, g, found->Tickets);
-  out << "tickets " << found->Tickets.size() << " lower " << found->LowerBound << " p_condition "
-      << Share(f.Condition()) << " p_prize " << Share(f.Prize()) << " p_random "
+  // A request asked before is answered from the kept wheel at once; --seconds asks
+  // for a search that goes on from it, and the better of the two is kept.
+  const WheelStore store(WheelFileBeside(UserStoreFile()));
+  auto kept = store.Find(*pool, g);
+  if (!kept) err << "pentivo-data: " << kept.Error() << "\n";
+  std::optional<StoredWheel> wheel = kept ? *kept : std::nullopt;
+  if (!wheel || request->HasSeconds) {
+    WheelLimits limits;
+    limits.Seconds = request->Seconds;
+    limits.Seed = request->Seed;
+    const std::vector<NumberMask> start = wheel ? wheel->Tickets : std::vector<NumberMask>{};
+    const auto found = FindWheel(*pool, g, limits, start);
+    if (!found) return fail(found.Error());
+    StoredWheel fresh{*pool, g, found->Tickets, request->Seed, found->Seconds, {}};
+    if (const auto keep = store.Keep(fresh); !keep) err << "pentivo-data: " << keep.Error() << "\n";
+    if (!wheel || fresh.Tickets.size() < wheel->Tickets.size()) wheel = fresh;
+  }
+  const auto& tickets = wheel->Tickets;
+  const WheelFigures f = FiguresOf(*pool, g, tickets);
+  for (const NumberMask t : tickets) out << TicketText(t) << "\n";
+  out << "tickets " << tickets.size() << " lower " << WheelLowerBound(CountOf(*pool), g)
+      << " p_condition " << Share(f.Condition()) << " p_prize " << Share(f.Prize()) << " p_random "
       << Share(f.RandomOnPool) << "\n";
   return 0;
 }

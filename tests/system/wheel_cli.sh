@@ -19,6 +19,7 @@ fail() {
 pool=3,5,8,11,14,17,20,23,26,29,32,35
 "$data_tool" wheel --pool $pool --guarantee 3/3 --seconds 0.5 --seed 4 >"$work/out" 2>"$work/err" ||
   fail "wheel: exit $?: $(cat "$work/err")"
+cp "$work/out" "$work/first"
 last=$(tail -1 "$work/out")
 read -r word size lower_word lower pc_word pc pp_word pp pr_word pr <<<"$last"
 [ "$word $lower_word $pc_word $pp_word $pr_word" = "tickets lower p_condition p_prize p_random" ] ||
@@ -35,6 +36,15 @@ grep -vqE '^([0-9]+ ){4}[0-9]+$' "$work/tickets" && fail "a ticket line is not f
 sed 1d "$work/tickets" >"$work/fewer"
 "$data_tool" wheel --pool $pool --guarantee 3/3 --verify "$work/fewer" >"$work/v" 2>&1
 [ $? = 1 ] && grep -qE '^[0-9]+ [0-9]+ [0-9]+$' "$work/v" || fail "verify of fewer: $(cat "$work/v")"
+
+# The same request again is answered from the kept wheel; a longer search keeps the
+# better one, never a larger one.
+"$data_tool" wheel --pool $pool --guarantee 3/3 >"$work/again" 2>&1
+cmp -s "$work/again" "$work/first" || fail "the kept wheel differs: $(head -3 "$work/again")"
+[ -f "$XDG_DATA_HOME/QX/wheels.sqlite" ] || fail "no wheels.sqlite in the data folder"
+"$data_tool" wheel --pool $pool --guarantee 3/3 --seconds 0.3 --seed 9 >"$work/longer" 2>&1
+longer=$(tail -1 "$work/longer" | cut -d' ' -f2)
+[ "$longer" -le "$size" ] || fail "a longer search gave $longer tickets, more than $size"
 
 printf '1 2 3 4\n' >"$work/short"
 refuse() { # expected text, arguments...
