@@ -1,7 +1,8 @@
+#include "store/wheel_store.h"
+
 #include <gtest/gtest.h>
 
 #include "store/sqlite_db.h"
-#include "store/wheel_store.h"
 #include "store_fixture.h"
 #include "wheels/wheel_search.h"
 
