@@ -167,6 +167,10 @@ std::string TDateScreen::ScreenText() const {
   return DatePanelText(SelectedDraw, PanelNumbers(State()));
 }
 
+std::vector<AccessibleItem> TDateScreen::AccessibleItems() const {
+  return {{AccessibleKind::Value, "Chosen draw: " + DateText(SelectedDraw), DateHalf, false, true}};
+}
+
 void TDateScreen::DrawDatePanel() {
   if (Host() == nullptr) return;
   ClientDC dc(*Host());

@@ -21,6 +21,8 @@ class TDateScreen : public TMainWindow {
   // same bounds as the navigation buttons; other clicks do nothing.
   void LButtonDown(int x, int y) override;
   std::string ScreenText() const override;
+  // The chosen draw ("Chosen draw: ..."), current: the screen's keys step it.
+  std::vector<AccessibleItem> AccessibleItems() const override;
 
  protected:
   explicit TDateScreen(TMainWindow* parent) : TMainWindow(parent) {}

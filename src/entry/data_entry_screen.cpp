@@ -1,7 +1,9 @@
 #include "entry/data_entry_screen.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/concat.h"
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
 #include "draw/primitives.h"
@@ -158,6 +160,27 @@ bool TDataEntryScreen::KeyDown(Key key) {
 
 std::string TDataEntryScreen::ScreenText() const {
   return EntryText(DateText(SelectedDraw), slots_, cursor_);
+}
+
+std::vector<AccessibleItem> TDataEntryScreen::AccessibleItems() const {
+  std::vector<AccessibleItem> items;
+  for (int i = 1; i <= 5; ++i) {
+    const std::uint8_t n = slots_[static_cast<std::size_t>(i - 1)];
+    items.push_back(
+        {AccessibleKind::Value,
+         Concat({"Slot ", std::to_string(i), ": ", n == 0 ? "empty" : std::to_string(n)}),
+         Rect{SlotStep * i, SlotTop, SlotStep * i + SlotSize, SlotBottom}});
+  }
+  for (int n = 1; n <= 35; ++n) {
+    const bool selected = std::find(slots_.begin(), slots_.end(), n) != slots_.end();
+    const int c = (n - 1) / 7;
+    const int r = (n - 1) % 7;
+    items.push_back({AccessibleKind::Toggle, std::to_string(n) + (selected ? ", selected" : ""),
+                     Rect{CellStepX * c + CellLeft, CellStepY * r + CellTop,
+                          CellStepX * c + CellRight, CellStepY * r + CellBottom},
+                     selected, n == cursor_});
+  }
+  return items;
 }
 
 void TDataEntryScreen::RefreshEntryPanel() {

@@ -18,6 +18,9 @@ class TDataEntryScreen : public TMainWindow {
   // click does, Enter saves as "Save New Data and Exit" does.
   bool KeyDown(Key key) override;
   std::string ScreenText() const override;
+  // The five slots as texts ("Slot 2: empty"), then the 35 numbers as toggles ("7,
+  // selected"), the one under the cursor current.
+  std::vector<AccessibleItem> AccessibleItems() const override;
 
   const EntrySlots& Slots() const { return slots_; }
 

@@ -97,7 +97,8 @@ GridPoint GridCellMiddle(int number) {
 
 std::string EntryText(const std::string& date, const EntrySlots& slots, int cursor) {
   std::string text = Concat({"Enter New Data for: ", date, "\nSelected:"});
-  for (std::uint8_t n : slots) text += Concat({" ", std::to_string(n)});
+  // An empty slot is read as a word: a zero would be heard as a number drawn.
+  for (std::uint8_t n : slots) text += Concat({" ", n == 0 ? "empty" : std::to_string(n)});
   text += "\n";
   text += IsValidEntry(slots) ? "Data is VALID and CAN be Saved" : InvalidText;
   if (cursor != 0) text += "\nCursor on " + std::to_string(cursor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/main_window.h"
+#include "shell/selectors.h"
 
 class TConjunctionScreen : public TMainWindow {
  public:
@@ -11,4 +12,5 @@ class TConjunctionScreen : public TMainWindow {
   // Left and Right choose the neighbouring number as a click on its column does.
   bool KeyDown(Key key) override;
   std::string ScreenText() const override;
+  std::vector<AccessibleItem> AccessibleItems() const override { return {TestedNumberItem(true)}; }
 };

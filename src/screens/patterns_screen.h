@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "shell/main_window.h"
+#include "shell/selectors.h"
 
 // Every drawn number of the latest 208 draws as a short mark, the tested number's
 // marks in yellow. A press on a number's row makes it the tested number and
@@ -16,6 +17,7 @@ class TPatternsScreen : public TMainWindow {
   // Up and Down choose the neighbouring row as a press on it does.
   bool KeyDown(Key key) override;
   std::string ScreenText() const override;
+  std::vector<AccessibleItem> AccessibleItems() const override { return {TestedNumberItem(true)}; }
 
  private:
   // The height of the last accepted press, kept until the refresh applies it; -1

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/main_window.h"
+#include "shell/selectors.h"
 
 // The gap table of the tested number over the chosen span. Every change of the
 // number or the span redraws only the table, the number and the heading, in place.
@@ -9,5 +10,6 @@ class TSkippingScreen : public TMainWindow {
   explicit TSkippingScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
+  std::vector<AccessibleItem> AccessibleItems() const override { return {TestedNumberItem(false)}; }
   void RefreshSkippingTable() override;
 };

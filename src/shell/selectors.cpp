@@ -1,5 +1,7 @@
 #include "shell/selectors.h"
 
+#include <string>
+
 #include "shell/commands.h"
 
 std::int16_t TestedNumber = 1;
@@ -34,4 +36,9 @@ void StepTestedNumberDown() {
 
 void StepTestedNumberUp() {
   TestedNumber = TestedNumber >= 35 ? 1 : static_cast<std::int16_t>(TestedNumber + 1);
+}
+
+AccessibleItem TestedNumberItem(bool current) {
+  return {AccessibleKind::Value, "Tested number: " + std::to_string(TestedNumber),
+          Rect{0, 0, ClientWidth, ClientHeight}, false, current};
 }

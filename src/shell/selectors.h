@@ -23,6 +23,10 @@ extern const std::array<SpanEntry, 7> SpanTable;
 void StepTestedNumberDown();
 void StepTestedNumberUp();
 
+// The tested number as a screen reader's item ("Tested number: 7") over the client
+// area; `current` where the screen's own keys step it (Conjunction, Patterns).
+AccessibleItem TestedNumberItem(bool current);
+
 // The row of span buttons ("208 Draws" .. "12 Draws", controls 717..721) and "Exit"
 // along the bottom of the screens that count over a span button's draws.
 std::vector<ButtonSpec> SpanButtonRow();

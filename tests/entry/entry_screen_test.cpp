@@ -125,6 +125,37 @@ TEST_F(EntryScreenTest, ClicksRedrawInPlaceAndRepaintNeverToggles) {
   ExpectSlots({0, 0, 4, 17, 30});
 }
 
+// What a screen reader steps through: five slots read as numbers or "empty", never
+// as zeros, then the 35 numbers as toggles, on where selected, the cursor's current.
+TEST_F(EntryScreenTest, ReadsItsSlotsAndGridToAScreenReader) {
+  TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
+  Click(entry, 30);
+  Click(entry, 4);
+  entry.KeyDown(Key::Down);  // shows the cursor on 1
+  entry.KeyDown(Key::Down);  // and moves it to 2
+  const std::vector<AccessibleItem> items = entry.AccessibleItems();
+  ASSERT_EQ(items.size(), 40u);
+  const char* const slots[] = {"Slot 1: empty", "Slot 2: empty", "Slot 3: empty", "Slot 4: 4",
+                               "Slot 5: 30"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(items[std::size_t(i)].Name, slots[i]);
+    EXPECT_EQ(items[std::size_t(i)].Kind, AccessibleKind::Value);
+  }
+  for (int n = 1; n <= 35; ++n) {
+    const AccessibleItem& item = items[std::size_t(4 + n)];
+    const bool on = n == 4 || n == 30;
+    EXPECT_EQ(item.Kind, AccessibleKind::Toggle) << n;
+    EXPECT_EQ(item.Name, std::to_string(n) + (on ? ", selected" : "")) << n;
+    EXPECT_EQ(item.Checked, on) << n;
+    EXPECT_EQ(item.Current, n == 2) << n;
+    // The item covers the number's cell, where a click on it lands.
+    const int c = (n - 1) / 7, r = (n - 1) % 7;
+    EXPECT_TRUE(item.Area.Contains(41 * c + 92, 39 * r + 158)) << n;
+  }
+  EXPECT_NE(entry.ScreenText().find("Selected: empty empty empty 4 30\n"), std::string::npos)
+      << entry.ScreenText();
+}
+
 TEST_F(EntryScreenTest, DeselectWipesTheFrameAndInvalidates) {
   const DrawRow latest = RecentWindow[208];
   TDataEntryScreen& entry = OpenEntry();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/qt/accessibility.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/qt/window_family.h"
@@ -55,6 +56,7 @@ void ClientView::paintEvent(QPaintEvent* event) {
   host_->PaintPending();
   const QRect r = event->rect();
   host_->Show(painter, Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  AnnounceAccessibleChanges(*this);
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {

@@ -37,6 +37,23 @@ enum class Key { Left, Right, Up, Down, Home, End, Space, Enter };
 
 class TWindow;
 
+// A part of the client area that a screen reader reaches on its own, beside the whole
+// window's ScreenText: the chosen date, the tested number, a number of the entry grid
+// or one of its slots.
+enum class AccessibleKind {
+  Value,   // a text that changes as the user steps (the chosen date, the tested number)
+  Toggle,  // a number that a press selects or deselects
+};
+
+struct AccessibleItem {
+  AccessibleKind Kind = AccessibleKind::Value;
+  std::string Name;      // what is read: "Tested number: 7", "7, selected", "Slot 2: empty"
+  Rect Area;             // client coordinates
+  bool Checked = false;  // a toggle that is on
+  bool Current = false;  // where the window's keys act now
+  friend bool operator==(const AccessibleItem&, const AccessibleItem&) = default;
+};
+
 // What the platform does for one created window.
 class WindowHost {
  public:
@@ -104,6 +121,9 @@ class TWindow {
   // What the window shows, as plain text for a screen reader; recomputed on each call
   // from the same state the paint reads.
   virtual std::string ScreenText() const { return {}; }
+  // The parts a screen reader steps through, in reading order; recomputed on each call
+  // from the same state the paint reads. A window keeps their number for its lifetime.
+  virtual std::vector<AccessibleItem> AccessibleItems() const { return {}; }
 
   // Platform services; no-ops while the window is not created.
   void InvalidateRect(const Rect& r) {
