@@ -75,10 +75,11 @@ Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview
     if (!current) return Fail(current.Error());
     return ChangeDone{{}, {}, store.Exists(), current->size()};
   }
-  if (choice != ImportChoice::AddNew)
+  if (choice != ImportChoice::AddNew) {
     return ReplaceBackedUp(
         store, preview.Rows,
         choice == ImportChoice::Replace ? ChangeKind::Replace : ChangeKind::Import);
+  }
   Result<std::vector<DrawRow>> current = store.Current();
   if (!current) return Fail(current.Error());
   std::vector<DrawRow> rows = std::move(current).Value();

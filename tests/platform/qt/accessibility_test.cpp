@@ -14,6 +14,7 @@ namespace {
 struct Node {
   QAccessible::Role Role;
   std::string Name;
+  bool Checkable = false;  // the entry grid's numbers: toggles, not push buttons
 };
 
 // Every accessible object under `root`, depth first, as a screen reader walks them.
@@ -21,7 +22,8 @@ std::vector<Node> Walk(QAccessibleInterface* root) {
   std::vector<Node> nodes;
   std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* a) {
     if (a == nullptr || !a->isValid()) return;
-    nodes.push_back({a->role(), a->text(QAccessible::Name).toStdString()});
+    nodes.push_back(
+        {a->role(), a->text(QAccessible::Name).toStdString(), a->state().checkable != 0});
     for (int i = 0; i < a->childCount(); ++i) visit(a->child(i));
   };
   visit(root);
@@ -31,7 +33,7 @@ std::vector<Node> Walk(QAccessibleInterface* root) {
 std::vector<std::string> NamesOf(const std::vector<Node>& nodes, QAccessible::Role role) {
   std::vector<std::string> names;
   for (const Node& n : nodes)
-    if (n.Role == role) names.push_back(n.Name);
+    if (n.Role == role && !n.Checkable) names.push_back(n.Name);
   return names;
 }
 
