@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -17,7 +18,9 @@
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
+#include "shell/worker_figures.h"
 #include "stats/count_chance.h"
+#include "stats/spread_simulation.h"
 
 namespace {
 
@@ -45,6 +48,9 @@ constexpr int LegendSampleEnd = 466;
 constexpr int LegendTextX = 472;
 constexpr int LegendY[3] = {21, 37, 53};
 
+// The spread line, up to the legend: what is drawn again when its figure is ready.
+constexpr Rect SpreadLine{TextX, LineY[2], LegendSampleX, LineY[2] + ScreenFont::LineHeight};
+
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
 
@@ -63,28 +69,51 @@ void DrawNumberLabels(DeviceContext& dc, const SpanChance& c) {
   }
 }
 
-// What the counts page shows of one span.
+// What the counts page shows of one span. The spread's share of fair games for a
+// length not built in (the whole history) is simulated on a worker: until it is ready
+// the spread line says "computing..." and SpreadReady is false.
 struct CountsShown {
   SpanChance Chance;
   ChanceChart Chart;
   ChanceLines Lines;
+  bool SpreadReady = true;
 };
+
+// The spread tallies of the lengths not built in, by length: they depend on nothing
+// else.
+WorkerMemo<std::vector<int>>& SpreadTables() {
+  static WorkerMemo<std::vector<int>> memo;
+  return memo;
+}
 
 // Kept while the span's draws stay the same: the distributions behind the band and
 // the tests cost more than the page's drawing.
 const CountsShown& ShownForSpan() {
   static HistoryMemo<CountsShown> memo;
+  static CountsShown shown;
   const std::span<const DrawRow> rows = SpanRows(AllDraws(), TestSpan);
-  return memo.Get(rows, [rows] {
-    CountsShown shown;
-    shown.Chance = AnalyzeChance(rows);
-    shown.Chart = LayOutChance(shown.Chance);
-    shown.Lines = ChanceTexts(shown.Chance);
-    return shown;
+  const CountsShown& counts = memo.Get(rows, [rows] {
+    CountsShown c;
+    c.Chance = AnalyzeCounts(rows);
+    c.Chart = LayOutChance(c.Chance);
+    return c;
   });
+  shown = counts;
+  const int draws = counts.Chance.Draws;
+  const auto atLeast =
+      BuiltSpreadTally(draws).empty()
+          ? FigureOnWorker<std::vector<int>>(SpreadTables(), static_cast<std::uint64_t>(draws),
+                                             [draws] { return SpreadTailTable(draws); })
+          : std::make_shared<const std::vector<int>>(SpreadTailTable(draws));
+  shown.SpreadReady = atLeast != nullptr;
+  if (shown.SpreadReady) shown.Chance.PSpread = SpreadShare(*atLeast, shown.Chance.Spread);
+  shown.Lines = ChanceTexts(shown.Chance);
+  if (!shown.SpreadReady) shown.Lines.Spread = ComputingText;
+  return shown;
 }
 
-void DrawCountsPage(DeviceContext& dc) {
+// Draws the page; false while its spread line still says "computing...".
+bool DrawCountsPage(DeviceContext& dc) {
   const CountsShown& shown = ShownForSpan();
   const SpanChance& c = shown.Chance;
   const ChanceChart& chart = shown.Chart;
@@ -140,6 +169,7 @@ void DrawCountsPage(DeviceContext& dc) {
   }
   DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, BarWidth, Palette::Purple);
   DrawLines(dc, std::span(outside).first(outsideCount), PenStyle::Solid, BarWidth, Palette::Red);
+  return shown.SpreadReady;
 }
 
 std::vector<ButtonSpec> ChanceButtons() {
@@ -172,12 +202,19 @@ TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
   TestSpan = 1;
 }
 
+void TChanceScreen::FigureReady() {
+  // Only the spread line waits for a worker; the rest of the page stays as it is.
+  if (Host() == nullptr || page_ != Page::Counts || !spreadComputing_) return;
+  Host()->InvalidateRect(SpreadLine);
+}
+
 void TChanceScreen::Paint(DeviceContext& dc) {
+  spreadComputing_ = false;
   DrawScreenFrame(dc);
   if (page_ == Page::Gaps) {
     PaintGapsPage(dc);
   } else {
-    DrawCountsPage(dc);
+    spreadComputing_ = !DrawCountsPage(dc);
   }
 }
 

@@ -17,12 +17,14 @@ class TChanceScreen : public TMainWindow {
   explicit TChanceScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
+  void FigureReady() override;
 
   Page Showing() const { return page_; }
   void Show(Page page) { page_ = page; }
 
  private:
   Page page_ = Page::Counts;
+  bool spreadComputing_ = false;  // the last paint drew "computing..." for the spread
 };
 
 // Its own commands: the span buttons and "All Draws" (which also go back from the gaps

@@ -9,8 +9,18 @@ std::uint8_t RingCycles = 0;
 std::int16_t DrawCount = 0;
 std::array<DrawRow, 210> RecentWindow{};
 
+namespace {
+// Counted from 1 so that 0 can mean "nothing kept" to whoever keeps a figure.
+std::uint64_t Version = 1;
+}  // namespace
+
+std::uint64_t HistoryVersion() {
+  return Version;
+}
+
 void LoadHistory(std::span<const DrawRow> rows) {
   DrawHistory.assign(rows.begin(), rows.end());
+  ++Version;
   RecentRing = {};
   const int count = static_cast<int>(DrawHistory.size());
   for (int i = std::max(0, count - RecentSpan); i < count; ++i)
@@ -22,6 +32,7 @@ void LoadHistory(std::span<const DrawRow> rows) {
 }
 
 void BuildRecentWindow() {
+  ++Version;  // DrawCount, which says how much of DrawHistory is in use, is set here
   DrawCount = static_cast<std::int16_t>(RingCycles * RecentSpan + RingPosition);
   int p = RingPosition;
   for (int k = 1; k <= RecentSpan; ++k) {
@@ -33,6 +44,7 @@ void BuildRecentWindow() {
 }
 
 StoreOutcome StoreDraw(int row, const DrawRow& numbers) {
+  ++Version;
   if (row >= 1 && row <= RecentSpan) {
     const int index = RowToIndex(row);
     RecentWindow[static_cast<std::size_t>(row)] = numbers;

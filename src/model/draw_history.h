@@ -57,5 +57,9 @@ inline int IndexToRow(int index) {
   return index - DrawCount + NextDrawRow;
 }
 
+// Names the history's contents: it changes with every LoadHistory and StoreDraw, so
+// a figure kept for one version is the figure of exactly those draws. Never 0.
+std::uint64_t HistoryVersion();
+
 // True when every number is 1..35 and the five are distinct.
 bool IsValidDraw(const DrawRow& row);

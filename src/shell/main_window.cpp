@@ -161,6 +161,7 @@ const CommandEntry SharedCommands[] = {
      [](TMainWindow& w, int /*id*/) { w.RefreshSkippingTable(); }},
     {Cmd::RefreshEntryCmd, Cmd::RefreshEntryCmd,
      [](TMainWindow& w, int /*id*/) { w.RefreshEntryPanel(); }},
+    {Cmd::FigureReadyCmd, Cmd::FigureReadyCmd, [](TMainWindow& w, int /*id*/) { w.FigureReady(); }},
 };
 
 const CommandEntry* FindCommand(std::span<const CommandEntry> table, int id) {
@@ -172,7 +173,7 @@ const CommandEntry* FindCommand(std::span<const CommandEntry> table, int id) {
 
 bool IsRefreshCommand(int id) {
   return id == Cmd::RefreshDatePanel || id == Cmd::RefreshPatternsCmd ||
-         id == Cmd::RefreshSkippingCmd || id == Cmd::RefreshEntryCmd;
+         id == Cmd::RefreshSkippingCmd || id == Cmd::RefreshEntryCmd || id == Cmd::FigureReadyCmd;
 }
 
 }  // namespace

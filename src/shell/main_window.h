@@ -28,12 +28,15 @@ class TMainWindow : public TWindow {
   void EnableMainMenu();
 
   // The in-place refresh operations, reached by direct call and by the commands
-  // 11115..11118; each draws through its own device context. Only the screen that
+  // 11115..11119; each draws through its own device context. Only the screen that
   // owns one overrides it.
   virtual void DrawDatePanel() {}
   virtual void RefreshPatterns() {}
   virtual void RefreshSkippingTable() {}
   virtual void RefreshEntryPanel() {}
+  // A figure computed on a worker is ready (command 11119): the screen draws in place
+  // the lines that showed "computing..." for it.
+  virtual void FigureReady() {}
 
   // Screen::Main for the main window; a screen's own once it is entered.
   Screen State() const { return state_; }

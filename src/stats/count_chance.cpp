@@ -12,6 +12,12 @@ std::span<const DrawRow> SpanRows(std::span<const DrawRow> history, int code) {
 }
 
 SpanChance AnalyzeChance(std::span<const DrawRow> rows) {
+  SpanChance c = AnalyzeCounts(rows);
+  c.PSpread = SpreadTail(c.Draws, c.Spread);
+  return c;
+}
+
+SpanChance AnalyzeCounts(std::span<const DrawRow> rows) {
   SpanChance c;
   c.Draws = static_cast<int>(rows.size());
   for (const DrawRow& row : rows)
@@ -33,6 +39,5 @@ SpanChance AnalyzeChance(std::span<const DrawRow> rows) {
   c.Chi2Corrected = c.Chi2 * Fair::WithoutReplacement;
   c.P = ChiSquareTail(c.Chi2Corrected, c.Df);
   c.Spread = c.Highest - c.Lowest;
-  c.PSpread = SpreadTail(c.Draws, c.Spread);
   return c;
 }

@@ -40,3 +40,7 @@ struct SpanChance {
 
 // Numbers outside 1..35 are not counted.
 SpanChance AnalyzeChance(std::span<const DrawRow> rows);
+// All of AnalyzeChance but PSpread, which is left at 1: the spread's share of fair
+// games needs a simulation for a length not built in, which a caller may run
+// elsewhere (SpreadTailTable) and put in with SpreadShare.
+SpanChance AnalyzeCounts(std::span<const DrawRow> rows);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <boost/random/binomial_distribution.hpp>
-#include <map>
-#include <mutex>
 #include <random>
 
 #include "stats/fair_game.h"
@@ -102,31 +100,4 @@ std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed,
     ++tally[static_cast<std::size_t>(spread)];
   }
   return tally;
-}
-
-namespace {
-
-std::mutex Guard;
-std::map<int, std::vector<int>> AtLeast;  // by draws: histories with spread >= s
-
-}  // namespace
-
-void ForgetSpreadTails() {
-  const std::lock_guard<std::mutex> lock(Guard);
-  AtLeast.clear();
-}
-
-double SpreadTail(int draws, int spread) {
-  const std::lock_guard<std::mutex> lock(Guard);
-  auto& atLeast = AtLeast;
-  auto it = atLeast.find(draws);
-  if (it == atLeast.end()) {
-    std::vector<int> tally = SimulateSpreads(draws, SpreadHistories, SpreadSeed);
-    for (std::size_t s = tally.size() - 1; s > 0; --s) tally[s - 1] += tally[s];
-    it = atLeast.emplace(draws, std::move(tally)).first;
-  }
-  const std::vector<int>& tail = it->second;
-  if (spread <= 0) return 1.0;
-  if (static_cast<std::size_t>(spread) >= tail.size()) return 0.0;
-  return static_cast<double>(tail[static_cast<std::size_t>(spread)]) / SpreadHistories;
 }

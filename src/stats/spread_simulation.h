@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <vector>
 
 // How wide the spread (highest count less lowest) of the 35 counts of n fair draws
@@ -24,11 +26,34 @@ enum class SpreadMethod { Cheaper, DrawByDraw, NumberByNumber };
 std::vector<int> SimulateSpreads(int draws, int histories, std::uint64_t seed,
                                  SpreadMethod method = SpreadMethod::Cheaper);
 
+// The span lengths of the Chance Check, whose tallies are simulated once when the
+// program is built (tools/spread_tables.cpp writes them with SimulateSpreads and the
+// seed above), so no screen waits for them.
+constexpr int BuiltSpreadDraws[] = {12, 24, 52, 104, 208};
+struct BuiltSpreadTable {
+  int Draws;
+  std::span<const int> Tally;  // as SimulateSpreads(Draws, SpreadHistories, SpreadSeed)
+};
+extern const BuiltSpreadTable BuiltSpreadTables[std::size(BuiltSpreadDraws)];
+
+// The built tally of `draws`, or an empty one for a length not built in.
+std::span<const int> BuiltSpreadTally(int draws);
+
+// atLeast[s]: the histories of `tally` with spread s or more.
+std::vector<int> SpreadAtLeast(std::span<const int> tally);
+// The share of the histories of `atLeast` (as SpreadAtLeast makes it) with spread at
+// least `spread`.
+double SpreadShare(std::span<const int> atLeast, int spread);
+
+// SpreadAtLeast of SpreadHistories fair histories of `draws` draws (seed SpreadSeed):
+// built in for BuiltSpreadDraws, simulated for any other length (145 ms for 820
+// draws, so never on the window's thread), and kept once made.
+std::vector<int> SpreadTailTable(int draws);
+
 // The share of SpreadHistories fair histories of `draws` draws (seed SpreadSeed)
-// whose spread is at least `spread`. A history length's tally is kept once made, as
-// the same lengths come back at every paint.
+// whose spread is at least `spread`, from SpreadTailTable.
 double SpreadTail(int draws, int spread);
 
-// Drops the kept tallies, so that the next SpreadTail simulates again (for timing a
-// cold start).
+// Drops the kept tallies, so that the next SpreadTail of a length not built in
+// simulates again (for timing a cold start).
 void ForgetSpreadTails();

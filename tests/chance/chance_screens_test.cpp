@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chance/backtest_screen.h"
@@ -190,4 +194,45 @@ TEST(BacktestOfRules, RuleMenuAndPixels) {
   s.Send(ChanceCmd::RuleLast);
   EXPECT_EQ(screen.ShownRule(), 11);
   ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, BacktestTexts(b, 11).Heading}});
+}
+
+// Where a message loop can deliver it, the whole history's spread share is simulated
+// on a worker: the page shows its other figures and "computing..." for the spread at
+// once, then draws that line alone, which leaves the picture a paint with the figure
+// gives.
+TEST(ChanceCheck, TheWholeHistorysSpreadIsComputedOnAWorker) {
+  std::vector<DrawRow> rows = DeliveredHistory();
+  rows.resize(777);  // a length no other test asks for
+  std::vector<std::uint32_t> shown;
+  {
+    ScreenSession s(&rows);
+    s.system.DeliverPosted = true;
+    s.OpenMain(ChanceCmd::OpenChanceCheck);
+    s.Send(ChanceCmd::WholeHistory);
+    // Read before anything here simulates the same length, which takes as long.
+    EXPECT_NE(s.Top().ScreenText().find("computing..."), std::string::npos);
+    const ChanceLines counted = ChanceTexts(AnalyzeCounts(rows));
+    ExpectTextsAt(s.Surface(), {{10, 21, Palette::DarkBlue, counted.Uniformity},
+                                {10, 53, Palette::DarkBlue, "computing..."}});
+    const ChanceLines lines = ChanceTexts(AnalyzeChance(rows));
+    const int paints = s.Host().Paints();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (s.system.RunPosted() == 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Only the spread line waits to be drawn.
+    EXPECT_EQ(s.Host().PendingRegion(), (Rect{10, 53, 446, 69}));
+    s.system.PaintAll();
+    EXPECT_EQ(s.Host().Paints(), paints + 1);
+    ExpectTextsAt(s.Surface(), {{10, 53, Palette::DarkBlue, lines.Spread}});
+    shown.assign(s.Surface().Data(), s.Surface().Data() + 640 * 440);
+    // A figure ready while another page is shown draws nothing.
+    s.Send(ChanceCmd::Gaps);
+    s.Send(Cmd::FigureReadyCmd);
+    EXPECT_TRUE(s.Host().PendingRegion().Empty());
+  }
+  // The same page painted whole with its figure.
+  ScreenSession s(&rows);
+  s.OpenMain(ChanceCmd::OpenChanceCheck);
+  s.Send(ChanceCmd::WholeHistory);
+  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), s.Surface().Data()));
 }

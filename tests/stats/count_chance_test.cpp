@@ -139,6 +139,20 @@ TEST(SimulateSpreads, BothWaysAgreeWithPlainDraws) {
   }
 }
 
+// The tables built into the program are what the program itself would simulate, and
+// SpreadTail reads them.
+TEST(SpreadTail, BuiltTablesAreTheSimulation) {
+  for (int draws : BuiltSpreadDraws) {
+    const std::span<const int> built = BuiltSpreadTally(draws);
+    const std::vector<int> simulated = SimulateSpreads(draws, SpreadHistories, SpreadSeed);
+    ASSERT_EQ(std::vector<int>(built.begin(), built.end()), simulated) << draws;
+    const std::vector<int> atLeast = SpreadAtLeast(simulated);
+    for (int spread : {0, 5, 10, 20, draws})
+      EXPECT_EQ(SpreadTail(draws, spread), SpreadShare(atLeast, spread)) << draws << " " << spread;
+  }
+  EXPECT_TRUE(BuiltSpreadTally(820).empty());
+}
+
 TEST(SpreadTail, FixedSeedGivesTheSameShareEveryTime) {
   EXPECT_EQ(SpreadTail(104, 14), SpreadTail(104, 14));
   const std::vector<int> a = SimulateSpreads(52, 1000, SpreadSeed);

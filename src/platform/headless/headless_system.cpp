@@ -90,6 +90,21 @@ void HeadlessWindowSystem::Quit(int code) {
   if (QuitCode < 0) QuitCode = code;
 }
 
+void HeadlessWindowSystem::Post(std::function<void()> job) {
+  const std::lock_guard<std::mutex> lock(postedGuard_);
+  posted_.push_back(std::move(job));
+}
+
+int HeadlessWindowSystem::RunPosted() {
+  std::vector<std::function<void()>> jobs;
+  {
+    const std::lock_guard<std::mutex> lock(postedGuard_);
+    jobs.swap(posted_);
+  }
+  for (auto& job : jobs) job();
+  return static_cast<int>(jobs.size());
+}
+
 HeadlessHost* HeadlessWindowSystem::HostOf(const TWindow& w) {
   for (auto& entry : hosts_)
     if (entry.first == &w) return entry.second.get();

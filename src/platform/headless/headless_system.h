@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +49,12 @@ class HeadlessWindowSystem : public WindowSystem {
   void ShowMessage(TWindow* parent, std::string_view caption, std::string_view text) override;
   void Quit(int code) override;
 
+  bool DeliversPosted() const override { return DeliverPosted; }
+  void Post(std::function<void()> job) override;
+  // Runs the jobs posted so far, as a message loop would (for tests of figures
+  // computed on a worker); returns how many ran.
+  int RunPosted();
+
   HeadlessHost* HostOf(const TWindow& w);
   void PaintAll();  // every pending paint, bottom window first
 
@@ -56,7 +64,12 @@ class HeadlessWindowSystem : public WindowSystem {
   std::vector<std::string> Dialogs;  // resource names in the order they were run
   std::vector<std::string> Messages;
   int QuitCode = -1;  // -1 while the program runs
+  // Whether long figures go to a worker and are delivered by RunPosted; off, they are
+  // computed in place, as the renderer needs them.
+  bool DeliverPosted = false;
 
  private:
   std::vector<std::pair<const TWindow*, std::unique_ptr<HeadlessHost>>> hosts_;
+  std::mutex postedGuard_;  // workers post from their own threads
+  std::vector<std::function<void()>> posted_;
 };

@@ -85,6 +85,11 @@ void QtWindowSystem::Quit(int code) {
   if (loopRunning_) QCoreApplication::exit(quitCode_);
 }
 
+void QtWindowSystem::Post(std::function<void()> job) {
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, std::move(job), Qt::QueuedConnection);
+}
+
 int QtWindowSystem::RunMessageLoop() {
   if (!QuitRequested()) {
     loopRunning_ = true;

@@ -29,6 +29,9 @@ class QtWindowSystem : public WindowSystem {
   // (a failed start-up, a test) it is only remembered: Qt would otherwise end every
   // later modal loop at once.
   void Quit(int code) override;
+  bool DeliversPosted() const override { return true; }
+  // Queued to the application object, which lives on the window's thread.
+  void Post(std::function<void()> job) override;
 
   // Runs the message loop until Quit; returns the code Quit was given. Returns at
   // once when Quit came first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,20 @@ class WindowSystem {
 
   // Ends the message loop; the program exits with `code`.
   virtual void Quit(int code) = 0;
+
+  // Whether Post delivers: a window system with a message loop runs the jobs posted
+  // to it there. Without one (the renderer, the report, most tests) a figure that
+  // takes long is computed in place instead, as nothing would draw it later.
+  virtual bool DeliversPosted() const = 0;
+  // Runs `job` on the window's thread, soon. Called from any thread, through
+  // PostToWindowThread.
+  virtual void Post(std::function<void()> job) = 0;
 };
 
 // The platform the shell talks to; set once at start-up (or by a test).
 WindowSystem& Platform();
 void SetPlatform(WindowSystem* system);
+
+// Posts `job` to the current platform from any thread (a worker that has finished);
+// dropped when no platform is set any more, as at the end of the run.
+void PostToWindowThread(std::function<void()> job);
