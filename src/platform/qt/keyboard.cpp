@@ -1,12 +1,17 @@
 #include "platform/qt/keyboard.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "platform/qt/window_widgets.h"
+#include "platform/window/button_neighbours.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -67,11 +72,39 @@ bool StartTabWalk(WindowFrame& frame, bool backwards) {
   return true;
 }
 
+// The arrows move the keyboard to the neighbouring button by place (never in Tab
+// order, never pressing anything); before any button has it they start at the first.
+bool MoveByPlace(WindowFrame& frame, const TWindow& window, Key key) {
+  QPushButton* button = KeyboardButton(frame);
+  if (button == nullptr) {
+    StartTabWalk(frame, false);
+    return true;
+  }
+  const QList<QPushButton*> buttons = ButtonsOf(frame);
+  // The buttons were made in the order of the window's list.
+  const int at = static_cast<int>(buttons.indexOf(button));
+  if (buttons.size() != static_cast<qsizetype>(window.Buttons.size())) return true;
+  const int next = NeighbourButton(window.Buttons, at, key);
+  if (next >= 0) buttons[next]->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 // The keyboard leaves the buttons for the window's own area: the focus frame goes,
 // so that Space and Enter reach the window again.
 void LeaveButtons(WindowFrame& frame) {
   if (QWidget* focused = frame.focusWidget()) focused->clearFocus();
   frame.setAttribute(Qt::WA_KeyboardFocusChange, false);
+}
+
+// The first item that can be taken, made the popup's chosen one; nullptr when none.
+QAction* ChooseFirstItem(QMenu& popup) {
+  for (QAction* item : popup.actions()) {
+    if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+      popup.setActiveAction(item);
+      return item;
+    }
+  }
+  return nullptr;
 }
 
 // Menus whose title starts with `letter`; where two share it ("Go Back", "Go Forward")
@@ -92,10 +125,22 @@ bool OpenMenuByLetter(WindowFrame& frame, QChar letter) {
   // Opened from the keyboard, the popup shows its first item chosen, so that Enter
   // takes it and the arrows start from there, as a menu bar walked by keys does.
   if (QMenu* popup = next->menu(); popup != nullptr && popup->isVisible()) {
-    for (QAction* item : popup->actions()) {
-      if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
-        popup->setActiveAction(item);
-        break;
+    if (QAction* item = ChooseFirstItem(*popup); item != nullptr && item->menu() != nullptr) {
+      // Qt opens a chosen submenu at once ("Number to Test"); it shows its first item
+      // chosen as well, so that Enter takes "1" rather than closing everything.
+      QMenu* submenu = item->menu();
+      if (submenu->isVisible()) {
+        ChooseFirstItem(*submenu);
+      } else {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection =
+            QObject::connect(submenu, &QMenu::aboutToShow, submenu, [submenu, connection] {
+              QObject::disconnect(*connection);
+              QTimer::singleShot(0, submenu, [submenu] {
+                if (submenu->isVisible() && submenu->activeAction() == nullptr)
+                  ChooseFirstItem(*submenu);
+              });
+            });
       }
     }
   }
@@ -151,7 +196,85 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (!window.KeyDown(*windowKey)) return *windowKey == Key::Space || *windowKey == Key::Enter;
-  LeaveButtons(*frame);
-  return true;
+  if (window.KeyDown(*windowKey)) {
+    LeaveButtons(*frame);
+    return true;
+  }
+  switch (*windowKey) {
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+      return MoveByPlace(*frame, window, *windowKey);
+    case Key::Space:
+    case Key::Enter:
+      return true;
+    case Key::Home:
+    case Key::End:
+      return false;
+  }
+  return false;
+}
+
+void PutKeyboardOnFirstButton(QWidget& frame) {
+  auto* window = dynamic_cast<WindowFrame*>(&frame);
+  if (window == nullptr) return;
+  const QList<QPushButton*> buttons = ButtonsOf(*window);
+  if (buttons.isEmpty()) return;
+  frame.setAttribute(Qt::WA_KeyboardFocusChange);
+  buttons.front()->setFocus(Qt::TabFocusReason);
+  buttons.front()->update();
+}
+
+namespace {
+
+// What had the keyboard in one frame when its menu bar opened a popup, given back
+// once the last popup is shut. Lives as a child of the menu bar.
+class MenuFocusKeeper : public QObject {
+ public:
+  MenuFocusKeeper(QMenuBar& bar, QWidget& frame) : QObject(&bar), frame_(&frame) {}
+
+  void Opening() {
+    if (saved_) return;  // moving from one popup to the next keeps the first answer
+    saved_ = true;
+    QWidget* focused = frame_->focusWidget();
+    focused_ = qobject_cast<QPushButton*>(focused);
+    keyboard_ = frame_->testAttribute(Qt::WA_KeyboardFocusChange);
+  }
+  void Closing() {
+    // Later: the item's command runs first, and the bar may open the next popup.
+    QTimer::singleShot(0, this, [this] { GiveBack(); });
+  }
+
+ private:
+  void GiveBack() {
+    if (!saved_ || QApplication::activePopupWidget() != nullptr || frame_.isNull()) return;
+    saved_ = false;
+    if (focused_.isNull()) {
+      // Nothing had it: the bar lets it go again, as it found it.
+      if (QWidget* now = frame_->focusWidget(); qobject_cast<QMenuBar*>(now) != nullptr)
+        now->clearFocus();
+      return;
+    }
+    frame_->setAttribute(Qt::WA_KeyboardFocusChange, keyboard_);
+    focused_->setFocus(Qt::PopupFocusReason);
+    focused_->update();
+  }
+
+  QPointer<QWidget> frame_;
+  QPointer<QPushButton> focused_;
+  bool keyboard_ = false;
+  bool saved_ = false;
+};
+
+}  // namespace
+
+void GiveFocusBackAfterMenus(QMenuBar& bar, QWidget& frame) {
+  auto* keeper = new MenuFocusKeeper(bar, frame);
+  for (QAction* title : bar.actions()) {
+    QMenu* popup = title->menu();
+    if (popup == nullptr) continue;
+    QObject::connect(popup, &QMenu::aboutToShow, keeper, [keeper] { keeper->Opening(); });
+    QObject::connect(popup, &QMenu::aboutToHide, keeper, [keeper] { keeper->Closing(); });
+  }
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/qt/keyboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_widgets.h"
 
@@ -45,6 +46,7 @@ QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parent
   menuBar_->setObjectName(QStringLiteral("menubar"));
   menuBar_->setNativeMenuBar(false);
   actions_ = BuildMenuBar(*menuBar_, menu, w);
+  GiveFocusBackAfterMenus(*menuBar_, *frame_);
   int menuHeight = menuBar_->heightForWidth(ClientWidth);
   if (menuHeight <= 0) menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, ClientWidth, menuHeight);

@@ -39,6 +39,9 @@ Status QtWindowSystem::CreateWindow(TWindow& w) {
   RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
+  // The keyboard starts on the first button of the main window; a screen starts with
+  // its own keys (the entry grid's Space), its buttons a Tab away.
+  if (w.Kind == WindowKind::Main) PutKeyboardOnFirstButton(*frame);
   return {};
 }
 

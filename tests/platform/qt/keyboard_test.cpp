@@ -37,11 +37,15 @@ class KeyboardTest : public ProgramTest {
                ? b->objectName().mid(7).toInt()
                : 0;
   }
+  // Tab until the keyboard is on button `id` of the top window.
+  void TabTo(int id) {
+    for (int i = 0; i < 12 && FocusedId() != id; ++i) KeyTop(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), id);
+  }
   // Opens a screen from the main window with the keyboard alone: Tab to its button,
   // Enter.
   void OpenByKeyboard(const TWindow* w, int id) {
-    for (int i = 0; i < 12 && FocusedId() != id; ++i) KeyTop(Qt::Key_Tab);
-    ASSERT_EQ(FocusedId(), id);
+    TabTo(id);
     KeyTop(Qt::Key_Return);
     ASSERT_NE(TAnalyzerApp::TopWindow(), w);
   }
@@ -53,13 +57,14 @@ class KeyboardTest : public ProgramTest {
 
 TEST_F(KeyboardTest, TabWalksTheButtonsInCreationOrderAndShiftTabBack) {
   const TWindow* main = TAnalyzerApp::MainWindow();
+  ASSERT_EQ(FocusedId(), main->Buttons.front().Id);
   std::vector<int> walked;
-  for (std::size_t i = 0; i < main->Buttons.size() + 1; ++i) {
+  for (std::size_t i = 0; i < main->Buttons.size(); ++i) {
     KeyTop(Qt::Key_Tab);
     walked.push_back(FocusedId());
   }
   std::vector<int> wanted;
-  for (const ButtonSpec& b : main->Buttons) wanted.push_back(b.Id);
+  for (std::size_t i = 1; i < main->Buttons.size(); ++i) wanted.push_back(main->Buttons[i].Id);
   wanted.push_back(main->Buttons.front().Id);  // and round again
   EXPECT_EQ(walked, wanted);
   // The focus frame shows: Qt draws it once the focus came by the keyboard.
@@ -69,9 +74,10 @@ TEST_F(KeyboardTest, TabWalksTheButtonsInCreationOrderAndShiftTabBack) {
   EXPECT_EQ(FocusedId(), main->Buttons.back().Id);
 }
 
-TEST_F(KeyboardTest, ShiftTabFirstReachesTheLastButton) {
+TEST_F(KeyboardTest, ShiftTabOnAScreenFirstReachesItsLastButton) {
+  Click(TAnalyzerApp::MainWindow(), 1002);
   KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedId(), 1010);
+  EXPECT_EQ(FocusedId(), TAnalyzerApp::TopWindow()->Buttons.back().Id);
 }
 
 TEST_F(KeyboardTest, AClickLeavesTheFocusWhereItWas) {
@@ -81,20 +87,35 @@ TEST_F(KeyboardTest, AClickLeavesTheFocusWhereItWas) {
   // frame is not there.
   EXPECT_FALSE(TopFrame()->testAttribute(Qt::WA_KeyboardFocusChange));
   KeyTop(Qt::Key_Escape);
-  for (int i = 0; i < 3; ++i) KeyTop(Qt::Key_Tab);
-  ASSERT_EQ(FocusedId(), 1002);
+  TabTo(1002);
   Click(TAnalyzerApp::MainWindow(), 1005);
   KeyTop(Qt::Key_Escape);
   EXPECT_EQ(FocusedId(), 1002);
 }
 
-// Before Tab no button is the keyboard's: Qt's unseen focus on the first button must
-// not let Space or Enter open "Frequency Analyses".
-TEST_F(KeyboardTest, SpaceAndEnterBeforeTabPressNothing) {
+// The main window starts with the keyboard on "Frequency Analyses": Space presses it.
+TEST_F(KeyboardTest, TheFirstButtonHasTheKeyboardFromTheStart) {
+  for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
+    ASSERT_EQ(FocusedId(), Cmd::OpenFrequency) << key;
+    EXPECT_TRUE(HostOf(TAnalyzerApp::MainWindow())
+                    ->Client()
+                    ->findChild<QPushButton*>(QStringLiteral("button-1000"))
+                    ->hasFocus());
+    KeyTop(key);
+    EXPECT_EQ(ScreenState, Screen::Frequency) << key;
+    KeyTop(Qt::Key_Escape);
+    ASSERT_EQ(ScreenState, Screen::Main) << key;
+  }
+}
+
+// On a screen, before Tab no button is the keyboard's: Qt's unseen focus on the first
+// button must not let Space or Enter press it.
+TEST_F(KeyboardTest, SpaceAndEnterOnAScreenBeforeTabPressNothing) {
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenChartDate);
   KeyTop(Qt::Key_Space);
   KeyTop(Qt::Key_Return);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  EXPECT_EQ(ScreenState, Screen::ChartDate);
+  EXPECT_EQ(TAnalyzerApp::Windows().size(), 2u);
 }
 
 TEST_F(KeyboardTest, AScreenOpensAndClosesByKeysAlone) {
@@ -106,17 +127,14 @@ TEST_F(KeyboardTest, AScreenOpensAndClosesByKeysAlone) {
 
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
   for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    for (int i = 0; i < 3; ++i) KeyTop(Qt::Key_Tab);
-    ASSERT_EQ(FocusedId(), 1002);
+    TabTo(1002);
     KeyTop(key);
     EXPECT_EQ(ScreenState, Screen::Conjunction) << key;
     KeyTop(Qt::Key_Escape);
     ASSERT_EQ(ScreenState, Screen::Main) << key;
     // Back on the main window the keyboard is where it was.
     EXPECT_EQ(FocusedId(), 1002) << key;
-    KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
-    KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
-    KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
+    KeyTop(Qt::Key_Tab);
   }
 }
 
@@ -257,6 +275,93 @@ TEST_F(KeyboardTest, TwoMenusOfOneLetterOpenInTurn) {
   ASSERT_NE(OpenPopup(TopFrame()), nullptr);
   EXPECT_EQ(OpenPopup(TopFrame())->title(), "Go Forward");
   ClosePopups();
+}
+
+// Closing a popup, however it is closed, gives the keyboard back to the button that
+// had it, on the main window and on a screen.
+TEST_F(KeyboardTest, ClosingAMenuGivesTheKeyboardBack) {
+  TabTo(1003);
+  for (const int letter : {Qt::Key_H, Qt::Key_A, Qt::Key_S}) {
+    KeyTop(letter, Qt::AltModifier);
+    ASSERT_NE(OpenPopup(MainFrame()), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    SettleEvents();
+    // Esc may leave the bar's titles walked by keys; a second Esc leaves the bar.
+    if (QApplication::focusWidget() != nullptr &&
+        qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    SettleEvents();
+    EXPECT_EQ(FocusedId(), 1003) << letter;
+  }
+  // A popup shut by a click elsewhere too; and Space then presses the button at once.
+  KeyTop(Qt::Key_H, Qt::AltModifier);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  QApplication::activePopupWidget()->close();
+  SettleEvents();
+  EXPECT_EQ(FocusedId(), 1003);
+  KeyTop(Qt::Key_Space);
+  EXPECT_EQ(ScreenState, Screen::Overdue);
+
+  TabTo(1013);
+  KeyTop(Qt::Key_H, Qt::AltModifier);
+  ASSERT_NE(OpenPopup(TopFrame()), nullptr);
+  ClosePopups();
+  EXPECT_EQ(FocusedId(), 1013);
+}
+
+// A popup whose first item is itself a popup ("Number to Test"): opened by its letter,
+// the first item is chosen, the submenu Qt then opens has its first number chosen, and
+// Enter takes it.
+TEST_F(KeyboardTest, AltLetterChoosesTheFirstItemOfTheFirstSubmenu) {
+  Click(TAnalyzerApp::MainWindow(), Cmd::OpenRegression);
+  TestedNumber = 20;
+  KeyTop(Qt::Key_N, Qt::AltModifier);
+  QMenu* popup = OpenPopup(TopFrame());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(popup->activeAction(), nullptr);
+  QMenu* first = popup->activeAction()->menu();
+  ASSERT_NE(first, nullptr);
+  // Qt opens the chosen submenu after a short delay.
+  for (int i = 0; i < 50 && !first->isVisible(); ++i) QTest::qWait(20);
+  SettleEvents();
+  ASSERT_TRUE(first->isVisible());
+  ASSERT_NE(first->activeAction(), nullptr);
+  EXPECT_EQ(first->activeAction()->text(), "1");
+  QTest::keyClick(first, Qt::Key_Return);
+  SettleEvents();
+  EXPECT_EQ(TestedNumber, 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The arrows on the main window move the keyboard to the neighbouring button by place
+// (the README's table); at an edge it stays; no arrow presses anything.
+TEST_F(KeyboardTest, ArrowsOnTheMainWindowMoveByPlace) {
+  struct Step {
+    int Key;
+    int Then;
+  };
+  const Step walk[] = {
+      {Qt::Key_Up, 1000},    {Qt::Key_Left, 1000},  {Qt::Key_Down, 1001}, {Qt::Key_Down, 1002},
+      {Qt::Key_Down, 1003},  {Qt::Key_Down, 1004},  {Qt::Key_Down, 1004}, {Qt::Key_Right, 1009},
+      {Qt::Key_Up, 1006},    {Qt::Key_Up, 1007},    {Qt::Key_Up, 1008},   {Qt::Key_Up, 1005},
+      {Qt::Key_Up, 1005},    {Qt::Key_Right, 1005}, {Qt::Key_Left, 1010}, {Qt::Key_Up, 1010},
+      {Qt::Key_Right, 1008}, {Qt::Key_Left, 1010},  {Qt::Key_Left, 1001}, {Qt::Key_Right, 1010},
+      {Qt::Key_Down, 1002},  {Qt::Key_Right, 1007}, {Qt::Key_Left, 1002}};
+  ASSERT_EQ(FocusedId(), 1000);
+  for (const Step& s : walk) {
+    KeyTop(s.Key);
+    EXPECT_EQ(FocusedId(), s.Then) << "key " << s.Key;
+    ASSERT_EQ(ScreenState, Screen::Main);
+    ASSERT_FALSE(system_.QuitRequested());
+  }
+  // Onto "Exit Program" and past it: arrows never press it.
+  KeyTop(Qt::Key_Up);
+  KeyTop(Qt::Key_Up);
+  KeyTop(Qt::Key_Right);
+  EXPECT_EQ(FocusedId(), 1010);
+  KeyTop(Qt::Key_Down);
+  EXPECT_FALSE(system_.QuitRequested());
+  EXPECT_EQ(ScreenState, Screen::Main);
 }
 
 // The keys of the mouse areas go through the clicks' own rules, so the pixels come
