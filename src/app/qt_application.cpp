@@ -12,6 +12,7 @@
 #include "app/program_screens.h"
 #include "app/quit_signals.h"
 #include "app/startup_history.h"
+#include "app/store_location.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/instance_lock.h"
@@ -113,6 +114,7 @@ int RunQtApplication(int argc, char** argv) {
 
   LoadStartupHistory();
   QtWindowSystem system;
+  system.SetOutputCheck(OutputRefusal);
   SetPlatform(&system);
   const QuitSignals quitOnSignal([&system](int) {
     system.Quit(0);

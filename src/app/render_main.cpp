@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/png_file.h"
 #include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
@@ -12,6 +11,7 @@
 #include "app/version.h"
 #include "platform/headless/headless_system.h"
 #include "platform/qt/instance_lock.h"
+#include "platform/qt/png_file.h"
 #include "platform/qt/qt_dialog.h"
 #include "shell/application.h"
 

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/png_file.h"
 #include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
@@ -14,6 +13,7 @@
 #include "chance/chance_drawing.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
+#include "platform/qt/png_file.h"
 #include "report/report_figures.h"
 #include "report/report_files.h"
 #include "shell/application.h"

@@ -4,6 +4,7 @@
 
 #include "platform/window/dialog_resource.h"
 #include "platform/window/menu_resource.h"
+#include "platform/window/whole_paint.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ void HeadlessHost::PaintPending() {
 }
 
 void HeadlessHost::PaintWhole() {
-  surface_.Fill(WindowBackground);
-  pending_ = surface_.Bounds();
-  PaintPending();
+  pending_ = Rect{};
+  ++paints_;
+  ::PaintWhole(window_, surface_);
 }
 
 Status HeadlessWindowSystem::CreateWindow(TWindow& w) {

@@ -8,6 +8,7 @@
 #include "platform/qt/keyboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_widgets.h"
+#include "platform/window/whole_paint.h"
 
 namespace {
 
@@ -146,6 +147,19 @@ void QtWindowHost::EraseAndPaintWhole() {
   touched_ = true;
   pending_ = surface_.Bounds();
   if (client_ != nullptr) client_->update();
+}
+
+const Framebuffer& QtWindowHost::PaintWholeNow() {
+  // Inside the window's own paint the surface is half drawn; that cannot come from a
+  // user's menu, but the picture must never be a half one.
+  if (painting_) return surface_;
+  pending_ = Rect{};
+  painting_ = true;
+  ++paints_;
+  PaintWhole(window_, surface_);
+  painting_ = false;
+  Present();
+  return surface_;
 }
 
 void QtWindowHost::PaintPending() {

@@ -34,6 +34,9 @@ class QtWindowHost : public WindowHost {
   // Erases the framebuffer to the window background and paints the window whole: at
   // the first show, and when the screen above it closes.
   void EraseAndPaintWhole();
+  // Paints the window whole at once, as the renderer paints a screen, and shows it;
+  // gives the window's pixels, which are then its whole picture.
+  const Framebuffer& PaintWholeNow();
   // Runs the window's paint over the pending update region, clipped to its bounding
   // rectangle (called by the client view's paint event).
   void PaintPending();

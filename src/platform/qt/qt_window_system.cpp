@@ -26,6 +26,7 @@ Status QtWindowSystem::CreateWindow(TWindow& w) {
   QWidget* parentFrame = FrameOf(w.Parent());
   auto host = std::make_unique<QtWindowHost>(w, *menu, parentFrame);
   WindowFrame* frame = host->Frame();
+  AddPictureActions(*host, outputCheck_);
   w.AttachHost(host.get());
   hosts_[&w] = std::move(host);
   frame->JoinFamily(&family_);

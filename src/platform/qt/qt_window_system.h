@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/keyboard.h"
+#include "platform/qt/picture_actions.h"
 #include "platform/qt/qt_window_host.h"
 #include "platform/qt/window_family.h"
 #include "platform/window/window_system.h"
@@ -39,6 +41,8 @@ class QtWindowSystem : public WindowSystem {
 
   QtWindowHost* HostOf(const TWindow& w) const;
   QWidget* FrameOf(const TWindow* w) const;
+  // What the picture menu refuses to write over (the draws' own files).
+  void SetOutputCheck(OutputCheck check) { outputCheck_ = std::move(check); }
   // The program's frames as one family: minimized, restored and raised together.
   WindowFamily& Family() { return family_; }
   bool QuitRequested() const { return quitCode_ >= 0; }
@@ -48,6 +52,7 @@ class QtWindowSystem : public WindowSystem {
   std::map<const TWindow*, std::unique_ptr<QtWindowHost>> hosts_;
   WindowFamily family_;
   KeyboardRouter keyboard_;
+  OutputCheck outputCheck_;
   int quitCode_ = -1;
   bool loopRunning_ = false;
 };

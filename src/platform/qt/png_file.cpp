@@ -1,4 +1,4 @@
-#include "app/png_file.h"
+#include "platform/qt/png_file.h"
 
 #include <QImage>
 #include <QString>
