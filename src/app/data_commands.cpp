@@ -1,9 +1,11 @@
 #include "app/data_commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 
 #include "app/store_location.h"
+#include "app/ticket_commands.h"
 #include "model/calendar.h"
 #include "store/data_operations.h"
 #include "store/store_lock.h"
@@ -24,7 +26,9 @@ struct Context {
   std::filesystem::path Backups() const { return BackupFolderOf(File); }
 };
 
-std::string HeldMessage(const std::string& holder, const std::filesystem::path& lock) {
+}  // namespace
+
+std::string StoreHeldMessage(const std::string& holder, const std::filesystem::path& lock) {
   if (holder.starts_with("pentivo-data"))
     return "another pentivo-data run holds the draws (" + holder + ", lock " + lock.string() +
            "); try again when it is done";
@@ -32,6 +36,8 @@ std::string HeldMessage(const std::string& holder, const std::filesystem::path& 
     return "the program is running (" + holder + " holds " + lock.string() + "); close it first";
   return lock.string() + " is held by " + holder + "; nothing was done";
 }
+
+namespace {
 
 std::string Counts(const HistoryDiff& diff) {
   return std::to_string(diff.Changed) + " changed, " + std::to_string(diff.Removed) + " removed, " +
@@ -131,12 +137,24 @@ int ShowLog(const Context& c, std::size_t last) {
   if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
   Result<std::vector<LogEntry>> log = store.Log();
   if (!log) return c.Fail(log.Error());
-  const std::size_t first = last > 0 && log->size() > last ? log->size() - last : 0;
-  for (std::size_t i = first; i < log->size(); ++i) {
-    const LogEntry& e = (*log)[i];
-    c.Out << e.Time << ' ' << e.Kind << ' ' << e.Index << ' ' << NumbersText(e.Old) << " -> "
-          << NumbersText(e.New) << (e.Undone ? " (undone)" : "") << '\n';
+  Result<std::vector<TicketLogEntry>> tickets = store.TicketLog();
+  if (!tickets) return c.Fail(tickets.Error());
+  // The two logs in the order of their changes (one sequence of numbers over both).
+  std::vector<std::pair<std::int64_t, std::string>> lines;
+  for (const LogEntry& e : *log) {
+    lines.emplace_back(e.Change, e.Time + ' ' + e.Kind + ' ' + std::to_string(e.Index) + ' ' +
+                                     NumbersText(e.Old) + " -> " + NumbersText(e.New) +
+                                     (e.Undone ? " (undone)" : ""));
   }
+  for (const TicketLogEntry& e : *tickets) {
+    lines.emplace_back(e.Change, e.Time + ' ' + e.Kind + " ticket " + std::to_string(e.Ticket) +
+                                     ' ' + e.Old.value_or("-") + " -> " + e.New.value_or("-") +
+                                     (e.Undone ? " (undone)" : ""));
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::size_t first = last > 0 && lines.size() > last ? lines.size() - last : 0;
+  for (std::size_t i = first; i < lines.size(); ++i) c.Out << lines[i].second << '\n';
   return 0;
 }
 
@@ -150,7 +168,7 @@ int Undo(const Context& c) {
     return 0;
   }
   c.Out << "undid the " << (*undone)->Kind << " of " << (*undone)->Time << ": "
-        << Counts((*undone)->Diff) << '\n';
+        << ((*undone)->Tickets.empty() ? Counts((*undone)->Diff) : (*undone)->Tickets) << '\n';
   return 0;
 }
 
@@ -179,7 +197,9 @@ std::string DataUsage() {
          "import that would change or remove a stored draw changes nothing unless\n"
          "--replace is given. Before an import, a restore or an undo the history is copied\n"
          "into backups/ beside the store (the newest 20 are kept).\n"
-         "None runs while the program is open.\n";
+         "None runs while the program is open.\n"
+         "\n" +
+         TicketUsage();
 }
 
 int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
@@ -187,6 +207,7 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
   Context c{out, err, UserStoreFile()};
   if (args.empty()) return c.Fail("expected a command (see --help)");
   const std::string command(args[0]);
+  if (IsTicketCommand(command)) return RunTicketCommand(args, out, err);
   std::vector<std::string_view> rest(args.begin() + 1, args.end());
   bool replace = false;
   bool dryRun = false;
@@ -221,7 +242,7 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
     case StoreLock::Outcome::Acquired:
       break;
     case StoreLock::Outcome::HeldByOther:
-      return c.Fail(HeldMessage(lock.Holder(), c.File.parent_path() / StoreLockName));
+      return c.Fail(StoreHeldMessage(lock.Holder(), c.File.parent_path() / StoreLockName));
     case StoreLock::Outcome::Failed:
       return c.Fail(lock.Error());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -13,3 +14,6 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
 
 // The text of --help.
 std::string DataUsage();
+
+// Why a writing command cannot take the lock `lock` that `holder` holds.
+std::string StoreHeldMessage(const std::string& holder, const std::filesystem::path& lock);

@@ -121,7 +121,7 @@ Result<StoredHistory> HistoryStore::Load() {
     if (!version) return refuse(version.Error());
     try {
       ConfigureForWriting(*db_);
-      if (*version == 1) MigrateToCurrentVersion(*db_);
+      if (*version < StoreVersion) MigrateToCurrentVersion(*db_, *version);
     } catch (const SqliteError& e) {
       // A read-only store of an older build is still read; only saving is refused.
       if ((e.Code() & 0xFF) != SQLITE_READONLY) throw;
@@ -159,14 +159,15 @@ bool HistoryStore::Exists() {
 }
 
 Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes,
-                            ChangeKind kind) {
+                            ChangeKind kind, const std::function<void(Database&)>& also) {
   // Built beside the target and renamed into place, so a crash never leaves a
   // half-made store where the program looks for one.
   std::filesystem::path fresh = file_;
   fresh += ".new";
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  if (Status made = CreateStoreFile(fresh, rows, changes, kind, "wal", vfs_); !made) return made;
+  if (Status made = CreateStoreFile(fresh, rows, changes, kind, "wal", vfs_, also); !made)
+    return made;
   std::vector<std::string> notes;
   if (!PutAsideOrphans(file_, notes)) {
     std::filesystem::remove(fresh, ec);
@@ -281,6 +282,22 @@ Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
   Result<std::vector<LogEntry>> log = Log();
   if (!log) return Fail(log.Error());
   const std::int64_t target = ChangeToUndo(*log);
+  // The two logs share their change numbers: the newer change of either is undone.
+  if (exists_ && db_) {
+    std::optional<UndoOutcome> tickets;
+    try {
+      if (const std::int64_t own = TicketUndoTarget(*db_); own > target) {
+        Transaction t(*db_);
+        Result<TicketUndo> undone = UndoTicketChange(*db_, own);
+        if (!undone) return Fail(undone.Error());
+        t.Commit();
+        tickets = UndoOutcome{undone->Kind, undone->Time, {}, undone->What};
+      }
+    } catch (const SqliteError& e) {
+      return Broken(e);
+    }
+    if (tickets) return tickets;
+  }
   if (target == 0) return std::optional<UndoOutcome>();
   // The history before the change: its log rows hold every draw it touched, with the
   // numbers it found there (the same history as the backup made before an import).

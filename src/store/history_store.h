@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,6 +13,8 @@
 #include "model/draw_history.h"
 #include "store/history_diff.h"
 #include "store/store_schema.h"
+#include "store/ticket_schema.h"
+#include "tickets/ticket.h"
 
 class Database;
 
@@ -41,11 +44,13 @@ struct LogEntry {
   bool Undone = false;
 };
 
-// What an undo did: the change it reverted and the draws that moved back.
+// What an undo did: the change it reverted and the draws that moved back, or for a
+// change of the tickets what came back ("ticket 3 taken out").
 struct UndoOutcome {
   std::string Kind;
   std::string Time;
   HistoryDiff Diff;
+  std::string Tickets;
 };
 
 // The change an undo reverts: the newest that is no undo itself and was not undone
@@ -99,12 +104,30 @@ class HistoryStore {
   // Folds the -wal file into the database and closes it, leaving no side file.
   Status Close();
 
+  // The player's tickets, the prize table and their log (none without a file).
+  Result<std::vector<Ticket>> Tickets();
+  Result<PrizeTable> Prizes();
+  Result<std::vector<TicketLogEntry>> TicketLog();
+  // Adds `tickets` as one change (kind Add or Import) and returns their ids. Every
+  // ticket is checked against the stored history first, and nothing is written unless
+  // all are good. Without a file, first makes it from the history in use.
+  Result<std::vector<std::int64_t>> AddTickets(std::span<const Ticket> tickets,
+                                               TicketChangeKind kind = TicketChangeKind::Add);
+  Status RemoveTicket(std::int64_t id);
+  // A set table with every tier 0 or more and a currency of printable text.
+  Status SetPrizes(const PrizeTable& prizes);
+
  private:
   Status EnsureLoaded();
-  Status Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes,
-                ChangeKind kind);
+  Status Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes, ChangeKind kind,
+                const std::function<void(Database&)>& also = nullptr);
   Status Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_t undoes);
   Failure Broken(const SqliteError& e);
+  // The open database for the tickets; null when there is no file.
+  Result<Database*> TicketDatabase();
+  // Runs `write` in one transaction; without a file, in the transaction that makes
+  // the file from the history in use, so a cut-off first write leaves no file.
+  Status WriteTickets(const std::function<void(Database&)>& write);
 
   std::filesystem::path file_;
   const char* vfs_;

@@ -5,6 +5,7 @@
 
 #include "store/data_files.h"
 #include "store/sqlite_db.h"
+#include "store/ticket_schema.h"
 
 namespace {
 
@@ -117,9 +118,9 @@ Result<int> CheckStoreFile(Database& db) {
   if (db.PragmaInteger("application_id") != StoreApplicationId)
     return Fail("it is not a draw store of this program");
   const auto version = db.PragmaInteger("user_version");
-  if (version != 1 && version != StoreVersion)
+  if (version < 1 || version > StoreVersion)
     return Fail("it has version " + std::to_string(version) +
-                ", this program reads versions 1 and " + std::to_string(StoreVersion));
+                ", this program reads versions 1 to " + std::to_string(StoreVersion));
   {
     // The draws, fully; the log is checked as it is read. Checking it here too would
     // double the time of every start for a table the start never reads.
@@ -159,18 +160,16 @@ Result<std::vector<DrawRow>> ReadDraws(Database& db) {
   return out;
 }
 
-void MigrateToCurrentVersion(Database& db) {
+void MigrateToCurrentVersion(Database& db, int version) {
   Transaction t(db);
-  db.Exec(ChangesSchema);
+  if (version < 2) db.Exec(ChangesSchema);
+  CreateTicketTables(db);
   db.Exec("PRAGMA user_version = " + std::to_string(StoreVersion));
   t.Commit();
 }
 
 std::int64_t LogChanges(Database& db, std::span<const DrawChange> changes, ChangeKind kind) {
-  // Change numbers grow with the rows, so the newest row has the highest: one look-up
-  // by rowid, not a scan of a log that only grows.
-  Statement next = db.Prepare("SELECT change + 1 FROM changes ORDER BY seq DESC LIMIT 1");
-  const std::int64_t change = next.Step() ? next.Integer(0) : 1;
+  const std::int64_t change = NextChangeNumber(db);
   Statement log = db.Prepare(
       "INSERT INTO changes (change, time, kind, idx, old, new) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   const std::string time = UtcTimeText();
@@ -207,7 +206,8 @@ std::int64_t WriteChanges(Database& db, std::span<const DrawChange> changes, Cha
 
 Status CreateStoreFile(const std::filesystem::path& path, std::span<const DrawRow> rows,
                        std::span<const DrawChange> changes, ChangeKind kind,
-                       const char* journalMode, const char* vfs) {
+                       const char* journalMode, const char* vfs,
+                       const std::function<void(Database&)>& also) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
   for (const auto& side : SideFilesOf(path)) std::filesystem::remove(side, ec);
@@ -220,6 +220,7 @@ Status CreateStoreFile(const std::filesystem::path& path, std::span<const DrawRo
     db.Exec("PRAGMA user_version = " + std::to_string(StoreVersion));
     db.Exec(DrawsSchema);
     db.Exec(ChangesSchema);
+    CreateTicketTables(db);
     Statement insert = db.Prepare(Upsert);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       BindDraw(insert, static_cast<int>(i), rows[i]);
@@ -227,6 +228,7 @@ Status CreateStoreFile(const std::filesystem::path& path, std::span<const DrawRo
       insert.Reset();
     }
     LogChanges(db, changes, kind);
+    if (also) also(db);
     t.Commit();
     db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   } catch (const SqliteError& e) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,12 +15,13 @@ class Database;
 class SqliteError;
 
 // The layout of a store file and the checks every reader runs on it. Version 2 adds
-// the change log to version 1's table of draws; a version 1 file is migrated when it
-// is opened for writing.
+// the change log to version 1's table of draws, version 3 the tickets, the prize
+// table and their log (ticket_schema.h); an older file is migrated when it is opened
+// for writing.
 
 // Marks our files apart from any other SQLite database.
 constexpr int StoreApplicationId = 0x50544E56;
-constexpr int StoreVersion = 2;
+constexpr int StoreVersion = 3;
 constexpr int StoreMinimumDraws = RecentSpan;
 
 enum class ChangeKind { NewDraw, Correction, Import, Replace, Restore, Undo };
@@ -32,16 +34,16 @@ std::string UtcTimeText();
 // The reason behind an SQLite failure, in the words a user can act on.
 std::string PlainReason(const SqliteError& e);
 
-// Integrity, application id and version; the version found (1 or 2).
+// Integrity, application id and version; the version found (1 to StoreVersion).
 Result<int> CheckStoreFile(Database& db);
 // Every draw, with the checks that only whole numbers 1..35 count (by the value's real
 // type, never by conversion), five distinct per draw, indices contiguous from 0,
 // StoreMinimumDraws to HistoryCapacity of them.
 Result<std::vector<DrawRow>> ReadDraws(Database& db);
 
-// Adds the change log to a version 1 file, in one transaction; the draws stay as they
-// are.
-void MigrateToCurrentVersion(Database& db);
+// Adds what a file of version `version` lacks, in one transaction; the draws stay as
+// they are.
+void MigrateToCurrentVersion(Database& db, int version);
 
 // Writes `changes` into the store in the caller's transaction: the draws and the log
 // rows under one new change number. Returns that number. `kind` of the draws that are
@@ -52,7 +54,10 @@ std::int64_t LogChanges(Database& db, std::span<const DrawChange> changes, Chang
 
 // Makes a complete new store file at `path` holding `rows` (and the log rows of
 // `changes` when not empty), in the journal mode `journalMode` ("wal" or "delete"),
-// checkpointed and closed so that no side file is left beside it, and synced.
+// checkpointed and closed so that no side file is left beside it, and synced. `also`
+// writes more (the first tickets) in the same transaction, so the file is made whole
+// with them or not at all.
 Status CreateStoreFile(const std::filesystem::path& path, std::span<const DrawRow> rows,
                        std::span<const DrawChange> changes, ChangeKind kind,
-                       const char* journalMode, const char* vfs);
+                       const char* journalMode, const char* vfs,
+                       const std::function<void(Database&)>& also = nullptr);

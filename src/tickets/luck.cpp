@@ -40,9 +40,9 @@ AmountLaw DrawLaw(std::span<const DrawRow> tickets, const PrizeTable& prizes) {
   // looked up.
   Cents runValue = -1;
   std::int64_t runWays = 0;
-  for (int a = 0; a < 35; ++a)
-    for (int b = a + 1; b < 35; ++b)
-      for (int c = b + 1; c < 35; ++c)
+  for (int a = 0; a < 35; ++a) {
+    for (int b = a + 1; b < 35; ++b) {
+      for (int c = b + 1; c < 35; ++c) {
         for (int d = c + 1; d < 35; ++d) {
           const std::uint64_t four = (std::uint64_t{1} << a) | (std::uint64_t{1} << b) |
                                      (std::uint64_t{1} << c) | (std::uint64_t{1} << d);
@@ -59,6 +59,9 @@ AmountLaw DrawLaw(std::span<const DrawRow> tickets, const PrizeTable& prizes) {
             ++runWays;
           }
         }
+      }
+    }
+  }
   counts[runValue] += runWays;
   return FromCounts(counts);
 }

@@ -126,10 +126,11 @@ Result<PrizeTable> ParsePrizeTiers(std::span<const std::string_view> tiers) {
     table.Prize[at] = *value;
     given[at] = true;
   }
-  for (int k = 2; k <= 5; ++k)
+  for (int k = 2; k <= 5; ++k) {
     if (!given[static_cast<std::size_t>(k)])
       return Fail("the prize for " + std::to_string(k) +
                   " matches is missing (give all of 2=P2 3=P3 4=P4 5=P5, 0 where none is paid)");
+  }
   table.Set = true;
   return table;
 }

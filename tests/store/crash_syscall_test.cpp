@@ -1,6 +1,7 @@
 // Every writer of the draws killed at every file system call in turn: the program's
 // save of a new draw, of a correction and its first save (which creates the store),
-// and the data tool's import, --replace, restore and undo. After each kill the next
+// and the data tool's import, --replace, restore and undo, and its writes of tickets
+// and of the prize table. After each kill the next
 // reader must load the store without refusal and find the history and its change log
 // whole, as they were before the change or after it, never a mix.
 //
@@ -31,16 +32,20 @@ constexpr const char* FileSyscalls =
     "openat,close,read,pread64,write,pwrite64,fsync,fdatasync,rename,renameat2,unlink,unlinkat,"
     "ftruncate,fcntl,flock,mkdir,newfstatat,fstat,lseek,access,getdents64,fchmod,mmap,munmap";
 
-// The history and its log, without the times, which differ from run to run.
+// The history, the tickets, the prize table and their logs, without the times, which
+// differ from run to run.
 struct StoreState {
   bool Exists = false;
   std::vector<DrawRow> Rows;
   std::vector<std::string> Log;
+  std::vector<Ticket> Tickets;
+  PrizeTable Prizes;
   bool operator==(const StoreState&) const = default;
 };
 
 std::string Describe(const StoreState& s) {
-  return std::to_string(s.Rows.size()) + " draws, " + std::to_string(s.Log.size()) + " log rows";
+  return std::to_string(s.Rows.size()) + " draws, " + std::to_string(s.Log.size()) + " log rows, " +
+         std::to_string(s.Tickets.size()) + " tickets";
 }
 
 std::string PlainRowsText(const std::vector<DrawRow>& rows) {
@@ -141,6 +146,43 @@ const Writer Writers[] = {
        EXPECT_TRUE(store.Close().Ok());
        return std::string("undo");
      }},
+    {"TicketAdd", true,
+     [](const auto& data, const auto&) {
+       MakeBase(data);
+       return std::string("tickets add 3 9 17 28 35 --draw 290 --draws 20 --price 1.50");
+     }},
+    // The first ticket without a store: the file is made first, then the ticket added.
+    {"FirstTicket", true,
+     [](const auto& data, const auto&) {
+       std::filesystem::create_directories(data);
+       return std::string("tickets add 3 9 17 28 35");
+     }},
+    {"TicketImport", true,
+     [](const auto& data, const auto& in) {
+       MakeBase(data);
+       WriteBytes(in / "tickets.csv",
+                  "id,label,first_draw,draws,price,n1,n2,n3,n4,n5\n"
+                  ",a,10,5,1,1,2,3,4,5\n,b,200,100,2.50,6,7,8,9,10\n,c,300,1,0,31,32,33,34,35\n");
+       return "tickets import " + (in / "tickets.csv").string();
+     }},
+    {"TicketUndo", true,
+     [](const auto& data, const auto&) {
+       MakeBase(data);
+       HistoryStore store(data / "draws.sqlite");
+       Ticket t;
+       t.Numbers = {1, 2, 3, 4, 5};
+       t.FirstDraw = 250;
+       t.Draws = 3;
+       EXPECT_TRUE(store.AddTickets(std::span<const Ticket>(&t, 1)).Ok());
+       EXPECT_TRUE(store.RemoveTicket(1).Ok());
+       EXPECT_TRUE(store.Close().Ok());
+       return std::string("undo");
+     }},
+    {"PrizesSet", true,
+     [](const auto& data, const auto&) {
+       MakeBase(data);
+       return std::string("prizes set 2=1 3=5 4=100 5=50000 --currency EUR");
+     }},
 };
 
 class CrashAtEverySyscall : public TempDir, public ::testing::WithParamInterface<Writer> {
@@ -184,6 +226,18 @@ class CrashAtEverySyscall : public TempDir, public ::testing::WithParamInterface
       state.Log.push_back(std::to_string(e.Change) + " " + e.Kind + " " + std::to_string(e.Index) +
                           " " + NumbersText(e.Old) + " " + NumbersText(e.New) +
                           (e.Undone ? " undone" : ""));
+    const auto tickets = store.Tickets();
+    const auto prizes = store.Prizes();
+    const auto ticketLog = store.TicketLog();
+    if (!tickets || !prizes || !ticketLog)
+      return ::testing::AssertionFailure()
+             << "tickets refused: " << tickets.Error() << prizes.Error() << ticketLog.Error();
+    state.Tickets = *tickets;
+    state.Prizes = *prizes;
+    for (const TicketLogEntry& e : *ticketLog)
+      state.Log.push_back(std::to_string(e.Change) + " " + e.Kind + " " + std::to_string(e.Ticket) +
+                          " " + e.Old.value_or("-") + " " + e.New.value_or("-") +
+                          (e.Undone ? " undone" : ""));
     return ::testing::AssertionSuccess();
   }
 
@@ -218,7 +272,7 @@ TEST_P(CrashAtEverySyscall, LeavesTheHistoryBeforeOrAfterTheChangeWhole) {
       << Command() << ": " << ReadBytes(Path("out"));
   StoreState after;
   ASSERT_TRUE(Read(after));
-  ASSERT_TRUE(before.Rows != after.Rows) << "the change changes nothing";
+  ASSERT_TRUE(before != after) << "the change changes nothing";
 
   // Per system call: how many come before the first touch of the data folder, and how
   // many in all.

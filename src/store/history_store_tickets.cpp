@@ -1,0 +1,117 @@
+// The tickets' part of the store: the same file, the same lock held by the caller,
+// one transaction per change with its log rows.
+
+#include <string>
+
+#include "store/history_store.h"
+#include "store/sqlite_db.h"
+
+Result<Database*> HistoryStore::TicketDatabase() {
+  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  if (!exists_) return static_cast<Database*>(nullptr);
+  if (!db_ && !Load()) return Fail(refusal_);
+  return db_.get();
+}
+
+Status HistoryStore::WriteTickets(const std::function<void(Database&)>& write) {
+  Result<Database*> db = TicketDatabase();
+  if (!db) return Fail(db.Error());
+  // The tickets need the draws they are played for beside them: the history in use
+  // becomes the file, with no change of the draws logged for it.
+  if (*db == nullptr) return Create(rows_, {}, ChangeKind::Replace, write);
+  try {
+    Transaction t(**db);
+    write(**db);
+    t.Commit();
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
+  return {};
+}
+
+Result<std::vector<Ticket>> HistoryStore::Tickets() {
+  Result<Database*> db = TicketDatabase();
+  if (!db) return Fail(db.Error());
+  if (*db == nullptr) return std::vector<Ticket>();
+  try {
+    Result<std::vector<Ticket>> tickets = ReadTickets(**db);
+    if (!tickets) return Fail("the tickets of " + file_.string() + ": " + tickets.Error());
+    return tickets;
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
+}
+
+Result<PrizeTable> HistoryStore::Prizes() {
+  Result<Database*> db = TicketDatabase();
+  if (!db) return Fail(db.Error());
+  if (*db == nullptr) return PrizeTable();
+  try {
+    Result<PrizeTable> prizes = ReadPrizes(**db);
+    if (!prizes) return Fail(file_.string() + ": " + prizes.Error());
+    return prizes;
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
+}
+
+Result<std::vector<TicketLogEntry>> HistoryStore::TicketLog() {
+  Result<Database*> db = TicketDatabase();
+  if (!db) return Fail(db.Error());
+  if (*db == nullptr) return std::vector<TicketLogEntry>();
+  try {
+    return ReadTicketLog(**db);
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
+}
+
+Result<std::vector<std::int64_t>> HistoryStore::AddTickets(std::span<const Ticket> tickets,
+                                                           TicketChangeKind kind) {
+  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  const int count = static_cast<int>(rows_.size());
+  for (std::size_t i = 0; i < tickets.size(); ++i) {
+    if (Status ok = CheckTicket(tickets[i], count); !ok)
+      return Fail((tickets.size() > 1 ? "ticket " + std::to_string(i + 1) + ": " : std::string()) +
+                  ok.Error() + "; nothing was changed");
+  }
+  Result<std::vector<Ticket>> stored = Tickets();
+  if (!stored) return Fail(stored.Error());
+  if (stored->size() + tickets.size() > static_cast<std::size_t>(TicketCountLimit))
+    return Fail("the store keeps at most " + std::to_string(TicketCountLimit) +
+                " tickets; nothing was changed");
+  if (tickets.empty()) return std::vector<std::int64_t>();
+  std::vector<std::int64_t> ids;
+  if (Status written = WriteTickets([&](Database& db) { ids = InsertTickets(db, tickets, kind); });
+      !written)
+    return Fail(written.Error());
+  return ids;
+}
+
+Status HistoryStore::RemoveTicket(std::int64_t id) {
+  Result<Database*> db = TicketDatabase();
+  if (!db) return Fail(db.Error());
+  if (*db == nullptr) return Fail("there is no ticket " + std::to_string(id));
+  try {
+    Transaction t(**db);
+    if (!DeleteTicket(**db, id)) return Fail("there is no ticket " + std::to_string(id));
+    t.Commit();
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
+  return {};
+}
+
+Status HistoryStore::SetPrizes(const PrizeTable& prizes) {
+  for (int k = 2; k <= 5; ++k) {
+    if (prizes.Prize[static_cast<std::size_t>(k)] < 0 ||
+        prizes.Prize[static_cast<std::size_t>(k)] > MoneyLimit)
+      return Fail("the prize for " + std::to_string(k) + " matches is out of range");
+  }
+  if (prizes.Currency.size() > static_cast<std::size_t>(CurrencyLimit))
+    return Fail("a currency has at most " + std::to_string(CurrencyLimit) + " characters");
+  for (const char c : prizes.Currency)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '|')
+      return Fail("a currency holds only printable characters");
+  return WriteTickets([&](Database& db) { WritePrizes(db, prizes); });
+}
