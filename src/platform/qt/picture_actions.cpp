@@ -81,7 +81,7 @@ void PrintWindow(QtWindowHost& host) {
     Warn(frame, QStringLiteral("The picture could not be printed."));
 }
 
-QAction* AddAction(QWidget& frame, int id, const QString& text, QKeySequence keys) {
+QAction* AddAction(QWidget& frame, int id, const QString& text, const QKeySequence& keys) {
   auto* action = new QAction(text, &frame);
   action->setObjectName(QStringLiteral("picture-%1").arg(id));
   action->setShortcut(keys);
