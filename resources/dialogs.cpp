@@ -201,10 +201,11 @@ std::vector<DialogResource> MakeDialogs() {
             "where every Number has a 1 in 7 Chance in every Draw."),
        Text(6, 23, 238, 27,
             "Bars show the Counts, the Green Line the Expected Count and the Blue Dotted Lines "
-            "the 95% Band; Red Bars fall outside it. Even in a Fair Game 1 or 2 of 35 do."),
+            "the 95% Band; Red Bars fall outside it. A Fair Game puts 3 or more outside 1 Time in "
+            "7."),
        Text(6, 52, 238, 27,
-            "Uniformity p and Spread tell how often a Fair Game looks at least this uneven: only "
-            "a Small Value (below 0.05) hints at more than Chance."),
+            "Uniformity p and Spread speak of one Span; the Line on six Spans allows for all "
+            "six: only a Small Value there (below 0.05) hints at more than Chance."),
        Text(6, 81, 238, 18,
             "Choose the Draws with the Buttons; 'Gaps' shows the Draws since each Number was "
             "last drawn."),
@@ -215,8 +216,8 @@ std::vector<DialogResource> MakeDialogs() {
             "Test Rules that pick 5 Numbers from Past Draws only, on every Draw from the 209th "
             "on: how many of the 5 were drawn, against 5/7 for Random Picks."),
        Text(6, 32, 238, 27,
-            "The Red Line sums each Draw's Matches less 5/7; in a Fair Game it stays inside the "
-            "Blue Band 95% of the Time."),
+            "The Red Line sums each Draw's Matches less 5/7; a Fair Rule's Line stays inside "
+            "the Blue Band over its whole Length in 95 of 100 Games."),
        Text(6, 61, 238, 27,
             "With Twelve Rules tried, one of them often looks 'significant' by Chance alone; "
             "Holm's Adjustment allows for that."),

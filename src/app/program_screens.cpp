@@ -181,7 +181,7 @@ const ScreenRow Rows[] = {
      .Menu = "menuc",
      .Help = {ChanceCmd::HelpChance, "DIALOG_C"},
      .MainMenuHelp = {ChanceCmd::HelpChance, "DIALOG_C"},
-     .Render = {.Name = "chance", .Span = SpanControl::Menu},
+     .Render = {.Name = "chance", .Span = SpanControl::Menu, .Page = true},
      .Commands = ChanceCheckCommands(),
      .Make = MakeScreenOf<TChanceScreen>},
     {.State = Screen::Backtest,
@@ -192,7 +192,7 @@ const ScreenRow Rows[] = {
      .Menu = "menub",
      .Help = {ChanceCmd::HelpBacktest, "DIALOG_B"},
      .MainMenuHelp = {ChanceCmd::HelpBacktest, "DIALOG_B"},
-     .Render = {.Name = "backtest"},
+     .Render = {.Name = "backtest", .Rule = true},
      .Commands = BacktestCommands(),
      .Make = MakeScreenOf<TBacktestScreen>},
 };

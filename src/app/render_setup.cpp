@@ -4,6 +4,7 @@
 
 #include "app/program_screens.h"
 #include "base/concat.h"
+#include "chance/chance_commands.h"
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
 #include "model/random_pick.h"
@@ -11,6 +12,7 @@
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_table.h"
+#include "stats/backtest.h"
 
 namespace {
 
@@ -65,6 +67,19 @@ std::string Quoted(std::string_view name) {
   return Concat({"'", name, "'"});
 }
 
+// The index of the backtest's rule `name`, or -1.
+int RuleNamed(std::string_view name) {
+  for (std::size_t r = 0; r < RuleCount; ++r)
+    if (Rules[r].Name == name) return static_cast<int>(r);
+  return -1;
+}
+
+std::string RuleNames() {
+  std::string names;
+  for (const Rule& r : Rules) names += (names.empty() ? "" : ", ") + std::string(r.Name);
+  return names;
+}
+
 Failure NotTaken(std::string_view option, const ScreenSetup& s) {
   return Fail(std::string(option) + " does not apply to screen " + Quoted(s.Name));
 }
@@ -90,6 +105,14 @@ Status CheckOptions(const RenderRequest& r, const ScreenSetup& s) {
                   std::to_string(lastDraw) + " on screen " + Quoted(s.Name));
   }
   if (r.Seed && !takes.Seed) return NotTaken("--seed", s);
+  if (!r.Rule.empty()) {
+    if (!takes.Rule) return NotTaken("--rule", s);
+    if (RuleNamed(r.Rule) < 0) return Fail("--rule must name a rule: " + RuleNames());
+  }
+  if (!r.Page.empty()) {
+    if (!takes.Page) return NotTaken("--page", s);
+    if (r.Page != "counts" && r.Page != "gaps") return Fail("--page must be counts or gaps");
+  }
   return {};
 }
 
@@ -118,7 +141,8 @@ Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args) {
       option = arg.substr(0, eq);
       value = arg.substr(eq + 1);
     } else if (option == "--number" || option == "--span" || option == "--draw" ||
-               option == "--seed" || option == "--out") {
+               option == "--seed" || option == "--out" || option == "--rule" ||
+               option == "--page") {
       if (i + 1 >= args.size()) return Fail(std::string(option) + " needs a value");
       value = args[++i];
     }
@@ -131,6 +155,9 @@ Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args) {
       parsed = ParseWhole(option, value, request.Draw);
     } else if (option == "--seed") {
       parsed = ParseWhole(option, value, request.Seed);
+    } else if (option == "--rule" || option == "--page") {
+      if (value.empty()) return Fail(std::string(option) + " needs a name");
+      (option == "--rule" ? request.Rule : request.Page) = std::string(value);
     } else if (option == "--out") {
       if (value.empty()) return Fail("--out needs a file name");
       request.Out = std::string(value);
@@ -152,8 +179,8 @@ Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args) {
 
 std::string RenderUsage() {
   std::string text =
-      "usage: pentivo-render SCREEN [--number N] [--span CODE] [--draw INDEX] [--seed S] "
-      "--out FILE.png\n"
+      "usage: pentivo-render SCREEN [--number N] [--span CODE] [--draw INDEX] [--seed S]\n"
+      "                      [--rule NAME] [--page NAME] --out FILE.png\n"
       "       pentivo-render dialog NAME --out FILE.png\n"
       "\n"
       "Draws the 640 x 440 client area of one screen, as the program paints it, to a PNG\n"
@@ -173,6 +200,8 @@ std::string RenderUsage() {
       "  --draw INDEX  chosen draw: any draw index (chart-date, trend-date, chart, trend),\n"
       "                one of the latest 208 or the next one (entry-date, entry)\n"
       "  --seed S      seed of the random pick (random)\n"
+      "  --rule NAME   the rule shown (backtest): most-12 ... overdue-rating\n"
+      "  --page NAME   the page shown (chance): counts or gaps\n"
       "  --out FILE    the PNG file to write\n"
       "  --help        this text\n"
       "  --version     the program's version\n"
@@ -222,6 +251,8 @@ Result<const Framebuffer*> RenderScreen(const RenderRequest& request,
     if (takes.Span == SpanControl::Buttons) top->Command(Cmd::SpanButtonFirst - 1 + *request.Span);
     if (takes.Span == SpanControl::Menu) top->Command(Cmd::DrawsToTestFirst - 1 + *request.Span);
   }
+  if (!request.Rule.empty()) top->Command(ChanceCmd::RuleFirst + RuleNamed(request.Rule));
+  if (request.Page == "gaps") top->Command(ChanceCmd::Gaps);
   HeadlessHost* host = system.HostOf(*top);
   host->PaintWhole();
   return static_cast<const Framebuffer*>(&host->Surface());

@@ -22,6 +22,8 @@ struct RenderRequest {
   std::optional<int> Span;
   std::optional<int> Draw;
   std::optional<std::uint64_t> Seed;
+  std::string Rule;  // a rule's name, "most-52"; empty: the first
+  std::string Page;  // "counts" or "gaps"; empty: the first
   std::string Out;
   bool Help = false;
   bool Version = false;

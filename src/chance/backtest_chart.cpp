@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "stats/fair_game.h"
-
 namespace {
 
 int YOf(double value, double limit) {
   return BacktestAxis::ZeroY - static_cast<int>(std::floor(value * BacktestAxis::Half / limit));
 }
 
-double Band(long long t) {
-  return Fair::NormalBand * std::sqrt(static_cast<double>(t) * Fair::MatchVariance);
+// The band holds for the whole curve, so it is as wide at the first draw as at the
+// last: c sqrt(T 450/833) for the T draws of the test.
+double Band(int draws) {
+  return WholeCurveBand(draws);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ BacktestChart LayOutBacktest(const Backtest& b, int rule) {
   chart.Limit = AxisLimit(std::max(static_cast<double>(reach7) / 7.0, Band(draws)));
   for (std::size_t i = 0; i < sum7.size(); ++i) {
     chart.SumY[i] = YOf(static_cast<double>(sum7[i]) / 7.0, chart.Limit);
-    chart.BandY[i] = YOf(Band(at[i]), chart.Limit);
+    chart.BandY[i] = YOf(Band(draws), chart.Limit);
   }
   return chart;
 }

@@ -6,8 +6,9 @@
 #include "stats/backtest.h"
 
 // Where the Backtest of Rules draws a rule's running sum of (matches - 5/7) over the
-// tested draws and the band of +-1.96 sqrt(t 450/833) a fair game keeps it in 95 % of
-// the time at each t. One point per pixel column, read at the tested draw under it.
+// tested draws and the band of +-2.2414 sqrt(T 450/833) that a fair rule's curve stays
+// inside over its whole length in 95 % of fair games. One point per pixel column, read
+// at the tested draw under it.
 
 namespace BacktestAxis {
 constexpr int Left = 41;  // column of the first tested draw

@@ -28,6 +28,7 @@ constexpr int AxisBottom = 380;
 constexpr int TextX = 10;
 constexpr int LineY[4] = {5, 21, 37, 53};
 constexpr int DrawLabelY = 379;
+constexpr const char* BandLegend = "95% band, whole curve";
 
 std::string Signed(double value) {
   const std::string text = FormatFixed(value, 0);
@@ -119,7 +120,7 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
     const std::string legend = "running sum of (matches - 5/7)";
     dc.TextOut(BacktestAxis::Left + 120, DrawLabelY, legend);
     dc.SetTextColor(Palette::Blue);
-    dc.TextOut(BacktestAxis::Left + 340, DrawLabelY, "95% band of chance");
+    dc.TextOut(BacktestAxis::Left + 340, DrawLabelY, BandLegend);
   }
 }
 

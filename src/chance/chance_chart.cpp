@@ -16,7 +16,7 @@ int ChanceY(const ChanceChart& chart, long long value, long long den) {
 
 ChanceChart LayOutChance(const SpanChance& c) {
   ChanceChart chart;
-  chart.Low = std::max(0, std::min(c.Lowest, c.Band.Low) - 1);
+  chart.Low = 0;
   chart.High = std::max(c.Highest, c.Band.High) + 1;
   for (int n = 1; n <= Fair::Numbers; ++n) {
     const int y = ChanceY(chart, c.Count[static_cast<std::size_t>(n)]);

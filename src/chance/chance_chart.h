@@ -6,13 +6,13 @@
 #include "stats/count_chance.h"
 
 // Where the Chance Check puts its bars, the expected line and the band. The axis runs
-// from one below the lowest of the counts and the band's low end (at the baseline) to
-// one above the highest, so every bar shows and the band always fits. Pure integer
+// from 0 at the baseline, so that a bar's height is its count and 15 against 41 looks
+// like what it is, to one above the highest of the counts and the band. Pure integer
 // arithmetic: the same pixels on every machine.
 
 namespace ChanceAxis {
 constexpr int BaselineY = 355;
-constexpr int TopY = 80;
+constexpr int TopY = 112;
 constexpr int Height = BaselineY - TopY;
 constexpr int Left = 41;    // first pixel right of the vertical axis
 constexpr int Right = 630;  // end of the horizontal lines (left out)

@@ -1,6 +1,7 @@
 #include "chance/chance_drawing.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "draw/primitives.h"
 #include "platform/raster/font.h"
@@ -9,6 +10,11 @@
 std::span<const DrawRow> AllDraws() {
   const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
   return std::span<const DrawRow>(DrawHistory).first(count);
+}
+
+int FamilyThreads() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 8);
 }
 
 void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text) {

@@ -11,6 +11,10 @@
 // Every draw of the history, oldest first: the DrawCount draws of DrawHistory.
 std::span<const DrawRow> AllDraws();
 
+// The threads the screens' simulations of fair histories take: all cores but the one
+// the window's thread needs, at least one.
+int FamilyThreads();
+
 // Text ending at x `right` (left out).
 void DrawRightAligned(DeviceContext& dc, int right, int y, const std::string& text);
 

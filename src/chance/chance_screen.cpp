@@ -20,6 +20,8 @@
 #include "shell/selectors.h"
 #include "shell/worker_figures.h"
 #include "stats/count_chance.h"
+#include "stats/family_simulation.h"
+#include "stats/span_family.h"
 #include "stats/spread_simulation.h"
 
 namespace {
@@ -29,7 +31,7 @@ constexpr int BorderWidth = 3;
 constexpr int AxisWidth = 3;
 constexpr Point NumberAxisFrom{38, 357};
 constexpr Point NumberAxisTo{630, 357};
-constexpr Point CountAxisFrom{40, 75};
+constexpr Point CountAxisFrom{40, 107};
 constexpr Point CountAxisTo{40, 356};
 
 // Numbers and bars stand where the frequency screen has them.
@@ -43,13 +45,18 @@ constexpr int BarWidth = 3;
 constexpr int TextX = 10;
 constexpr int HeadingY = 5;
 constexpr int LineY[3] = {21, 37, 53};
+// The six spans as a family and what the span can still hide, across the page.
+constexpr int FamilyY = 69;
+constexpr int HiddenY = 85;
 constexpr int LegendSampleX = 446;
 constexpr int LegendSampleEnd = 466;
 constexpr int LegendTextX = 472;
 constexpr int LegendY[3] = {21, 37, 53};
 
-// The spread line, up to the legend: what is drawn again when its figure is ready.
+// The spread line, up to the legend, and the family line across the page: what is
+// drawn again when their figures are ready.
 constexpr Rect SpreadLine{TextX, LineY[2], LegendSampleX, LineY[2] + ScreenFont::LineHeight};
+constexpr Rect FamilyLineRect{TextX, FamilyY, 634, FamilyY + ScreenFont::LineHeight};
 
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
@@ -112,7 +119,40 @@ const CountsShown& ShownForSpan() {
   return shown;
 }
 
-// Draws the page; false while its spread line still says "computing...".
+// The law of the smallest of six spans' p for fair histories of a length, by length:
+// it depends on nothing else.
+WorkerMemo<SimulatedLaw>& SpanFamilyLaws() {
+  static WorkerMemo<SimulatedLaw> memo;
+  return memo;
+}
+
+// The six spans as one family: their counts are kept while the history stays the
+// same, and the simulated law comes from a worker; until it is there the line says
+// "computing...".
+struct FamilyShown {
+  std::string Text;
+  bool Ready = false;
+};
+
+FamilyShown FamilyLine() {
+  static HistoryMemo<std::array<SpanChance, ChanceSpans>> memo;
+  const std::span<const DrawRow> all = AllDraws();
+  const auto& spans = memo.Get(all, [all] {
+    std::array<SpanChance, ChanceSpans> s;
+    for (int code = 1; code <= ChanceSpans; ++code)
+      s[static_cast<std::size_t>(code - 1)] = AnalyzeCounts(SpanRows(all, code));
+    return s;
+  });
+  const int draws = static_cast<int>(all.size());
+  const auto law =
+      FigureOnWorker<SimulatedLaw>(SpanFamilyLaws(), static_cast<std::uint64_t>(draws), [draws] {
+        return SimulateLargestSpanChi2(draws, FamilyHistories, FamilySeed, FamilyThreads());
+      });
+  if (law == nullptr) return {std::string("Six spans as one family: ") + ComputingText, false};
+  return {SpanFamilyText(AnalyzeSpanFamily(spans, *law), draws), true};
+}
+
+// Draws the page; false while a line of it still says "computing...".
 bool DrawCountsPage(DeviceContext& dc) {
   const CountsShown& shown = ShownForSpan();
   const SpanChance& c = shown.Chance;
@@ -125,6 +165,10 @@ bool DrawCountsPage(DeviceContext& dc) {
   dc.TextOut(TextX, LineY[0], lines.Uniformity);
   dc.TextOut(TextX, LineY[1], lines.Outside);
   dc.TextOut(TextX, LineY[2], lines.Spread);
+  dc.SetTextColor(Palette::DarkGreen);
+  const FamilyShown family = FamilyLine();
+  dc.TextOut(TextX, FamilyY, family.Text);
+  dc.TextOut(TextX, HiddenY, lines.Hidden);
 
   // The legend: a sample of each mark with its words.
   constexpr int Mid = ScreenFont::LineHeight / 2;
@@ -169,7 +213,7 @@ bool DrawCountsPage(DeviceContext& dc) {
   }
   DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, BarWidth, Palette::Purple);
   DrawLines(dc, std::span(outside).first(outsideCount), PenStyle::Solid, BarWidth, Palette::Red);
-  return shown.SpreadReady;
+  return shown.SpreadReady && family.Ready;
 }
 
 std::vector<ButtonSpec> ChanceButtons() {
@@ -193,7 +237,7 @@ std::vector<ButtonSpec> ChanceButtons() {
 std::string TChanceScreen::ScreenText() const {
   const CountsShown& shown = ShownForSpan();
   const SpanChance& c = shown.Chance;
-  return ChanceText(ChanceHeading(TestSpan, c.Draws), shown.Lines, c);
+  return ChanceText(ChanceHeading(TestSpan, c.Draws), shown.Lines, c) + "\n" + FamilyLine().Text;
 }
 
 TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
@@ -203,9 +247,10 @@ TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
 }
 
 void TChanceScreen::FigureReady() {
-  // Only the spread line waits for a worker; the rest of the page stays as it is.
+  // Only the spread and family lines wait for a worker; the rest stays as it is.
   if (Host() == nullptr || page_ != Page::Counts || !spreadComputing_) return;
   Host()->InvalidateRect(SpreadLine);
+  Host()->InvalidateRect(FamilyLineRect);
 }
 
 void TChanceScreen::Paint(DeviceContext& dc) {

@@ -5,6 +5,7 @@
 #include "base/concat.h"
 #include "screens/frequency_analysis.h"
 #include "screens/regression_analysis.h"
+#include "stats/span_power.h"
 
 std::string FormatFixed(double value, int decimals) {
   return FixedPoint(value, decimals);
@@ -34,6 +35,7 @@ ChanceLines ChanceTexts(const SpanChance& c) {
              "% of fair games";
   t.Expected = "Expected " + FormatFixed(c.Expected, 2);
   t.Band = "95% band " + std::to_string(c.Band.Low) + " to " + std::to_string(c.Band.High);
+  t.Hidden = HiddenText(MinDetectableRatio(c.Draws, c.Band));
   return t;
 }
 
@@ -115,7 +117,8 @@ std::string LongestGapText(const GapChance& g) {
 }
 
 std::string ChanceText(const std::string& heading, const ChanceLines& lines, const SpanChance& c) {
-  std::string text = heading + "\n" + lines.Uniformity + "\n" + lines.Outside + "\n" + lines.Spread;
+  std::string text = heading + "\n" + lines.Uniformity + "\n" + lines.Outside + "\n" +
+                     lines.Spread + "\n" + lines.Hidden;
   for (int n = 1; n <= Fair::Numbers; ++n) {
     text += Concat({"\n", std::to_string(n), " drawn ",
                     std::to_string(c.Count[static_cast<std::size_t>(n)]), " times",

@@ -26,6 +26,7 @@ struct ChanceLines {
   std::string Spread;      // the spread and how often fair games are as wide
   std::string Expected;    // the legend of the expected line
   std::string Band;        // the legend of the band
+  std::string Hidden;      // how far off a number must be for the band to catch it
 };
 ChanceLines ChanceTexts(const SpanChance& c);
 

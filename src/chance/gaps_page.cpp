@@ -28,10 +28,14 @@ constexpr int ChanceRight = 110;
 constexpr int HeaderY = 53;
 constexpr int FirstRowY = 75;
 constexpr int RowPitch = 22;
-constexpr int SentenceY[3] = {250, 274, 298};
+constexpr int FamilyY = 230;
+constexpr int SentenceY[3] = {258, 282, 306};
 
-// The texts of the numbers' cells, [1..35].
-using GapCells = std::array<GapCell, 36>;
+// The texts of the numbers' cells, [1..35], and the sentence on the longest gap.
+struct GapCells {
+  std::array<GapCell, 36> Cell;
+  std::string Family;
+};
 
 // Kept while the history stays the same: the gaps of a long history take longer to
 // find than the page takes to paint.
@@ -42,8 +46,9 @@ const GapCells& CellsOfGaps() {
     GapCells cells;
     for (int n = 1; n <= Columns * Rows; ++n) {
       const auto i = static_cast<std::size_t>(n);
-      cells[i] = GapTexts(n, g.Gap[i], g.AtLeast[i]);
+      cells.Cell[i] = GapTexts(n, g.Gap[i], g.AtLeast[i]);
     }
+    cells.Family = LongestGapLead(g) + " " + LongestGapText(g);
     return cells;
   });
 }
@@ -66,7 +71,7 @@ void PaintGapsPage(DeviceContext& dc) {
     DrawRightAligned(dc, x + ChanceRight, HeaderY, "Chance");
     for (int row = 0; row < Rows; ++row) {
       const int n = col * Rows + row + 1;
-      const GapCell& cell = cells[static_cast<std::size_t>(n)];
+      const GapCell& cell = cells.Cell[static_cast<std::size_t>(n)];
       const int y = FirstRowY + row * RowPitch;
       dc.SetTextColor(Palette::DarkRed);
       DrawRightAligned(dc, x + NumberRight, y, cell.Number);
@@ -76,6 +81,8 @@ void PaintGapsPage(DeviceContext& dc) {
     }
   }
 
+  dc.SetTextColor(Palette::Purple);
+  dc.TextOut(TextX, FamilyY, cells.Family);
   dc.SetTextColor(Palette::DarkGreen);
   dc.TextOut(TextX, SentenceY[0], "Chance = (6/7) to the power of the gap: how often a fair game");
   dc.TextOut(TextX, SentenceY[1], "keeps one number out of that many draws in a row.");

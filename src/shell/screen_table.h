@@ -62,6 +62,8 @@ struct RenderOptions {
   bool Number = false;      // takes --number
   SpanControl Span = SpanControl::None;
   bool Seed = false;  // takes --seed
+  bool Rule = false;  // takes --rule NAME, a rule of the backtest
+  bool Page = false;  // takes --page counts|gaps
 };
 
 using ScreenMaker = std::unique_ptr<TMainWindow> (*)(TMainWindow* parent);

@@ -23,8 +23,6 @@ constexpr int UniformityDf = 34;
 constexpr double WithoutReplacement = 17.0 / 15.0;
 // Each tail of the 95 % band holds at most this much.
 constexpr double BandTail = 0.025;
-// Two-sided 95 % of the normal distribution, for the backtest's band.
-constexpr double NormalBand = 1.96;
 }  // namespace Fair
 
 // The 95 % band of a Binomial(trials, chance) count C: Low is the largest l with

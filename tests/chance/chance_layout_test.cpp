@@ -22,20 +22,22 @@ std::size_t RuleIndex(std::string_view name) {
 TEST(ChanceChart, DeliveredYearOfDraws) {
   const SpanChance c = AnalyzeChance(SpanRows(DeliveredHistory(), 1));
   const ChanceChart chart = LayOutChance(c);
-  // Counts 15 to 41 and the band 20 to 40: the axis runs from 14 to 42 over 275 pixels.
-  EXPECT_EQ(chart.Low, 14);
+  // Counts 15 to 41 and the band 20 to 40: the axis runs from 0, whatever the lowest
+  // count, to 42 over 243 pixels, so a bar's height is its count.
+  EXPECT_EQ(ChanceAxis::Height, 243);
+  EXPECT_EQ(chart.Low, 0);
   EXPECT_EQ(chart.High, 42);
-  EXPECT_EQ(chart.BarTop[8], 355 - 27 * 275 / 28);    // 41 draws
-  EXPECT_EQ(chart.BarTop[18], 355 - 1 * 275 / 28);    // 15 draws
-  EXPECT_EQ(chart.ExpectedY, 355 - 110 * 275 / 196);  // 208/7 - 14 = 110/7
-  EXPECT_EQ(chart.BandLowY, 355 - 6 * 275 / 28);
-  EXPECT_EQ(chart.BandHighY, 355 - 26 * 275 / 28);
-  ASSERT_EQ(chart.Ticks.size(), 4u);
+  EXPECT_EQ(chart.BarTop[8], 355 - 41 * 243 / 42);    // 41 draws
+  EXPECT_EQ(chart.BarTop[18], 355 - 15 * 243 / 42);   // 15 draws
+  EXPECT_EQ(chart.ExpectedY, 355 - 208 * 243 / 294);  // 208/7
+  EXPECT_EQ(chart.BandLowY, 355 - 20 * 243 / 42);
+  EXPECT_EQ(chart.BandHighY, 355 - 40 * 243 / 42);
+  // 42 stands too close to the band's 40 for a label of its own.
+  ASSERT_EQ(chart.Ticks.size(), 3u);
   EXPECT_EQ(chart.Ticks[0].Value, 20);
   EXPECT_EQ(chart.Ticks[1].Value, 40);
-  EXPECT_EQ(chart.Ticks[2].Value, 14);
-  EXPECT_EQ(chart.Ticks[3].Value, 42);
-  EXPECT_EQ(chart.Ticks[3].Y, ChanceAxis::TopY);
+  EXPECT_EQ(chart.Ticks[2].Value, 0);
+  EXPECT_EQ(chart.Ticks[2].Y, ChanceAxis::BaselineY);
 }
 
 TEST(ChanceChart, ACountAtTheBaselineIsAStubAndCrowdedTicksGiveWay) {
@@ -51,7 +53,7 @@ TEST(ChanceChart, ACountAtTheBaselineIsAStubAndCrowdedTicksGiveWay) {
   EXPECT_EQ(chart.Low, 0);
   EXPECT_EQ(chart.High, 13);
   EXPECT_EQ(chart.BarTop[6], ChanceAxis::BaselineY + 1);
-  EXPECT_EQ(chart.BarTop[1], 355 - 12 * 275 / 13);
+  EXPECT_EQ(chart.BarTop[1], 355 - 12 * 243 / 13);
   // 0 (the band's low end and the axis's) is labelled once.
   int zeros = 0;
   for (const ChanceTick& t : chart.Ticks) zeros += t.Value == 0;
@@ -136,12 +138,13 @@ TEST(BacktestChart, ColumnsReadTheRunningSumAtTheirDraw) {
   const std::size_t rule = RuleIndex("most-52");
   const BacktestChart chart = LayOutBacktest(b, static_cast<int>(rule));
   EXPECT_EQ(chart.Draws, 612);
-  // 474 matches against 612 x 5/7: the sum ends at 474 - 437.14 = +36.86; the band at
-  // 612 draws is 1.96 sqrt(612 x 450/833) = 35.64; both fit below 50.
+  // 474 matches against 612 x 5/7: the sum ends at 474 - 437.14 = +36.86; the band of
+  // the whole curve is 2.2414 sqrt(612 x 450/833) = 40.75 from the first draw on; both
+  // fit below 50.
   EXPECT_EQ(RunningSumTimes7(b.Matches[rule], 612), 7 * 474 - 5 * 612);
   EXPECT_EQ(chart.Limit, 50);
   EXPECT_EQ(chart.SumY[0], BacktestAxis::ZeroY);
-  EXPECT_EQ(chart.BandY[0], BacktestAxis::ZeroY);
+  for (int y : chart.BandY) EXPECT_EQ(y, BacktestAxis::ZeroY - static_cast<int>(40.75 * 145 / 50));
   EXPECT_EQ(chart.SumY.back(), BacktestAxis::ZeroY - static_cast<int>(258.0 / 7.0 * 145 / 50));
   EXPECT_EQ(AxisLimit(0.5), 1);
   EXPECT_EQ(AxisLimit(35.6), 50);

@@ -139,10 +139,16 @@ TEST(ChanceCheck, DeliveredYearOfDrawsPixels) {
                               {10, 53, Palette::DarkBlue, lines.Spread},
                               {472, 21, Palette::DarkGreen, "Expected 29.71"},
                               {472, 37, Palette::Blue, "95% band 20 to 40"},
-                              {472, 53, Palette::Red, "Outside the band"}});
+                              {472, 53, Palette::Red, "Outside the band"},
+                              {10, 85, Palette::DarkGreen, lines.Hidden}});
+  EXPECT_EQ(lines.Hidden,
+            "A number would need 1.54 times its chance to be caught 4 times in 5 here");
+  ExpectTextsAt(s.Surface(), {{10, 69, Palette::DarkGreen,
+                               "Smallest p of the six spans 0.022 (52 draws): as small in 10% of "
+                               "fair histories"}});
   // Number 8 (41 draws, above the band) and 18 (15, below it) in red, bars and labels;
   // the others in purple over yellow labels.
-  const int top8 = 355 - 27 * 275 / 28;
+  const int top8 = 355 - 41 * 243 / 42;
   ExpectPixels(s,
                {
                    {"frame", 1, 1, Palette::Red},
@@ -150,7 +156,7 @@ TEST(ChanceCheck, DeliveredYearOfDrawsPixels) {
                    {"above the bar of 8", 16 * 8 + 49, top8 - 1, Palette::LightGrey},
                    {"bar of 18", 16 * 18 + 49, 354, Palette::Red},
                    {"bar of 1", 16 * 1 + 49, 354, Palette::Purple},
-                   {"expected line left of bar 1", 50, 355 - 110 * 275 / 196, Palette::DarkGreen},
+                   {"expected line left of bar 1", 50, 355 - 208 * 243 / 294, Palette::DarkGreen},
                    {"number axis", 100, 357, Palette::DarkGreen},
                    {"count axis", 40, 200, Palette::DarkGreen},
                });
@@ -159,9 +165,9 @@ TEST(ChanceCheck, DeliveredYearOfDrawsPixels) {
   EXPECT_FALSE(HasInk(s.Surface(), Rect{16 * 1 + 45, 376, 16 * 1 + 53, 392}, Palette::Red));
   // The band's ends as dotted blue lines left of the first bar.
   EXPECT_TRUE(
-      HasInk(s.Surface(), Rect{41, 355 - 6 * 275 / 28, 60, 356 - 6 * 275 / 28}, Palette::Blue));
+      HasInk(s.Surface(), Rect{41, 355 - 20 * 243 / 42, 60, 356 - 20 * 243 / 42}, Palette::Blue));
   EXPECT_TRUE(
-      HasInk(s.Surface(), Rect{41, 355 - 26 * 275 / 28, 60, 356 - 26 * 275 / 28}, Palette::Blue));
+      HasInk(s.Surface(), Rect{41, 355 - 40 * 243 / 42, 60, 356 - 40 * 243 / 42}, Palette::Blue));
   // Nothing below the frame's inside is touched: the buttons' row stays grey.
   EXPECT_FALSE(HasInk(s.Surface(), Rect{3, 393, 637, 437}, Palette::Purple));
 }

@@ -44,6 +44,15 @@ SpanChance Widest() {
   return c;
 }
 
+// The longest gap as wide as it prints: five digits, number 35, a share under 1 %.
+GapChance LongestGaps() {
+  GapChance g;
+  g.Longest = HistoryCapacity;
+  g.LongestNumber = 35;
+  g.LargestAtLeast = 0.002;
+  return g;
+}
+
 // Results as wide as they can print: five-digit counts, a three-digit z with a sign.
 Backtest WidestBacktest() {
   Backtest b;
@@ -73,6 +82,11 @@ TEST(ChanceTextFit, CountsPage) {
       {"legend", lines.Expected, 472, 634},
       {"legend", lines.Band, 472, 634},
       {"legend", "Outside the band", 472, 634},
+      // The two lines across the page, at their widest.
+      {"hidden", lines.Hidden, 10, 634},
+      {"hidden", HiddenText(7.0), 10, 634},
+      {"family", SpanFamilyText(SpanFamily{1, 0.0, 1e6, 0.0001}, HistoryCapacity), 10, 634},
+      {"family", SpanFamilyText(SpanFamily{6, 0.999, 1, 0.999}, HistoryCapacity), 10, 634},
   });
 }
 
@@ -112,6 +126,7 @@ TEST(ChanceTextFit, GapsPage) {
       {"sentence", "Chance = (6/7) to the power of the gap: how often a fair game", 10, 634},
       {"sentence", "keeps one number out of that many draws in a row.", 10, 634},
       {"sentence", "Every number has a 1 in 7 chance in the next draw, whatever its gap.", 10, 634},
+      {"family", LongestGapLead(LongestGaps()) + " " + LongestGapText(LongestGaps()), 10, 634},
   });
 }
 
@@ -130,7 +145,7 @@ TEST(ChanceTextFit, BacktestPage) {
   ExpectFits({
       {"first draw", "draw 208", 45, 161},
       {"legend", "running sum of (matches - 5/7)", 161, 381},
-      {"legend", "95% band of chance", 381, 630 - ScreenFont::TextWidth(last)},
+      {"legend", "95% band, whole curve", 381, 630 - ScreenFont::TextWidth(last)},
   });
   Backtest none;
   const BacktestLines empty = BacktestTexts(none, 0);

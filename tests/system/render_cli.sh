@@ -75,6 +75,16 @@ expect_ok entry-next entry --draw 820
 expect_ok entry-oldest-row entry-date --draw 612
 expect_ok random-seeded random --seed 12345
 expect_ok chance-whole-history chance --span 6
+expect_ok chance-gaps chance --page gaps
+expect_ok chance-counts chance --page counts
+expect_ok backtest-most-52 backtest --rule most-52
+expect_ok backtest-most-12 backtest --rule=most-12
+cmp -s "$work/backtest.png" "$work/backtest-most-52.png" && fail "most-52 looks like most-12" ||
+  passed=$((passed + 1))
+cmp -s "$work/backtest.png" "$work/backtest-most-12.png" && passed=$((passed + 1)) ||
+  fail "--rule most-12 is not the first rule"
+cmp -s "$work/chance.png" "$work/chance-gaps.png" && fail "the gaps look like the counts" ||
+  passed=$((passed + 1))
 
 # A span changes the picture; the same seed gives the same picture twice.
 cmp -s "$work/frequency.png" "$work/frequency-span5.png" && fail "span 5 looks like span 1" ||
@@ -101,6 +111,10 @@ expect_refused span-7-on-skipping skipping --span 7 --out "$out"
 expect_refused span-7-on-chance chance --span 7 --out "$out"
 expect_refused span-not-taken-by-backtest backtest --span 1 --out "$out"
 expect_refused span-not-taken regression --span 2 --out "$out"
+expect_refused rule-unknown backtest --rule most-13 --out "$out"
+expect_refused rule-not-taken chance --rule most-12 --out "$out"
+expect_refused page-unknown chance --page pairs --out "$out"
+expect_refused page-not-taken backtest --page gaps --out "$out"
 expect_refused draw-past-history chart --draw 820 --out "$out"
 expect_refused draw-negative trend --draw -1 --out "$out"
 expect_refused draw-before-latest-208 entry --draw 611 --out "$out"
