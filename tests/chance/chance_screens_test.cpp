@@ -223,10 +223,16 @@ TEST(ChanceCheck, TheWholeHistorysSpreadIsComputedOnAWorker) {
     const ChanceLines lines = ChanceTexts(AnalyzeChance(rows));
     const int paints = s.Host().Paints();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (s.system.RunPosted() == 0 && std::chrono::steady_clock::now() < until)
+    // The spread and the six spans' family line each wait for a worker.
+    int posted = 0;
+    while ((posted == 0 || s.Top().ScreenText().find("computing...") != std::string::npos) &&
+           std::chrono::steady_clock::now() < until) {
+      posted += s.system.RunPosted();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // Only the spread line waits to be drawn.
-    EXPECT_EQ(s.Host().PendingRegion(), (Rect{10, 53, 446, 69}));
+    }
+    posted += s.system.RunPosted();
+    // Only the spread line and the family line wait to be drawn.
+    EXPECT_EQ(s.Host().PendingRegion(), (Rect{10, 53, 634, 85}));
     s.system.PaintAll();
     EXPECT_EQ(s.Host().Paints(), paints + 1);
     ExpectTextsAt(s.Surface(), {{10, 53, Palette::DarkBlue, lines.Spread}});
