@@ -1,11 +1,16 @@
-// The yardstick of the start-up benchmark: the least a Qt Widgets program with the
-// program's main window needs to start: the same fixed-size window, menu bar and push
-// buttons, in the same font, with nothing behind them.
+// The yardstick of the start-up benchmark and the real-time harness: the least a Qt
+// Widgets program with the program's main window needs to start: the same fixed-size
+// window, menu bar and push buttons, in the same font, with nothing behind them. Each
+// of the ten screen buttons opens a window of the same size over it, painted from a
+// picture, as the least a click that opens a screen can cost; Esc closes it.
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -44,6 +49,37 @@ constexpr const char* HelpItems[] = {
     "Random Generator Help",
 };
 
+// A window painted from one picture, as a screen of the program paints from its
+// framebuffer.
+class PictureWindow : public QWidget {
+ public:
+  explicit PictureWindow(const QImage& picture) : picture_(picture) {
+    setFixedSize(picture.size());
+    setAttribute(Qt::WA_DeleteOnClose);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape) close();
+  }
+
+ private:
+  QImage picture_;
+};
+
+QImage Picture() {
+  QImage picture(640, 459, QImage::Format_RGB32);
+  picture.fill(QColor(192, 192, 192));
+  QPainter painter(&picture);
+  painter.fillRect(3, 22, 634, 370, QColor(0, 0, 128));
+  painter.fillRect(40, 60, 560, 300, QColor(255, 255, 0));
+  return picture;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +88,7 @@ int main(int argc, char** argv) {
   font.setPixelSize(12);
   QApplication::setFont(font);
 
+  const QImage picture = Picture();
   QWidget window;
   window.setWindowTitle(QStringLiteral("Veltora 'Pentivo' Lottery Analyzer"));
   auto* layout = new QVBoxLayout(&window);
@@ -69,8 +106,16 @@ int main(int argc, char** argv) {
   for (const Button& b : Buttons) {
     auto* button = new QPushButton(QString::fromLatin1(b.Text), client);
     button->setGeometry(b.X, b.Y, b.Width, b.Height);
-    if (QString::fromLatin1(b.Text) == QStringLiteral("Exit Program"))
+    if (QString::fromLatin1(b.Text) == QStringLiteral("Exit Program")) {
       QObject::connect(button, &QPushButton::clicked, &app, &QApplication::quit);
+    } else {
+      QObject::connect(button, &QPushButton::clicked, [&window, &picture] {
+        auto* screen = new PictureWindow(picture);
+        screen->move(window.pos());
+        screen->show();
+        screen->activateWindow();
+      });
+    }
   }
   layout->addWidget(client);
   window.setFixedSize(window.sizeHint());
