@@ -65,6 +65,15 @@ Status Opened(const Context& c, HistoryStore& store) {
   return {};
 }
 
+// The whole file's structure and every draw; the program checks the structure only
+// after an unclean end.
+int CheckWhole(const Context& c) {
+  Result<int> draws = CheckStore(c.File);
+  if (!draws) return c.Fail(c.File.string() + ": " + draws.Error());
+  c.Out << c.File.string() << ": no damage found; " << *draws << " draws\n";
+  return 0;
+}
+
 int Export(const Context& c, const std::filesystem::path& target) {
   HistoryStore store(c.File);
   if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
@@ -188,6 +197,7 @@ std::string DataUsage() {
          "       pentivo-data restore NAME             put a backup back\n"
          "       pentivo-data log [--last N]           show the changes, newest last\n"
          "       pentivo-data undo                     revert the newest change\n"
+         "       pentivo-data check                    check the whole store file\n"
          "       pentivo-data --help                   show this text\n"
          "       pentivo-data --version                show the version\n"
          "\n"
@@ -229,7 +239,8 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
     rest.clear();
   }
   const bool takesFile = command == "import" || command == "export" || command == "restore";
-  const bool takesNothing = command == "backups" || command == "log" || command == "undo";
+  const bool takesNothing =
+      command == "backups" || command == "log" || command == "undo" || command == "check";
   if (!takesFile && !takesNothing) return c.Fail("unknown command '" + command + "' (see --help)");
   if (takesFile && rest.size() != 1)
     return c.Fail(command + " needs exactly one " + (command == "restore" ? "NAME" : "FILE") +
@@ -252,5 +263,6 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
   if (command == "backups") return ListStoredBackups(c);
   if (command == "restore") return Restore(c, argument);
   if (command == "log") return ShowLog(c, last);
+  if (command == "check") return CheckWhole(c);
   return Undo(c);
 }

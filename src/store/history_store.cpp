@@ -70,6 +70,28 @@ Result<StoredHistory> ReadStore(const std::filesystem::path& file) {
   }
 }
 
+bool EndedUncleanly(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(file.string() + "-wal"), ec);
+}
+
+Result<int> CheckStore(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) return Fail("there is no store yet");
+  if (!std::filesystem::is_regular_file(status)) return Fail("it is not a file");
+  try {
+    Database db(file.string(), Database::Mode::ReadOnly);
+    if (Result<int> version = CheckStoreFile(db, StoreCheck::Integrity); !version)
+      return Fail(version.Error());
+    Result<std::vector<DrawRow>> rows = ReadDraws(db);
+    if (!rows) return Fail(rows.Error());
+    return static_cast<int>(rows->size());
+  } catch (const SqliteError& e) {
+    return Fail(PlainReason(e));
+  }
+}
+
 std::int64_t ChangeToUndo(std::span<const LogEntry> log) {
   std::int64_t target = 0;
   for (const LogEntry& e : log)
@@ -115,9 +137,14 @@ Result<StoredHistory> HistoryStore::Load() {
   }
   if (!std::filesystem::is_regular_file(status)) return refuse("it is not a file");
   std::string readOnly;
+  const StoreCheck check = EndedUncleanly(file_) ? StoreCheck::Quick : StoreCheck::Header;
   try {
+    // A start after a clean end does not check the file's structure: the check grows
+    // with the store (5 of the 8 ms of reading 19,000 draws), and every row read is
+    // validated anyway. After an unclean end SQLite has just replayed or rolled back
+    // a cut-off change, and the draws' table is checked before it is believed.
     db_ = std::make_unique<Database>(file_.string(), Database::Mode::ReadWrite, vfs_);
-    Result<int> version = CheckStoreFile(*db_);
+    Result<int> version = CheckStoreFile(*db_, check);
     if (!version) return refuse(version.Error());
     try {
       ConfigureForWriting(*db_);
@@ -138,6 +165,7 @@ Result<StoredHistory> HistoryStore::Load() {
   exists_ = true;
   loaded_ = true;
   out.Exists = true;
+  out.Checked = check;
   out.Rows = rows_;
   return out;
 }

@@ -32,6 +32,8 @@ struct StoredHistory {
   bool Exists = false;             // false: there is no file, the delivered history holds
   std::vector<DrawRow> Rows;       // the history the program works on
   std::vector<std::string> Notes;  // what was put aside on the way, for the user
+  // How much of the file's structure was checked before its rows were read.
+  StoreCheck Checked = StoreCheck::Header;
 };
 
 struct LogEntry {
@@ -60,6 +62,14 @@ std::int64_t ChangeToUndo(std::span<const LogEntry> log);
 // Opens `file` read-only and runs every check (for backups, and for a reader that
 // does not hold the lock). No file is an empty-rows success with Exists false.
 Result<StoredHistory> ReadStore(const std::filesystem::path& file);
+
+// Whether the last program to write `file` ended without closing it: its -wal file,
+// which a clean close folds in and removes, is still there.
+bool EndedUncleanly(const std::filesystem::path& file);
+
+// The whole file checked as on demand (`pentivo-data check`): SQLite's integrity check
+// of every table and every draw read and validated. The draws' count, or the reason.
+Result<int> CheckStore(const std::filesystem::path& file);
 
 class HistoryStore {
  public:

@@ -114,18 +114,20 @@ std::string PlainReason(const SqliteError& e) {
   }
 }
 
-Result<int> CheckStoreFile(Database& db) {
+Result<int> CheckStoreFile(Database& db, StoreCheck check) {
   if (db.PragmaInteger("application_id") != StoreApplicationId)
     return Fail("it is not a draw store of this program");
   const auto version = db.PragmaInteger("user_version");
   if (version < 1 || version > StoreVersion)
     return Fail("it has version " + std::to_string(version) +
                 ", this program reads versions 1 to " + std::to_string(StoreVersion));
-  {
-    // The draws, fully; the log is checked as it is read. Checking it here too would
-    // double the time of every start for a table the start never reads.
-    Statement check = db.Prepare("PRAGMA quick_check(draws)");
-    const std::string verdict = check.Step() ? check.Text(0) : std::string("no answer");
+  if (check != StoreCheck::Header) {
+    // The quick check looks at the draws only; the log is checked as it is read.
+    // Checking it here too would double the time of a start for a table the start
+    // never reads.
+    Statement verdicts = db.Prepare(check == StoreCheck::Integrity ? "PRAGMA integrity_check"
+                                                                   : "PRAGMA quick_check(draws)");
+    const std::string verdict = verdicts.Step() ? verdicts.Text(0) : std::string("no answer");
     if (verdict != "ok") return Fail("it is damaged (" + verdict + ")");
   }
   return static_cast<int>(version);

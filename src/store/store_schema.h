@@ -34,8 +34,17 @@ std::string UtcTimeText();
 // The reason behind an SQLite failure, in the words a user can act on.
 std::string PlainReason(const SqliteError& e);
 
-// Integrity, application id and version; the version found (1 to StoreVersion).
-Result<int> CheckStoreFile(Database& db);
+// How much of the file's structure is checked before its rows are read. Every row is
+// validated as it is read either way (ReadDraws).
+enum class StoreCheck {
+  Header,     // application id and version only: a start after a clean end
+  Quick,      // and SQLite's quick check of the draws' table: after an unclean end
+  Integrity,  // and SQLite's full integrity check of the whole file: on demand
+};
+
+// Application id and version, and the structure as `check` asks; the version found
+// (1 to StoreVersion).
+Result<int> CheckStoreFile(Database& db, StoreCheck check = StoreCheck::Quick);
 // Every draw, with the checks that only whole numbers 1..35 count (by the value's real
 // type, never by conversion), five distinct per draw, indices contiguous from 0,
 // StoreMinimumDraws to HistoryCapacity of them.
