@@ -222,6 +222,39 @@ std::vector<DialogResource> MakeDialogs() {
             "With Twelve Rules tried, one of them often looks 'significant' by Chance alone; "
             "Holm's Adjustment allows for that."),
        Text(6, 90, 238, 9, "Choose the Rule from the Pop-Up 'Rule' Menu."), Ok(105, 103)}));
+  d.push_back(
+      Help("DIALOG_T", "My Tickets Help", 250, 124, 69,
+           {Text(6, 3, 238, 18,
+                 "Your Tickets checked against every Draw they were played for: Matches, Best "
+                 "Match and the Patterns many Players favour."),
+            Text(6, 23, 238, 27,
+                 "'Totals' shows what was spent and won, the Count of each Tier against its "
+                 "Expected Count, and the exact 95% Band of a Fair Game."),
+            Text(6, 52, 238, 27,
+                 "Every Ticket has the same Chance. Where Prizes are shared, a Ticket few others "
+                 "choose is shared with fewer; no Figure is claimed for this Game."),
+            Text(6, 81, 238, 18,
+                 "'New Ticket' enters one; Up and Down choose a Ticket, Left and Right turn the "
+                 "Page."),
+            Ok(105, 102)}));
+  d.push_back(
+      Help("DIALOG_P", "Prize Table Help", 250, 86, 69,
+           {Text(6, 3, 238, 18,
+                 "The Prize for 2, 3, 4 and 5 Matches; 0 where the Game pays Nothing. Until it is "
+                 "saved only Matches are shown."),
+            Text(6, 23, 238, 27,
+                 "Choose the Tier with 'Tier Up' and 'Tier Down', change it with the Buttons and "
+                 "keep it with 'Save Prizes'."),
+            Ok(105, 64)}));
+  d.push_back(
+      Help("DIALOG_TE", "Enter a Ticket Help", 250, 95, 69,
+           {Text(6, 3, 238, 27,
+                 "Select 5 Numbers on the Grid with the Mouse, or move with the Arrows and press "
+                 "Space. Enter or 'Save Ticket' keeps the Ticket."),
+            Text(6, 32, 238, 27,
+                 "Choose the First Draw, the Count of Draws and the Price with the Buttons. 'Pick "
+                 "Avoiding Patterns' picks a Fair Random Ticket."),
+            Ok(105, 73)}));
   // The caption keeps its trailing blank.
   d.push_back(DialogResource{
       "About",

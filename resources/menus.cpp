@@ -2,6 +2,7 @@
 
 #include "chance/chance_commands.h"
 #include "platform/window/menu_resource.h"
+#include "play/play_commands.h"
 #include "shell/commands.h"
 
 // Every menu bar of the program. Texts are the program's own, blanks included: the
@@ -82,6 +83,8 @@ std::vector<MenuResource> MakeMenus() {
                    {Popup("About", {Item("About Veltora 'Pentivo' Lottery Analyzer", Cmd::About)}),
                     Popup("Statistics", {Item("Chance Check", ChanceCmd::OpenChanceCheck),
                                          Item("Backtest of Rules", ChanceCmd::OpenBacktest)}),
+                    Popup("Play", {Item("My Tickets", PlayCmd::OpenMyTickets),
+                                   Item("Prize Table", PlayCmd::OpenPrizeTable)}),
                     Help({Item("Frequency Analyzer Help", Cmd::HelpFrequency),
                           Item("Regression Analyzer Help", Cmd::HelpRegression),
                           Item("Conjunction Analyzer Help", Cmd::HelpConjunction),
@@ -95,7 +98,9 @@ std::vector<MenuResource> MakeMenus() {
                           // The screens added since have their entries here too, with the
                           // command of their own help item.
                           Item("Chance Check Help", ChanceCmd::HelpChance),
-                          Item("Backtest of Rules Help", ChanceCmd::HelpBacktest)})}});
+                          Item("Backtest of Rules Help", ChanceCmd::HelpBacktest),
+                          Item("My Tickets Help", PlayCmd::HelpMyTickets),
+                          Item("Prize Table Help", PlayCmd::HelpPrizeTable)})}});
   menus.push_back({"menu1", {HelpItem("Frequency Analyzer Help", Cmd::HelpFrequency)}});
   menus.push_back(
       {"menu2", {NumberToTest(), HelpItem("Regression Analyzer Help", Cmd::HelpRegression)}});
@@ -123,6 +128,9 @@ std::vector<MenuResource> MakeMenus() {
   menus.push_back({"menuc", {HelpItem("Chance Check Help", ChanceCmd::HelpChance)}});
   menus.push_back(
       {"menub", {RulePopup(), HelpItem("Backtest of Rules Help", ChanceCmd::HelpBacktest)}});
+  menus.push_back({"menut", {HelpItem("My Tickets Help", PlayCmd::HelpMyTickets)}});
+  menus.push_back({"menup", {HelpItem("Prize Table Help", PlayCmd::HelpPrizeTable)}});
+  menus.push_back({"menu_t", {HelpItem("Enter a Ticket Help", PlayCmd::HelpTicketEntry)}});
   return menus;
 }
 

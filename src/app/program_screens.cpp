@@ -10,6 +10,10 @@
 #include "dates/trend_date_screen.h"
 #include "dates/trend_graph_screen.h"
 #include "entry/data_entry_screen.h"
+#include "play/my_tickets_screen.h"
+#include "play/play_commands.h"
+#include "play/prize_table_screen.h"
+#include "play/ticket_entry_screen.h"
 #include "screens/conjunction_screen.h"
 #include "screens/frequency_screen.h"
 #include "screens/overdue_screen.h"
@@ -195,6 +199,38 @@ const ScreenRow Rows[] = {
      .Render = {.Name = "backtest", .Rule = true},
      .Commands = BacktestCommands(),
      .Make = MakeScreenOf<TBacktestScreen>},
+    {.State = Screen::MyTickets,
+     .Parent = Screen::Main,
+     .Opener = PlayCmd::OpenMyTickets,
+     .Caption = "My Tickets",
+     .ObjectName = "screen-tickets",
+     .Menu = "menut",
+     .Help = {PlayCmd::HelpMyTickets, "DIALOG_T"},
+     .MainMenuHelp = {PlayCmd::HelpMyTickets, "DIALOG_T"},
+     .Render = {.Name = "tickets"},
+     .Commands = MyTicketsCommands(),
+     .Make = MakeScreenOf<TMyTicketsScreen>},
+    {.State = Screen::PrizeTable,
+     .Parent = Screen::Main,
+     .Opener = PlayCmd::OpenPrizeTable,
+     .Caption = "Prize Table",
+     .ObjectName = "screen-prizes",
+     .Menu = "menup",
+     .Help = {PlayCmd::HelpPrizeTable, "DIALOG_P"},
+     .MainMenuHelp = {PlayCmd::HelpPrizeTable, "DIALOG_P"},
+     .Render = {.Name = "prizes"},
+     .Commands = PrizeTableCommands(),
+     .Make = MakeScreenOf<TPrizeTableScreen>},
+    {.State = Screen::TicketEntry,
+     .Parent = Screen::MyTickets,
+     .Opener = Cmd::OpenSecondLevel,
+     .Caption = "Enter a Ticket",
+     .ObjectName = "screen-ticket-entry",
+     .Menu = "menu_t",
+     .Help = {PlayCmd::HelpTicketEntry, "DIALOG_TE"},
+     .Render = {.Name = "ticket-entry"},
+     .Commands = TicketEntryCommands(),
+     .Make = MakeScreenOf<TTicketEntryScreen>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/store_location.h"
+#include "app/store_ticket_book.h"
 #include "model/delivered_history.h"
 #include "shell/draw_saving.h"
 #include "shell/failure_messages.h"
@@ -12,6 +13,8 @@ namespace {
 StoreLock Lock;
 std::filesystem::path LockFolder;
 std::unique_ptr<HistoryStore> Store;
+// The tickets go to the same store, under the same lock, as the draws.
+std::unique_ptr<StoreTicketBook> Tickets;
 std::string Problem;
 
 void Report(const std::string& text) {
@@ -50,6 +53,8 @@ void LoadStartupHistory(const std::string& holder) {
     if (lock.Outcome == StoreLock::Outcome::Failed)
       Report("Your draws cannot be saved: " + why +
              ". Draws you enter are kept for this run only.");
+    Tickets = std::make_unique<StoreTicketBook>(Store->File(), why);
+    UseTicketBook(Tickets.get());
     SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
     return;
   }
@@ -65,6 +70,8 @@ void LoadStartupHistory(const std::string& holder) {
   }
   if (loaded)
     for (const std::string& note : loaded->Notes) Report(note + ".");
+  Tickets = std::make_unique<StoreTicketBook>(*Store);
+  UseTicketBook(Tickets.get());
   SetDrawPersister([](int index, const DrawRow& numbers) {
     const Status saved = Store->Save(index, numbers, DrawHistory);
     return saved ? std::string() : saved.Error();
@@ -72,6 +79,8 @@ void LoadStartupHistory(const std::string& holder) {
 }
 
 void CloseStartupHistory() {
+  UseTicketBook(nullptr);
+  Tickets.reset();
   if (Store) static_cast<void>(Store->Close());
   Store.reset();
   SetDrawPersister(nullptr);

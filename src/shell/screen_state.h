@@ -24,6 +24,11 @@ enum class Screen : std::int16_t {
   // Opened from the main menu's "Statistics".
   ChanceCheck = 14,
   Backtest = 15,
+  // Opened from the main menu's "Play"; 16 and 18 are kept for screens of their own.
+  MyTickets = 17,
+  PrizeTable = 19,
+  // Opened from My Tickets.
+  TicketEntry = 20,
 };
 
 // The open screen; Screen::Main with only the main window.

@@ -147,3 +147,11 @@ class HistoryStore {
   std::string refusal_;
   std::unique_ptr<Database> db_;
 };
+
+// The tickets and the prize table of `file`, opened read-only (for a reader that does
+// not hold the lock); none without a file.
+struct StoredPlay {
+  std::vector<Ticket> Tickets;
+  PrizeTable Prizes;
+};
+Result<StoredPlay> ReadStorePlay(const std::filesystem::path& file);

@@ -115,3 +115,19 @@ Status HistoryStore::SetPrizes(const PrizeTable& prizes) {
       return Fail("a currency holds only printable characters");
   return WriteTickets([&](Database& db) { WritePrizes(db, prizes); });
 }
+
+Result<StoredPlay> ReadStorePlay(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return StoredPlay{};
+  try {
+    Database db(file.string(), Database::Mode::ReadOnly);
+    if (Result<int> version = CheckStoreFile(db); !version) return Fail(version.Error());
+    Result<std::vector<Ticket>> tickets = ReadTickets(db);
+    if (!tickets) return Fail(tickets.Error());
+    Result<PrizeTable> prizes = ReadPrizes(db);
+    if (!prizes) return Fail(prizes.Error());
+    return StoredPlay{std::move(tickets).Value(), std::move(prizes).Value()};
+  } catch (const SqliteError& e) {
+    return Fail(PlainReason(e));
+  }
+}

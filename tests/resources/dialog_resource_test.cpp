@@ -344,6 +344,57 @@ const std::vector<ExpectedDialog>& Expected() {
            {K::Text, -1, 6, 90, 238, 9, "Choose the Rule from the Pop-Up 'Rule' Menu."},
            {K::Button, 1, 105, 103, 40, 18, "OK"},
        }},
+      {"DIALOG_T",
+       "My Tickets Help",
+       69,
+       14,
+       250,
+       124,
+       {
+           {K::Text, -1, 6, 3, 238, 18,
+            "Your Tickets checked against every Draw they were played for: Matches, Best "
+            "Match and the Patterns many Players favour."},
+           {K::Text, -1, 6, 23, 238, 27,
+            "'Totals' shows what was spent and won, the Count of each Tier against its "
+            "Expected Count, and the exact 95% Band of a Fair Game."},
+           {K::Text, -1, 6, 52, 238, 27,
+            "Every Ticket has the same Chance. Where Prizes are shared, a Ticket few others "
+            "choose is shared with fewer; no Figure is claimed for this Game."},
+           {K::Text, -1, 6, 81, 238, 18,
+            "'New Ticket' enters one; Up and Down choose a Ticket, Left and Right turn the "
+            "Page."},
+           {K::Button, 1, 105, 102, 40, 18, "OK"},
+       }},
+      {"DIALOG_P",
+       "Prize Table Help",
+       69,
+       14,
+       250,
+       86,
+       {
+           {K::Text, -1, 6, 3, 238, 18,
+            "The Prize for 2, 3, 4 and 5 Matches; 0 where the Game pays Nothing. Until it is "
+            "saved only Matches are shown."},
+           {K::Text, -1, 6, 23, 238, 27,
+            "Choose the Tier with 'Tier Up' and 'Tier Down', change it with the Buttons and "
+            "keep it with 'Save Prizes'."},
+           {K::Button, 1, 105, 64, 40, 18, "OK"},
+       }},
+      {"DIALOG_TE",
+       "Enter a Ticket Help",
+       69,
+       14,
+       250,
+       95,
+       {
+           {K::Text, -1, 6, 3, 238, 27,
+            "Select 5 Numbers on the Grid with the Mouse, or move with the Arrows and press "
+            "Space. Enter or 'Save Ticket' keeps the Ticket."},
+           {K::Text, -1, 6, 32, 238, 27,
+            "Choose the First Draw, the Count of Draws and the Price with the Buttons. 'Pick "
+            "Avoiding Patterns' picks a Fair Random Ticket."},
+           {K::Button, 1, 105, 73, 40, 18, "OK"},
+       }},
       {"About",
        "About ",
        79,

@@ -40,6 +40,7 @@ const std::vector<MenuCase>& Cases() {
       {"menum",
        {{"About", {{12, "About Veltora 'Pentivo' Lottery Analyzer"}}},
         {"Statistics", {{1011, "Chance Check"}, {1012, "Backtest of Rules"}}},
+        {"Play", {{2300, "My Tickets"}, {2301, "Prize Table"}}},
         {"Help",
          {{109, "Frequency Analyzer Help"},
           {110, "Regression Analyzer Help"},
@@ -52,7 +53,9 @@ const std::vector<MenuCase>& Cases() {
           {115, "Enter New or Change Old Data Help"},
           {118, "Random Generator Help"},
           {1141, "Chance Check Help"},
-          {1142, "Backtest of Rules Help"}}}}},
+          {1142, "Backtest of Rules Help"},
+          {2302, "My Tickets Help"},
+          {2303, "Prize Table Help"}}}}},
       {"menu1", {{"Help", {{109, "Frequency Analyzer Help"}}}}},
       {"menu2", {NumberPopup, {"Help", {{110, "Regression Analyzer Help"}}}}},
       {"menu3", {{"Help", {{111, "Conjunction Analyzer Help"}}}}},
@@ -97,6 +100,9 @@ const std::vector<MenuCase>& Cases() {
           {151, "longest-gap"},
           {152, "overdue-rating"}}},
         {"Help", {{1142, "Backtest of Rules Help"}}}}},
+      {"menut", {{"Help", {{2302, "My Tickets Help"}}}}},
+      {"menup", {{"Help", {{2303, "Prize Table Help"}}}}},
+      {"menu_t", {{"Help", {{2304, "Enter a Ticket Help"}}}}},
   };
   return cases;
 }

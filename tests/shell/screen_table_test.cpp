@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,8 +16,9 @@
 
 namespace {
 
-// The program's table: one row for every screen, in the order of their numbers, and
-// nothing that two screens could both answer to.
+// The program's table: one row for every screen, in the order of their numbers (some
+// numbers are kept for screens still to come), and nothing that two screens could
+// both answer to.
 TEST(ProgramScreenTable, OneRowPerScreenInOrderAndNoSharedNames) {
   const auto rows = ProgramScreens();
   ASSERT_FALSE(rows.empty());
@@ -26,7 +28,7 @@ TEST(ProgramScreenTable, OneRowPerScreenInOrderAndNoSharedNames) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ScreenRow& r = rows[i];
     SCOPED_TRACE(r.Caption);
-    EXPECT_EQ(static_cast<int>(r.State), static_cast<int>(i) + 1);
+    EXPECT_GT(static_cast<int>(r.State), i == 0 ? 0 : static_cast<int>(rows[i - 1].State));
     EXPECT_NE(r.Make, nullptr);
     EXPECT_TRUE(openers.insert({r.Parent, r.Opener}).second) << "opener " << r.Opener;
     EXPECT_TRUE(captions.insert(r.Caption).second);
@@ -39,8 +41,10 @@ TEST(ProgramScreenTable, OneRowPerScreenInOrderAndNoSharedNames) {
     // A screen opened from another one is opened from a first-level screen, which
     // stays beneath it.
     if (Level(r) == 2) {
-      const ScreenRow& opener = rows[static_cast<std::size_t>(r.Parent) - 1];
-      EXPECT_EQ(Level(opener), 1);
+      const auto opener = std::find_if(rows.begin(), rows.end(),
+                                       [&](const ScreenRow& o) { return o.State == r.Parent; });
+      ASSERT_NE(opener, rows.end());
+      EXPECT_EQ(Level(*opener), 1);
       EXPECT_EQ(r.Opener, Cmd::OpenSecondLevel);
     }
   }

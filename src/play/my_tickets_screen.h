@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/main_window.h"
+#include "shell/screen_table.h"
+#include "tickets/luck.h"
+#include "tickets/ticket.h"
+
+// Screen 17, "My Tickets": the player's tickets checked against every draw they were
+// played for. The list page shows each ticket's numbers, draws, matches and patterns,
+// and for the chosen one its matches draw by draw on the 5 x 7 grid; the totals page
+// what was spent and won against what a fair game gives, with the exact 95 % band and
+// how lucky that was. "New Ticket" opens the entry of a ticket.
+class TMyTicketsScreen : public TMainWindow {
+ public:
+  enum class Page { Tickets, Totals };
+
+  explicit TMyTicketsScreen(TMainWindow* parent);
+  void Paint(DeviceContext& dc) override;
+  // Up and Down choose the ticket, Home and End the first and last; Left and Right
+  // turn the page.
+  bool KeyDown(Key key) override;
+  std::string ScreenText() const override;
+
+  Page Showing() const { return page_; }
+  void Show(Page page);
+  int Chosen() const { return chosen_; }
+  void Choose(int index);
+  // Reads the tickets and prizes again (after a change) and repaints.
+  void Reload();
+  void RemoveChosen();
+
+ private:
+  std::vector<std::string> TicketLines() const;
+  // `wrap`: broken to the screen's width; else whole sentences, for a screen reader.
+  std::vector<std::string> TotalsLines(bool wrap) const;
+
+  Page page_ = Page::Tickets;
+  int chosen_ = 0;
+  std::vector<Ticket> tickets_;
+  PrizeTable prizes_;
+  std::string problem_;  // why the tickets could not be read, or empty
+  LuckFigures luck_;
+};
+
+std::span<const CommandEntry> MyTicketsCommands();

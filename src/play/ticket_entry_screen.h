@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "entry/entry_selection.h"
+#include "shell/main_window.h"
+#include "shell/screen_table.h"
+#include "tickets/ticket.h"
+
+// Screen 20, "Enter a Ticket", opened from My Tickets: five numbers on the same 5 x 7
+// grid as the entry of a draw (a click or Space under the keyboard's cursor selects
+// or deselects), the first draw, the count of draws and the price chosen with buttons,
+// and "Pick Avoiding Patterns". "Save Ticket" keeps it and goes back.
+class TTicketEntryScreen : public TMainWindow {
+ public:
+  explicit TTicketEntryScreen(TMainWindow* parent);
+  void Paint(DeviceContext& dc) override;
+  void LButtonDown(int x, int y) override;
+  // The arrows move the grid's cursor, Space presses the number under it, Enter saves.
+  bool KeyDown(Key key) override;
+  std::string ScreenText() const override;
+
+  const EntrySlots& Slots() const { return slots_; }
+  const Ticket& Draft() const { return draft_; }
+  void StepDraw(int by);
+  void StepDraws(int by);
+  void StepPrice(int by);
+  void PickAvoidingPatterns();
+  void Press(int number);
+  void Save();
+
+ private:
+  void DrawCell(DeviceContext& dc, int number);
+  std::vector<std::string> InfoLines() const;
+
+  EntrySlots slots_{};
+  Ticket draft_;
+  int cursor_ = 0;  // 0 until a key moves it
+};
+
+std::span<const CommandEntry> TicketEntryCommands();
