@@ -18,6 +18,7 @@
 #include "report/report_files.h"
 #include "shell/application.h"
 #include "stats/backtest.h"
+#include "tickets/ticket_book.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ const Shot Shots[] = {
     {"chance-all", "Chance Check: the whole history", "chance", 6},
     {"chance-gaps", "Chance Check: gaps", "chance", 0, ChanceCmd::Gaps},
     {"backtest", "Backtest of Rules: most-12", "backtest"},
+    {"tickets", "My Tickets", "tickets"},
 };
 
 // The random screen's pick is seeded, so that two reports of one history are equal.
@@ -113,7 +115,16 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
     pictures.push_back({file, shot.Title});
   }
   if (code == 0) {
-    const Status s = WriteReport(dir, figures, pictures);
+    // The tickets of the store the report read its draws from.
+    TicketBook& book = CurrentTicketBook();
+    Result<std::vector<Ticket>> tickets = book.Tickets();
+    Result<PrizeTable> prizes = book.Prizes();
+    if (!tickets || !prizes)
+      std::fprintf(stderr, "pentivo-report: the tickets cannot be read (%s); they are left out\n",
+                   (tickets ? prizes.Error() : tickets.Error()).c_str());
+    const TicketReport ticketReport = MakeTicketReport(tickets ? *tickets : std::vector<Ticket>{},
+                                                       prizes ? *prizes : PrizeTable{}, AllDraws());
+    const Status s = WriteReport(dir, figures, pictures, &ticketReport, AllDraws());
     if (!s) code = fault(s.Error());
   }
   SetPlatform(nullptr);

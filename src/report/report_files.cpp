@@ -47,7 +47,8 @@ Status WriteReportFile(const fs::path& dir, const std::string& name, const std::
 }
 
 Status WriteReport(const fs::path& dir, const ReportFigures& figures,
-                   std::span<const ReportPicture> pictures) {
+                   std::span<const ReportPicture> pictures, const TicketReport* tickets,
+                   std::span<const DrawRow> history) {
   const std::pair<const char*, std::string (*)(const ReportFigures&)> tables[] = {
       {"chance.csv", ChanceCsv},
       {"summary.csv", SummaryCsv},
@@ -59,5 +60,11 @@ Status WriteReport(const fs::path& dir, const ReportFigures& figures,
   };
   for (const auto& [name, make] : tables)
     if (Status s = WriteReportFile(dir, name, make(figures)); !s) return s;
-  return WriteReportFile(dir, "index.html", ReportPage(figures, pictures));
+  std::string extra;
+  if (tickets != nullptr) {
+    if (Status s = WriteReportFile(dir, "tickets.csv", TicketsCsv(*tickets, history)); !s) return s;
+    if (Status s = WriteReportFile(dir, "luck.csv", LuckCsv(*tickets)); !s) return s;
+    extra = TicketsSection(*tickets, history);
+  }
+  return WriteReportFile(dir, "index.html", ReportPage(figures, pictures, extra));
 }

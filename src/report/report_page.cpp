@@ -259,7 +259,8 @@ std::string HtmlEscape(std::string_view text) {
   return out;
 }
 
-std::string ReportPage(const ReportFigures& f, std::span<const ReportPicture> pictures) {
+std::string ReportPage(const ReportFigures& f, std::span<const ReportPicture> pictures,
+                       const std::string& extra) {
   std::string page =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<title>Veltora 'Pentivo' Lottery Analyzer: is it chance?</title>\n<style>";
@@ -277,6 +278,7 @@ std::string ReportPage(const ReportFigures& f, std::span<const ReportPicture> pi
   page += GapsTable(f);
   page += BacktestTable(f);
   page += DrawTestsTable(f);
+  page += extra;
   page += "<h2>Screens</h2>\n";
   for (const ReportPicture& p : pictures) {
     page += "<figure><img src=\"" + HtmlEscape(p.File) + "\" width=\"640\" height=\"440\" alt=\"" +

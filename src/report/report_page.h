@@ -15,7 +15,9 @@ struct ReportPicture {
   std::string Title;  // "Chance Check"
 };
 
-std::string ReportPage(const ReportFigures& figures, std::span<const ReportPicture> pictures);
+// `extra`: further sections (the player's tickets), before the screens.
+std::string ReportPage(const ReportFigures& figures, std::span<const ReportPicture> pictures,
+                       const std::string& extra = {});
 
 // `text` with the five characters HTML gives meaning to replaced by their entities.
 std::string HtmlEscape(std::string_view text);

@@ -48,6 +48,8 @@ expect_csv gaps.csv "number,gap,p_at_least,p_largest" 35
 expect_csv backtest.csv "rule,draws,mean,expected,sd,z,p,p_holm,band,inside" 12
 expect_csv draw_tests.csv "test,draws,observed,expected,variance,z,p,p_holm" 9
 expect_csv changepoint.csv "number,statistic,p" 35
+expect_csv tickets.csv "id,first_draw,draws,price,played,spent,won,expected,best_match" 0
+expect_csv luck.csv "played,spent,won,expected,band_low,band_high,percentile" 1
 
 # Every float carries at least six significant digits.
 short=$(cat "$out"/*.csv | tr ',' '\n' | grep -E '^-?[0-9]*\.[0-9]*$' |
@@ -74,10 +76,10 @@ for p in $pictures; do
   fi
 done
 for screen in main frequency regression conjunction overdue chart-date patterns entry-date \
-  trend-date skipping random chart trend entry chance backtest; do
+  trend-date skipping random chart trend entry chance backtest tickets; do
   grep -q "img src=\"$screen.png\"" "$out/index.html" || fail "the page lacks $screen.png"
 done
-check "19 pictures ($count)" test "$count" -eq 19
+check "20 pictures ($count)" test "$count" -eq 20
 check "How to read this" grep -q '<h2>How to read this</h2>' "$out/index.html"
 check "self-contained" bash -c "! grep -Eq '(src|href)=\"(https?:)?//' '$out/index.html'"
 
