@@ -25,7 +25,7 @@ struct AmountLaw {
 
 // A value whose probability is below this is dropped and counted in LeftOut: far
 // below anything shown (a percent), and it keeps the law's size bounded.
-constexpr double LawPruning = 1e-18;
+constexpr double LawPruning = 1e-15;
 
 // The law of the prizes of `tickets` all played in one draw.
 AmountLaw DrawLaw(std::span<const DrawRow> tickets, const PrizeTable& prizes);

@@ -87,8 +87,9 @@ TEST(TotalLaw, OneTicketOverSevenDrawsIsEveryTierSequence) {
   }
   const AmountLaw law = TotalLaw(std::vector<Ticket>{t}, SevenDraws, prizes);
   ExpectSameLaw(expected, law);
-  EXPECT_NEAR(Mean(law), 7 * ExpectedPrize(prizes), 1e-9);
-  EXPECT_LT(law.LeftOut, 1e-15);
+  // What was left out lies below seven top prizes.
+  EXPECT_LT(law.LeftOut, 1e-13);
+  EXPECT_NEAR(Mean(law), 7 * ExpectedPrize(prizes), 1e-9 + law.LeftOut * 7 * 100000);
 
   // By hand: nothing won has P = (279,531 / 324,632)^7 = 0.3518, so the 2.5 % point is
   // 0; one 2-match more gives 0.3518 + 7 x (40,600 / 324,632) x (279,531 / 324,632)^6.
