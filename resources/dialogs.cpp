@@ -255,6 +255,18 @@ std::vector<DialogResource> MakeDialogs() {
                  "Choose the First Draw, the Count of Draws and the Price with the Buttons. 'Pick "
                  "Avoiding Patterns' picks a Fair Random Ticket."),
             Ok(105, 73)}));
+  d.push_back(Help(
+      "DIALOG_W", "Wheels Help", 250, 104, 69,
+      {Text(6, 3, 238, 18,
+            "Choose 6 or more Numbers for your Pool on the Grid (Mouse, or Arrows and Space), "
+            "the Prize and its 'If' with the Buttons, then 'Find Wheel'."),
+       Text(6, 23, 238, 27,
+            "A Wheel promises its Prize only when enough of the 5 drawn Numbers are in your "
+            "Pool; the Figures say how often that happens and what Random Tickets would do."),
+       Text(6, 52, 238, 27,
+            "Every Wheel is checked against every Case before it is shown. 'Search Longer' looks "
+            "for a smaller one and keeps the better."),
+       Ok(105, 83)}));
   // The caption keeps its trailing blank.
   d.push_back(DialogResource{
       "About",

@@ -3,6 +3,7 @@
 #include "chance/chance_commands.h"
 #include "platform/window/menu_resource.h"
 #include "play/play_commands.h"
+#include "play/wheels_commands.h"
 #include "shell/commands.h"
 
 // Every menu bar of the program. Texts are the program's own, blanks included: the
@@ -84,7 +85,8 @@ std::vector<MenuResource> MakeMenus() {
                     Popup("Statistics", {Item("Chance Check", ChanceCmd::OpenChanceCheck),
                                          Item("Backtest of Rules", ChanceCmd::OpenBacktest)}),
                     Popup("Play", {Item("My Tickets", PlayCmd::OpenMyTickets),
-                                   Item("Prize Table", PlayCmd::OpenPrizeTable)}),
+                                   Item("Prize Table", PlayCmd::OpenPrizeTable),
+                                   Item("Wheels", WheelCmd::Open)}),
                     Help({Item("Frequency Analyzer Help", Cmd::HelpFrequency),
                           Item("Regression Analyzer Help", Cmd::HelpRegression),
                           Item("Conjunction Analyzer Help", Cmd::HelpConjunction),
@@ -100,7 +102,8 @@ std::vector<MenuResource> MakeMenus() {
                           Item("Chance Check Help", ChanceCmd::HelpChance),
                           Item("Backtest of Rules Help", ChanceCmd::HelpBacktest),
                           Item("My Tickets Help", PlayCmd::HelpMyTickets),
-                          Item("Prize Table Help", PlayCmd::HelpPrizeTable)})}});
+                          Item("Prize Table Help", PlayCmd::HelpPrizeTable),
+                          Item("Wheels Help", WheelCmd::Help)})}});
   menus.push_back({"menu1", {HelpItem("Frequency Analyzer Help", Cmd::HelpFrequency)}});
   menus.push_back(
       {"menu2", {NumberToTest(), HelpItem("Regression Analyzer Help", Cmd::HelpRegression)}});
@@ -131,6 +134,7 @@ std::vector<MenuResource> MakeMenus() {
   menus.push_back({"menut", {HelpItem("My Tickets Help", PlayCmd::HelpMyTickets)}});
   menus.push_back({"menup", {HelpItem("Prize Table Help", PlayCmd::HelpPrizeTable)}});
   menus.push_back({"menu_t", {HelpItem("Enter a Ticket Help", PlayCmd::HelpTicketEntry)}});
+  menus.push_back({"menuw", {HelpItem("Wheels Help", WheelCmd::Help)}});
   return menus;
 }
 

@@ -14,6 +14,8 @@
 #include "play/play_commands.h"
 #include "play/prize_table_screen.h"
 #include "play/ticket_entry_screen.h"
+#include "play/wheels_commands.h"
+#include "play/wheels_screen.h"
 #include "screens/conjunction_screen.h"
 #include "screens/frequency_screen.h"
 #include "screens/overdue_screen.h"
@@ -210,6 +212,16 @@ const ScreenRow Rows[] = {
      .Render = {.Name = "tickets"},
      .Commands = MyTicketsCommands(),
      .Make = MakeScreenOf<TMyTicketsScreen>},
+    {.State = Screen::Wheels,
+     .Parent = Screen::Main,
+     .Opener = WheelCmd::Open,
+     .Caption = "Wheels",
+     .ObjectName = "screen-wheels",
+     .Menu = "menuw",
+     .Help = {WheelCmd::Help, "DIALOG_W"},
+     .MainMenuHelp = {WheelCmd::Help, "DIALOG_W"},
+     .Render = {.Name = "wheels"},
+     .Make = MakeScreenOf<TWheelsScreen>},
     {.State = Screen::PrizeTable,
      .Parent = Screen::Main,
      .Opener = PlayCmd::OpenPrizeTable,

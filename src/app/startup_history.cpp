@@ -4,6 +4,7 @@
 
 #include "app/store_location.h"
 #include "app/store_ticket_book.h"
+#include "app/wheel_file_keeper.h"
 #include "model/delivered_history.h"
 #include "shell/draw_saving.h"
 #include "shell/failure_messages.h"
@@ -36,6 +37,7 @@ StartupLockAnswer LockStartupStore(const std::string& holder, int waitSeconds) {
 
 void LoadStartupHistory(const std::string& holder) {
   Problem.clear();
+  KeepWheelsInUserFolder();
   Store = std::make_unique<HistoryStore>(UserStoreFile());
   const StartupLockAnswer lock = LockStartupStore(holder, 0);
   if (lock.Outcome != StoreLock::Outcome::Acquired) {

@@ -24,8 +24,9 @@ enum class Screen : std::int16_t {
   // Opened from the main menu's "Statistics".
   ChanceCheck = 14,
   Backtest = 15,
-  // Opened from the main menu's "Play"; 16 and 18 are kept for screens of their own.
+  // Opened from the main menu's "Play"; 16 is kept for a screen of its own.
   MyTickets = 17,
+  Wheels = 18,
   PrizeTable = 19,
   // Opened from My Tickets.
   TicketEntry = 20,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/result.h"
-#include "wheels/wheel_sets.h"
+#include "wheels/wheel_record.h"
 
 // The wheels found so far, one per pool and guarantee, in wheels.sqlite beside the
 // draws: a request asked again is answered at once, and a longer search replaces a
@@ -18,14 +18,7 @@
 // Every wheel read back is checked again, ticket by ticket and against every m-set of
 // its pool; a row that fails is passed over as if it were not there.
 
-struct StoredWheel {
-  NumberMask Pool = 0;
-  Guarantee Promise;
-  std::vector<NumberMask> Tickets;
-  std::uint64_t Seed = 0;
-  double Seconds = 0;  // the search time it took, all searches on it together
-  std::string Time;    // UTC, when it was stored
-};
+using StoredWheel = WheelRecord;
 
 class WheelStore {
  public:

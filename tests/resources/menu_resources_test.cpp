@@ -40,7 +40,7 @@ const std::vector<MenuCase>& Cases() {
       {"menum",
        {{"About", {{12, "About Veltora 'Pentivo' Lottery Analyzer"}}},
         {"Statistics", {{1011, "Chance Check"}, {1012, "Backtest of Rules"}}},
-        {"Play", {{2300, "My Tickets"}, {2301, "Prize Table"}}},
+        {"Play", {{2300, "My Tickets"}, {2301, "Prize Table"}, {2500, "Wheels"}}},
         {"Help",
          {{109, "Frequency Analyzer Help"},
           {110, "Regression Analyzer Help"},
@@ -55,7 +55,8 @@ const std::vector<MenuCase>& Cases() {
           {1141, "Chance Check Help"},
           {1142, "Backtest of Rules Help"},
           {2302, "My Tickets Help"},
-          {2303, "Prize Table Help"}}}}},
+          {2303, "Prize Table Help"},
+          {2501, "Wheels Help"}}}}},
       {"menu1", {{"Help", {{109, "Frequency Analyzer Help"}}}}},
       {"menu2", {NumberPopup, {"Help", {{110, "Regression Analyzer Help"}}}}},
       {"menu3", {{"Help", {{111, "Conjunction Analyzer Help"}}}}},
@@ -101,7 +102,7 @@ const std::vector<MenuCase>& Cases() {
           {152, "overdue-rating"}}},
         {"Help", {{1142, "Backtest of Rules Help"}}}}},
       {"menut", {{"Help", {{2302, "My Tickets Help"}}}}},
-      {"menup", {{"Help", {{2303, "Prize Table Help"}}}}},
+      {"menup", {{"Help", {{2303, "Prize Table Help"}, {2501, "Wheels Help"}}}}},
       {"menu_t", {{"Help", {{2304, "Enter a Ticket Help"}}}}},
   };
   return cases;

@@ -1,0 +1,47 @@
+#include "play/wheel_keeping.h"
+
+#include <vector>
+
+namespace {
+
+class MemoryKeeper : public WheelKeeper {
+ public:
+  std::optional<WheelRecord> Find(NumberMask pool, Guarantee g) override {
+    for (const WheelRecord& w : kept_)
+      if (w.Pool == pool && w.Promise == g) return w;
+    return std::nullopt;
+  }
+  std::optional<WheelRecord> Newest() override {
+    if (kept_.empty()) return std::nullopt;
+    return kept_.back();
+  }
+  std::string Keep(const WheelRecord& wheel) override {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (it->Pool != wheel.Pool || !(it->Promise == wheel.Promise)) continue;
+      if (it->Tickets.size() <= wheel.Tickets.size()) return {};
+      kept_.erase(it);
+      break;
+    }
+    kept_.push_back(wheel);
+    return {};
+  }
+
+ private:
+  std::vector<WheelRecord> kept_;
+};
+
+std::unique_ptr<WheelKeeper>& Keeper() {
+  static std::unique_ptr<WheelKeeper> keeper;
+  return keeper;
+}
+
+}  // namespace
+
+void UseWheelKeeper(std::unique_ptr<WheelKeeper> keeper) {
+  Keeper() = std::move(keeper);
+}
+
+WheelKeeper& Wheels() {
+  if (!Keeper()) Keeper() = std::make_unique<MemoryKeeper>();
+  return *Keeper();
+}
