@@ -102,8 +102,9 @@ const std::vector<MenuCase>& Cases() {
           {152, "overdue-rating"}}},
         {"Help", {{1142, "Backtest of Rules Help"}}}}},
       {"menut", {{"Help", {{2302, "My Tickets Help"}}}}},
-      {"menup", {{"Help", {{2303, "Prize Table Help"}, {2501, "Wheels Help"}}}}},
+      {"menup", {{"Help", {{2303, "Prize Table Help"}}}}},
       {"menu_t", {{"Help", {{2304, "Enter a Ticket Help"}}}}},
+      {"menuw", {{"Help", {{2501, "Wheels Help"}}}}},
   };
   return cases;
 }
