@@ -4,10 +4,13 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/program_screens.h"
 #include "app/quit_signals.h"
@@ -17,6 +20,7 @@
 #include "platform/qt/display_check.h"
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/menu_style.h"
+#include "platform/qt/presented_image.h"
 #include "platform/qt/qt_window_system.h"
 #include "platform/qt/raise_server.h"
 #include "platform/qt/scale_factor.h"
@@ -38,6 +42,20 @@ void PrepareQtScaling() {
 }
 
 namespace {
+
+// Every screen with the whole factor Qt gave it and its available area in device
+// pixels.
+std::vector<ScreenRoom> ScreenRooms() {
+  std::vector<ScreenRoom> rooms;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const double ratio = screen->devicePixelRatio();
+    const QRect area = screen->availableGeometry();
+    rooms.push_back({screen->name().toStdString(), WholeScale(ratio),
+                     static_cast<int>(std::lround(area.width() * ratio)),
+                     static_cast<int>(std::lround(area.height() * ratio))});
+  }
+  return rooms;
+}
 
 // The copy that runs is asked to come to the front; whatever it answers, this start
 // ends with 0 and changes nothing else.
@@ -108,7 +126,15 @@ int RunQtApplication(int argc, char** argv) {
   int qtArgc = argc > 0 ? 1 : 0;
   char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
   std::optional<PlatformStartGuard> platformStart(std::in_place);
-  QApplication app(qtArgc, noArguments);
+  std::optional<QApplication> app(std::in_place, qtArgc, noArguments);
+  if (const std::string fitted = FittedScreenFactors(ScreenRooms()); !fitted.empty()) {
+    // A factor at which the window would not fit its screen: Qt takes its factors only
+    // when the application is made, so it is made again with ones that fit.
+    app.reset();
+    setenv("QT_SCREEN_SCALE_FACTORS", fitted.c_str(), 1);
+    unsetenv("QT_SCALE_FACTOR");
+    app.emplace(qtArgc, noArguments);
+  }
   platformStart.reset();
   ConfigureQtApplication();
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/keyboard.h"
@@ -160,6 +162,33 @@ const Framebuffer& QtWindowHost::PaintWholeNow() {
   painting_ = false;
   Present();
   return surface_;
+}
+
+void QtWindowHost::Refit() {
+  if (frame_ == nullptr) return;
+  // Qt keeps the native size from the old screen, which at another factor is a window
+  // of the wrong logical size; the fixed size asked again gives the right native one.
+  const QSize size = frame_->minimumSize();
+  frame_->setFixedSize(size);
+  frame_->resize(size);
+  if (QWindow* window = frame_->windowHandle()) window->resize(size);
+  // Grown on the new screen, the window is kept inside what the screen offers.
+  if (const QScreen* screen = frame_->screen()) {
+    const QRect area = screen->availableGeometry();
+    const QRect outer = frame_->frameGeometry();
+    const int x = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
+    // Moved also where it stands already: the position then lies on this screen's
+    // logical grid (a dragged window may stand between two logical pixels), so a
+    // screen opened over it at the same position covers it exactly. Qt ignores a move
+    // to the position it holds, hence the step aside.
+    if (WholeScale(frame_->devicePixelRatioF()) > 1) frame_->move(x + 1, y);
+    frame_->move(x, y);
+  }
+  // Everything at the new scale: the client's picture, the buttons and the menu bar,
+  // which would otherwise keep text drawn at the old one.
+  for (QWidget* child : frame_->findChildren<QWidget*>()) child->update();
+  EraseAndPaintWhole();
 }
 
 void QtWindowHost::PaintPending() {

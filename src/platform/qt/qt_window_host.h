@@ -34,6 +34,9 @@ class QtWindowHost : public WindowHost {
   // Erases the framebuffer to the window background and paints the window whole: at
   // the first show, and when the screen above it closes.
   void EraseAndPaintWhole();
+  // After the frame moved to a screen of another scale factor: the frame takes its
+  // size in that screen's device pixels and everything is drawn anew at the new scale.
+  void Refit();
   // Paints the window whole at once, as the renderer paints a screen, and shows it;
   // gives the window's pixels, which are then its whole picture.
   const Framebuffer& PaintWholeNow();

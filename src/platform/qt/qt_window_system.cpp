@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/accessibility.h"
+#include "platform/qt/presented_image.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_manager_hints.h"
@@ -31,19 +36,64 @@ Status QtWindowSystem::CreateWindow(TWindow& w) {
   hosts_[&w] = std::move(host);
   frame->JoinFamily(&family_);
   family_.Add(frame);
-  // A screen covers the window it was opened from, wherever the user moved that.
+  // A screen covers the window it was opened from, wherever the user moved that: on
+  // the same monitor (whose scale the position is given in) at the same place.
+  if (parentFrame != nullptr && parentFrame->screen() != nullptr)
+    frame->setScreen(parentFrame->screen());
   frame->move(parentFrame != nullptr ? parentFrame->pos() : QPoint(0, 0));
   // The native window first, so that the window manager finds its hints when the
   // frame is mapped.
   frame->winId();
+  if (QWindow* window = frame->windowHandle()) {
+    QObject::connect(window, &QWindow::screenChanged, frame, [this, frame](QScreen*) {
+      // Once Qt has taken the move in: the new screen's geometry is known then.
+      QTimer::singleShot(0, frame, [this, frame] { ScreenChanged(*frame); });
+    });
+  }
   AskWindowManagerForFrame(*frame, w.Kind);
   RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
+  if (parentFrame != nullptr && WholeScale(parentFrame->devicePixelRatioF()) > 1) {
+    // On a scaled monitor a position before the window is mapped may land half a
+    // logical pixel off; once mapped, the client areas are put one over the other.
+    QPointer<QWidget> opener(parentFrame);
+    QTimer::singleShot(0, frame, [frame, opener] {
+      if (!opener.isNull()) frame->setGeometry(QRect(opener->geometry().topLeft(), frame->size()));
+    });
+  }
   // The keyboard starts on the first button of the main window; a screen starts with
   // its own keys (the entry grid's Space), its buttons a Tab away.
   if (w.Kind == WindowKind::Main) PutKeyboardOnFirstButton(*frame);
   return {};
+}
+
+void QtWindowSystem::ScreenChanged(QWidget& frame) {
+  for (auto& entry : hosts_)
+    if (entry.second->Frame() == &frame) entry.second->Refit();
+  if (following_) return;
+  // The other windows of the program go along, stacked as they were. Qt takes in a
+  // move to a monitor of another scale reliably only for a window being mapped, so
+  // each is shown anew there; the family's order is then put back.
+  following_ = true;
+  bool moved = false;
+  for (auto& entry : hosts_) {
+    QWidget* other = entry.second->Frame();
+    if (other == nullptr || other == &frame || other->screen() == frame.screen()) continue;
+    // What had the keyboard there keeps it, focus frame and all.
+    const QPointer<QWidget> focused = other->focusWidget();
+    const bool keyboard = other->testAttribute(Qt::WA_KeyboardFocusChange);
+    other->hide();
+    other->setScreen(frame.screen());
+    other->setGeometry(QRect(frame.geometry().topLeft(), other->size()));
+    other->show();
+    if (!focused.isNull()) focused->setFocus(Qt::OtherFocusReason);
+    other->setAttribute(Qt::WA_KeyboardFocusChange, keyboard);
+    entry.second->Refit();
+    moved = true;
+  }
+  following_ = false;
+  if (moved) family_.RaiseAll();
 }
 
 void QtWindowSystem::DestroyWindow(TWindow& w) {

@@ -49,9 +49,15 @@ class QtWindowSystem : public WindowSystem {
   int QuitCode() const { return quitCode_; }
 
  private:
+  // `frame` moved to another monitor: it takes that monitor's factor, and the other
+  // windows follow it there.
+  void ScreenChanged(QWidget& frame);
+
   std::map<const TWindow*, std::unique_ptr<QtWindowHost>> hosts_;
   WindowFamily family_;
   KeyboardRouter keyboard_;
+  // While the other windows follow one to another monitor.
+  bool following_ = false;
   OutputCheck outputCheck_;
   int quitCode_ = -1;
   bool loopRunning_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -76,4 +77,29 @@ void RoundScaleFactorsInEnvironment() {
   }
   if (rounded.ScreenScaleFactors)
     setenv("QT_SCREEN_SCALE_FACTORS", rounded.ScreenScaleFactors->c_str(), 1);
+}
+
+int FittingFactor(int factor, int width, int height) {
+  int k = std::max(1, factor);
+  while (k > 1 && (640 * k > width || 440 * k > height)) --k;
+  return k;
+}
+
+std::string FittedScreenFactors(std::span<const ScreenRoom> screens) {
+  bool fits = true;
+  std::set<std::string> names;
+  bool named = true;
+  for (const ScreenRoom& s : screens) {
+    fits = fits && FittingFactor(s.Factor, s.Width, s.Height) == std::max(1, s.Factor);
+    named = named && !s.Name.empty() && s.Name.find_first_of("=;,") == std::string::npos &&
+            names.insert(s.Name).second;
+  }
+  if (fits) return {};
+  std::string out;
+  for (const ScreenRoom& s : screens) {
+    if (!out.empty()) out += ';';
+    if (named) out += s.Name + '=';
+    out += std::to_string(FittingFactor(s.Factor, s.Width, s.Height));
+  }
+  return out;
 }

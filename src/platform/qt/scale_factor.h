@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 // Pixels stay crisp only at whole scale factors: every logical pixel is then k by k
@@ -26,3 +27,21 @@ int WholeFactor(double factor);
 
 // RoundScaleEnvironment on this process's environment.
 void RoundScaleFactorsInEnvironment();
+
+// One screen as the application found it: its name, the whole factor it got and the
+// size of its available area (without panels) in device pixels.
+struct ScreenRoom {
+  std::string Name;
+  int Factor = 1;
+  int Width = 0;
+  int Height = 0;
+};
+
+// The largest whole factor up to `factor` (at least 1) at which 640 x 440 fits in
+// `width` x `height` device pixels.
+int FittingFactor(int factor, int width, int height);
+
+// QT_SCREEN_SCALE_FACTORS that gives every screen its FittingFactor ("LEFT=1;RIGHT=2",
+// or factors in screen order where names are missing or shared); empty when every
+// screen's window fits at its factor already.
+std::string FittedScreenFactors(std::span<const ScreenRoom> screens);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/qt/scale_factor.h"
 
@@ -163,5 +164,33 @@ INSTANTIATE_TEST_SUITE_P(
                       EnvCase{"BothFolded", {"1.5", "1.5"}, {{}, "2"}},
                       EnvCase{"BothWhole", {"2", "2"}, {{}, "4"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenFit, TheFactorGoesDownUntilTheWindowFits) {
+  struct Case {
+    int Factor, Width, Height, Fits;
+  };
+  for (const Case& c : {Case{3, 1280, 1024, 2}, Case{2, 1280, 1024, 2}, Case{2, 1279, 1024, 1},
+                        Case{4, 2560, 1760, 4}, Case{4, 2560, 1759, 3}, Case{3, 500, 300, 1},
+                        Case{0, 1920, 1080, 1}}) {
+    EXPECT_EQ(FittingFactor(c.Factor, c.Width, c.Height), c.Fits)
+        << c.Factor << " on " << c.Width << "x" << c.Height;
+  }
+}
+
+TEST(ScreenFit, FactorsAreWrittenOnlyWhenAWindowWouldNotFit) {
+  const std::vector<ScreenRoom> fitting = {{"LEFT", 1, 1280, 1024}, {"RIGHT", 2, 2560, 2048}};
+  EXPECT_EQ(FittedScreenFactors(fitting), "");
+  const std::vector<ScreenRoom> named = {{"LEFT", 1, 1280, 1024}, {"RIGHT", 3, 1280, 1024}};
+  EXPECT_EQ(FittedScreenFactors(named), "LEFT=1;RIGHT=2");
+  // Without names, or with names Qt could not tell apart, in screen order.
+  const std::vector<ScreenRoom> unnamed = {{"", 3, 1280, 1024}, {"", 1, 800, 600}};
+  EXPECT_EQ(FittedScreenFactors(unnamed), "2;1");
+  const std::vector<ScreenRoom> shared = {{"X", 3, 1280, 1024}, {"X", 2, 2000, 2000}};
+  EXPECT_EQ(FittedScreenFactors(shared), "2;2");
+}
 
 }  // namespace
