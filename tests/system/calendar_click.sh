@@ -34,14 +34,16 @@ expect_draw() {
   local draw=$1 what=$2
   "$render" chart-date --draw "$draw" --out "$work/want.png" 2>>"$work/render.err"
   convert "$work/want.png" -crop 640x305+0+0 +repage -scale $((100 * k))% "$work/want.$k.png"
-  import -window "$screen" "$work/shot.png"
-  convert "$work/shot.png" -crop $((640 * k))x$((305 * k))+0+$((menu * k)) +repage "$work/got.png"
   local differing
-  differing=$(compare -metric AE "$work/got.png" "$work/want.$k.png" null: 2>&1)
-  [ "$differing" = "0" ] || {
-    fail "$what: $differing device pixels differ from draw $draw"
-    cp "$work/got.png" "/tmp/calendar_click.$name.got.png" 2>/dev/null
-  }
+  # The repaint may take a moment on a busy machine.
+  for _ in $(seq 20); do
+    import -window "$screen" "$work/shot.png"
+    convert "$work/shot.png" -crop $((640 * k))x$((305 * k))+0+$((menu * k)) +repage "$work/got.png"
+    differing=$(compare -metric AE "$work/got.png" "$work/want.$k.png" null: 2>&1)
+    [ "$differing" = "0" ] && return
+    sleep 0.2
+  done
+  fail "$what: $differing device pixels differ from draw $draw"
 }
 
 click_cell() {
@@ -64,7 +66,7 @@ for k in 1 2; do
   menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') / k - 440))
   # "Frequency Chart": 229 x 35 at 90, 400.
   xdotool mousemove --window "$main" $((205 * k)) $(((menu + 417) * k)) click 1
-  screen=$(timeout 10 xdotool search --sync --onlyvisible --name "^Frequency Chart - Select Date\$" 2>/dev/null | head -n 1)
+  screen=$(timeout 15 xdotool search --sync --onlyvisible --name "^Frequency Chart - Select Date\$" 2>/dev/null | head -n 1)
   [ -n "$screen" ] || { fail "no date screen"; continue; }
   sleep 0.5
   expect_draw 819 "at the start"

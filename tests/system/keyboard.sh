@@ -36,7 +36,7 @@ sleep 1
 
 # The window now on top of the program, by its title; empty when none shows.
 window_named() {
-  timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 keys() {
   xdotool key --delay 150 "$@"
@@ -52,7 +52,11 @@ expect_space_opens() {
     return
   fi
   keys Escape
-  sleep 0.3
+  # Gone before the next key.
+  for _ in $(seq 50); do
+    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && break
+    sleep 0.1
+  done
 }
 
 step="Space at the start"

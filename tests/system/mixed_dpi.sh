@@ -39,7 +39,7 @@ wait_width() {
   return 1
 }
 window_named() {
-  timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 
 start_x 2560x1024x24

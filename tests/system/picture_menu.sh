@@ -34,7 +34,15 @@ main=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/
 sleep 1
 
 window_named() {
-  timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+# Waits up to 10 s for file $1 to be written.
+wait_file() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 # The PNG in $1 is the renderer's picture for the arguments after it.
 same_as_render() {
@@ -56,13 +64,24 @@ save_as() {
   xdotool key --delay 50 ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
-  sleep 1
+  wait_file "$1"
+  # The dialog is gone before anything else is clicked.
+  for _ in $(seq 50); do
+    [ -z "$(xdotool search --onlyvisible --name "^Save Picture\$" 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
 }
 
 step="right click on the main window"
-xdotool mousemove --window "$main" 320 150 click 3
-sleep 0.7
-xdotool key Down Return
+# The menu's first item by the keyboard; tried again if the menu was not up in time.
+for _ in 1 2 3; do
+  xdotool mousemove --window "$main" 320 150 click 3
+  sleep 1
+  xdotool key Down Return
+  timeout 5 xdotool search --sync --onlyvisible --name "^Save Picture\$" >/dev/null 2>&1 && break
+  xdotool key Escape
+done
 save_as "$work/main.png"
 same_as_render "$work/main.png" main
 
