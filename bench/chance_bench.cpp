@@ -72,3 +72,17 @@ BENCHMARK(SimulateSpreadTally)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A kept test extended by the one draw entered since, as the Backtest of Rules does
+// after a new draw.
+void ExtendBacktestByOne(benchmark::State& state, History history) {
+  const std::vector<DrawRow>& rows =
+      history == History::Synthetic19000 ? SyntheticHistory() : DeliveredHistory();
+  const std::span<const DrawRow> before = std::span(rows).first(rows.size() - 1);
+  const ::Backtest kept = RunBacktest(before);
+  for (auto _ : state) {
+    const ::Backtest b = ExtendBacktest(kept, static_cast<int>(before.size()), rows);
+    benchmark::DoNotOptimize(b.Results[0].P);
+  }
+}
+const bool ExtendBacktestBenches = ForEveryHistory("ExtendBacktestByOne", ExtendBacktestByOne);

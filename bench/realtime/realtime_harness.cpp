@@ -158,6 +158,22 @@ std::vector<std::uint8_t> Read(XServer& x, int scale) {
   return pixels;
 }
 
+// The settled picture as a PPM file numbered in order, for looking at what was timed.
+void Dump(const char* folder, const std::vector<std::uint8_t>& pixels, int scale) {
+  static int number = 0;
+  const int width = scale == 1 ? ClientWidth : 80 * scale;
+  const int height = static_cast<int>(pixels.size() / 4) / width;
+  const std::string name = std::string(folder) + "/" + std::to_string(++number) + ".ppm";
+  FILE* f = std::fopen(name.c_str(), "wb");
+  if (f == nullptr) return;
+  std::fprintf(f, "P6\n%d %d\n255\n", width, height);
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    const unsigned char rgb[3] = {pixels[i + 2], pixels[i + 1], pixels[i]};
+    std::fwrite(rgb, 1, 3, f);
+  }
+  std::fclose(f);
+}
+
 bool AllBlack(const std::vector<std::uint8_t>& p) {
   for (std::uint8_t b : p)
     if (b != 0) return false;
@@ -167,7 +183,9 @@ bool AllBlack(const std::vector<std::uint8_t>& p) {
 // Reads until the window has not changed for Settled; the milliseconds from `start`
 // to the first reading equal to the last. Negative when it never settled on a
 // painted window.
-double UntilSettled(XServer& x, Clock::time_point start, int scale = 1) {
+// `shown`, when given, gets the time of the first change: what the user sees first
+// of a screen whose figures come later.
+double UntilSettled(XServer& x, Clock::time_point start, int scale = 1, double* shown = nullptr) {
   std::vector<std::uint8_t> last = Read(x, scale);
   Clock::time_point lastChange = Clock::now();
   while (Clock::now() - lastChange < Settled) {
@@ -175,6 +193,8 @@ double UntilSettled(XServer& x, Clock::time_point start, int scale = 1) {
     std::vector<std::uint8_t> now = Read(x, scale);
     const Clock::time_point at = Clock::now();
     if (now != last) {
+      if (shown != nullptr && *shown < 0)
+        *shown = std::chrono::duration<double, std::milli>(at - start).count();
       if (std::getenv("HARNESS_DEBUG") != nullptr)
         std::fprintf(stderr, "  change at %.2f ms (%zu bytes)\n",
                      std::chrono::duration<double, std::milli>(at - start).count(), now.size());
@@ -183,6 +203,7 @@ double UntilSettled(XServer& x, Clock::time_point start, int scale = 1) {
     }
   }
   if (AllBlack(last)) return -1;
+  if (const char* folder = std::getenv("HARNESS_DUMP")) Dump(folder, last, scale);
   // The reading that first showed the final picture was taken somewhere between the
   // request before it and this one; its reply's time is the honest bound.
   return std::chrono::duration<double, std::milli>(lastChange - start).count();
@@ -275,12 +296,10 @@ struct Keys {
 
 // Opens the Statistics menu by keyboard and chooses its `item`th entry (0 first).
 Clock::time_point Statistics(XServer& x, const Keys& k, int item) {
-  Key(x, k.S, k.Alt);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the popup is open
-  for (int i = 0; i < item; ++i) {
-    Key(x, k.Down);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  // Each key waits for the menu to show what the one before did: a key that reaches
+  // a popup still opening is lost.
+  UntilSettled(x, Key(x, k.S, k.Alt));
+  for (int i = 0; i < item; ++i) UntilSettled(x, Key(x, k.Down));
   return Key(x, k.Return);
 }
 
@@ -311,9 +330,13 @@ void Measure(XServer& x, const Keys& k, const std::string& program, const std::s
       Print(std::string("click.") + b.Name, UntilSettled(x, Click(x, b.X, b.Y)));
       Leave(x, k);
     }
-    Print("chance.first", UntilSettled(x, Statistics(x, k, 0)));
+    double shown = -1;
+    Print("chance.first", UntilSettled(x, Statistics(x, k, 0), 1, &shown));
+    Print("chance.first.shown", shown);
     // "All Draws": the whole history's spread, the one figure simulated at run time.
-    Print("chance.all", UntilSettled(x, Click(x, 7 + 5 * 78 + 39, 415)));
+    shown = -1;
+    Print("chance.all", UntilSettled(x, Click(x, 7 + 5 * 78 + 39, 415), 1, &shown));
+    Print("chance.all.shown", shown);
     Leave(x, k);
     Print("backtest.first.delivered", UntilSettled(x, Statistics(x, k, 1)));
     Leave(x, k);

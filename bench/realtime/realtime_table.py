@@ -103,7 +103,11 @@ def main():
           % (" | ".join(cells), " / ".join(yards), " / ".join(ratios)))
     row("the first Statistics > Chance Check", "chance.first", "click.frequency",
         "Frequency Analyzer's open")
+    row("  its first picture (before the lines a worker computes)", "chance.first.shown",
+        "click.frequency", "Frequency Analyzer's open")
     row("then \"All Draws\" (whole history), settled", "chance.all", "click.frequency",
+        "Frequency Analyzer's open")
+    row("  its first picture", "chance.all.shown", "click.frequency",
         "Frequency Analyzer's open")
     row("the first Backtest of Rules, delivered", "backtest.first.delivered", "click.frequency",
         "Frequency Analyzer's open")

@@ -16,6 +16,7 @@
 #include "app/quit_signals.h"
 #include "app/startup_history.h"
 #include "app/store_location.h"
+#include "chance/backtest_screen.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/instance_lock.h"
@@ -149,6 +150,9 @@ int RunQtApplication(int argc, char** argv) {
   RaiseServer raiseServer;
   raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
   const Status started = TAnalyzerApp::Start(ProgramScreens());
+  // The walk-forward test takes longer than any screen's opening at 19,000 draws: it
+  // starts now, on a worker, so the Backtest of Rules finds it ready.
+  if (started) PrepareBacktest();
   if (const std::string problem = TakeStartupProblem(); started && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (!started && !system.QuitRequested()) {

@@ -1,20 +1,23 @@
 #include "chance/backtest_screen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "chance/backtest_chart.h"
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
-#include "chance/history_memo.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
+#include "shell/worker_figures.h"
 #include "stats/backtest.h"
 
 namespace {
@@ -55,26 +58,97 @@ struct RuleView {
   BacktestChart Chart;
 };
 
-// The walk-forward test is kept while the history stays the same, and what one rule
-// shows of it while the rule does too: run afresh it costs more than a hundred
-// paints of the screen at 19,000 draws.
-const RuleView& ViewOf(int rule) {
-  static HistoryMemo<Backtest> tests;
-  static std::pair<unsigned long, int> shownKey{0, -1};
-  static RuleView shown;
-  const Backtest& b = tests.Get(AllDraws(), [] { return RunBacktest(AllDraws()); });
-  const std::pair<unsigned long, int> key{tests.Generation(), rule};
-  if (key != shownKey) {
-    shown = RuleView{BacktestTexts(b, rule), LayOutBacktest(b, rule)};
-    shownKey = key;
+// The walk-forward test with the draws it was run on.
+struct KeptBacktest {
+  std::vector<DrawRow> Rows;
+  Backtest Test;
+};
+
+// At most this many new draws are walked on the window's thread; a longer way (a new
+// history, an import) goes to a worker.
+constexpr std::size_t StepsInPlace = 16;
+
+// The test of `rows`: a step per draw from `before` when its draws are the first of
+// `rows`, else a whole run.
+KeptBacktest TestOf(std::vector<DrawRow> rows, const std::shared_ptr<const KeptBacktest>& before) {
+  KeptBacktest kept;
+  const bool prefix = before != nullptr && before->Rows.size() <= rows.size() &&
+                      std::equal(before->Rows.begin(), before->Rows.end(), rows.begin());
+  kept.Test = prefix ? ExtendBacktest(before->Test, static_cast<int>(before->Rows.size()), rows)
+                     : RunBacktest(rows);
+  kept.Rows = std::move(rows);
+  return kept;
+}
+
+// The walk-forward test of the history in use, kept per history version. The first
+// one is run on a worker (started with the program, so it is mostly there before
+// the screen is opened); after a new draw the kept test takes one step per draw.
+class BacktestKeeper {
+ public:
+  std::shared_ptr<const KeptBacktest> Find() {
+    const std::uint64_t version = HistoryVersion();
+    if (last_ != nullptr && version == lastVersion_) return last_;
+    const std::span<const DrawRow> draws = AllDraws();
+    std::shared_ptr<const KeptBacktest> answer;
+    if (last_ != nullptr && last_->Rows.size() <= draws.size() &&
+        draws.size() - last_->Rows.size() <= StepsInPlace &&
+        std::equal(last_->Rows.begin(), last_->Rows.end(), draws.begin())) {
+      answer = memo_.Get(version, [this, rows = std::vector<DrawRow>(draws.begin(), draws.end())] {
+        return TestOf(rows, last_);
+      });
+    } else {
+      // The worker gets its own copy of the draws: the window's thread may change them.
+      answer =
+          FigureOnWorker<KeptBacktest>(memo_, version,
+                                       [rows = std::vector<DrawRow>(draws.begin(), draws.end()),
+                                        before = last_] { return TestOf(rows, before); });
+    }
+    if (answer != nullptr) {
+      last_ = answer;
+      lastVersion_ = version;
+    }
+    return answer;
   }
-  return shown;
+
+ private:
+  WorkerMemo<KeptBacktest> memo_;
+  std::shared_ptr<const KeptBacktest> last_;  // the newest test this thread has seen
+  std::uint64_t lastVersion_ = 0;
+};
+
+BacktestKeeper& Keeper() {
+  static BacktestKeeper keeper;
+  return keeper;
+}
+
+// What one rule shows of the kept test, remade when the test or the rule changes;
+// null while the test is computed.
+const RuleView* ViewOf(int rule) {
+  static std::shared_ptr<const KeptBacktest> shownTest;
+  static int shownRule = -1;
+  static RuleView shown;
+  const std::shared_ptr<const KeptBacktest> kept = Keeper().Find();
+  if (kept == nullptr) return nullptr;
+  if (kept != shownTest || rule != shownRule) {
+    shown = RuleView{BacktestTexts(kept->Test, rule), LayOutBacktest(kept->Test, rule)};
+    shownTest = kept;
+    shownRule = rule;
+  }
+  return &shown;
 }
 
 }  // namespace
 
+void PrepareBacktest() {
+  Keeper().Find();
+}
+
 std::string TBacktestScreen::ScreenText() const {
-  const BacktestLines& lines = ViewOf(rule_).Lines;
+  const RuleView* view = ViewOf(rule_);
+  if (view == nullptr)
+    return std::string("Rule ") + std::string(Rules[static_cast<std::size_t>(rule_)].Name) + "\n" +
+           ComputingText;
+  const BacktestLines& lines = view->Lines;
   return lines.Heading + "\n" + lines.Mean + "\n" + lines.Test + "\n" + lines.Verdict;
 }
 
@@ -86,7 +160,20 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
 
-  const RuleView& shown = ViewOf(rule_);
+  const RuleView* view = ViewOf(rule_);
+  computing_ = view == nullptr;
+  if (computing_) {
+    // Every figure of the screen comes from the test: until it is there the screen
+    // says so where its figures go.
+    dc.SetTextColor(Palette::DarkRed);
+    dc.TextOut(TextX, LineY[0],
+               "Rule " + std::string(Rules[static_cast<std::size_t>(rule_)].Name) + ": " +
+                   std::string(Rules[static_cast<std::size_t>(rule_)].Plain));
+    dc.SetTextColor(Palette::DarkBlue);
+    dc.TextOut(TextX, LineY[1], ComputingText);
+    return;
+  }
+  const RuleView& shown = *view;
   const BacktestLines& lines = shown.Lines;
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, LineY[0], lines.Heading);
@@ -122,6 +209,10 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
     dc.SetTextColor(Palette::Blue);
     dc.TextOut(BacktestAxis::Left + 340, DrawLabelY, BandLegend);
   }
+}
+
+void TBacktestScreen::FigureReady() {
+  if (Host() != nullptr && computing_) RepaintScreen();
 }
 
 namespace {

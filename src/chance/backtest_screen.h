@@ -13,13 +13,19 @@ class TBacktestScreen : public TMainWindow {
   explicit TBacktestScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
+  void FigureReady() override;
 
   int ShownRule() const { return rule_; }
   void ShowRule(int rule) { rule_ = rule; }
 
  private:
   int rule_ = 0;
+  bool computing_ = false;  // the last paint waited for the test
 };
+
+// Starts the walk-forward test of the history in use on a worker, so that the
+// screen finds it ready when it is first opened.
+void PrepareBacktest();
 
 // Its own commands: the "Rule" menu, 141..152.
 std::span<const CommandEntry> BacktestCommands();

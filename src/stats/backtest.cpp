@@ -103,10 +103,12 @@ void Add(Counts& count, const DrawRow& row, int by) {
     if (v >= 1 && v <= Fair::Numbers) count[v] += by;
 }
 
-void Summarise(Backtest& b) {
+// `law` is the law of the sum of matches over the tested draws: every rule is tested
+// on the same draws, so one law serves all twelve.
+void Summarise(Backtest& b, MatchSumLaw sumLaw) {
   std::array<double, RuleCount> p{};
-  // Every rule is tested on the same draws, so one law serves all twelve.
-  const MatchSumLaw law = SumOfMatches(static_cast<int>(b.Matches[0].size()));
+  b.Law = std::move(sumLaw);
+  const MatchSumLaw& law = b.Law;
   for (std::size_t r = 0; r < RuleCount; ++r) {
     RuleResult& res = b.Results[r];
     res.Expected = Fair::MatchMean;
@@ -176,7 +178,45 @@ Backtest RunBacktest(std::span<const DrawRow> history) {
     for (std::uint8_t v : row)
       if (v >= 1 && v <= Fair::Numbers) last[v] = t;
   }
-  Summarise(b);
+  Summarise(b, SumOfMatches(tested));
+  return b;
+}
+
+Backtest ExtendBacktest(const Backtest& known, int knownDraws, std::span<const DrawRow> history) {
+  const int draws = static_cast<int>(history.size());
+  if (knownDraws < BacktestStart || draws <= knownDraws) return RunBacktest(history);
+  Backtest b = known;
+  Keys key;
+  for (int t = knownDraws; t < draws; ++t) {
+    const std::uint64_t drawn = MaskOf(history[static_cast<std::size_t>(t)]);
+    for (std::size_t r = 0; r < RuleCount; ++r)
+      b.Matches[r].push_back(static_cast<std::uint8_t>(std::popcount(b.LastPick[r] & drawn)));
+    // The rules' state after draw t, from the draws that make it: the windows read
+    // the latest 208 only, and a number's last drawing is rarely far back.
+    std::array<Counts, Windows> count{};
+    for (std::size_t w = 0; w < Windows; ++w)
+      for (int i = t + 1 - WindowDraws[w]; i <= t; ++i)
+        Add(count[w], history[static_cast<std::size_t>(i)], 1);
+    std::array<int, 36> last{};
+    last.fill(-1);
+    int found = 0;
+    for (int i = t; i >= 0 && found < Fair::Numbers; --i)
+      for (std::uint8_t v : history[static_cast<std::size_t>(i)])
+        if (v >= 1 && v <= Fair::Numbers && last[v] < 0) {
+          last[v] = i;
+          ++found;
+        }
+    for (std::size_t r = 0; r < RuleCount; ++r) {
+      KeysOf(Rules[r], count, last, key);
+      b.LastPick[r] = TopFive(key, b.LastPick[r]);
+    }
+  }
+  b.Results = {};
+  // The law grows by the new draws only: built afresh it would cost more than the walk.
+  MatchSumLaw law = known.Law.Draws == knownDraws - BacktestStart
+                        ? AddMatches(known.Law, draws - knownDraws)
+                        : SumOfMatches(draws - BacktestStart);
+  Summarise(b, std::move(law));
   return b;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/draw_history.h"
+#include "stats/match_sum.h"
 
 // A walk-forward test of twelve rules that name five numbers for draw t from the draws
 // before it only, all tested on the same draws (index 208 to the last). A rule that
@@ -68,10 +69,16 @@ struct Backtest {
   // [rule][i]: matches of the rule's pick with draw BacktestStart + i.
   std::array<std::vector<std::uint8_t>, RuleCount> Matches;
   std::array<std::uint64_t, RuleCount> LastPick{};  // bit n: the pick for the next draw
+  MatchSumLaw Law;  // of the sum of matches over the tested draws, kept to be extended
 };
 
 // Ties go to the lower number. A history of BacktestStart draws or fewer tests none.
 Backtest RunBacktest(std::span<const DrawRow> history);
+
+// RunBacktest(history) from `known`, the test of history's first `known` draws
+// (which must be unchanged): one step per new draw and the summary, instead of a walk
+// over the whole history. A history not longer than the one known is run afresh.
+Backtest ExtendBacktest(const Backtest& known, int knownDraws, std::span<const DrawRow> history);
 
 // The five numbers of `rule` for the draw after `before` (all of it read), as bits 1..35;
 // the definition the walk-forward test keeps incrementally, for checking it.

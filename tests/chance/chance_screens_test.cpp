@@ -14,6 +14,7 @@
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
+#include "stats/backtest.h"
 #include "support/screen_session.h"
 
 namespace {
@@ -247,4 +248,29 @@ TEST(ChanceCheck, TheWholeHistorysSpreadIsComputedOnAWorker) {
   s.OpenMain(ChanceCmd::OpenChanceCheck);
   s.Send(ChanceCmd::WholeHistory);
   EXPECT_TRUE(std::equal(shown.begin(), shown.end(), s.Surface().Data()));
+}
+
+// The walk-forward test runs on a worker the first time, the screen saying so in its
+// figures' place; a draw entered after that is one step of the kept test, done at once.
+TEST(Backtest, TheFirstTestRunsOnAWorkerAndANewDrawIsOneStep) {
+  std::vector<DrawRow> rows = DeliveredHistory();
+  rows.resize(611);  // a history no other test runs the test on
+  ScreenSession s(&rows);
+  s.system.DeliverPosted = true;
+  s.OpenMain(ChanceCmd::OpenBacktest);
+  ExpectTextsAt(s.Surface(), {{10, 21, Palette::DarkBlue, "computing..."}});
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (s.system.RunPosted() == 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  s.system.PaintAll();
+  ExpectTextsAt(s.Surface(),
+                {{10, 21, Palette::DarkBlue, BacktestTexts(RunBacktest(rows), 0).Mean}});
+  // A new draw: the kept test takes one step, with no worker and no "computing...".
+  ASSERT_EQ(StoreDraw(NextDrawRow, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  rows.push_back(DrawRow{1, 2, 3, 4, 5});
+  s.Top().RepaintScreen();
+  s.system.PaintAll();
+  EXPECT_EQ(s.system.RunPosted(), 0);
+  ExpectTextsAt(s.Surface(),
+                {{10, 21, Palette::DarkBlue, BacktestTexts(RunBacktest(rows), 0).Mean}});
 }

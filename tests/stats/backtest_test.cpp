@@ -174,3 +174,27 @@ TEST(Backtest, TheVerdictNamesTheStrongestRuleNotTheFirst) {
   EXPECT_EQ(StrongestHolmSignificant(b), static_cast<int>(RuleIndex("most-208")));
   EXPECT_LT(b.Results[RuleIndex("least-208")].Z, 0);
 }
+
+// A test kept from a shorter history and extended by the draws since is the test run
+// afresh: the same matches, next picks and figures of the summary.
+TEST(Backtest, ExtendingAKeptTestIsRunningItAfresh) {
+  const std::vector<DrawRow> history = DeliveredHistory();
+  const Backtest whole = RunBacktest(history);
+  for (std::size_t known :
+       {std::size_t{208}, std::size_t{209}, std::size_t{500}, history.size() - 1, history.size()}) {
+    SCOPED_TRACE(known);
+    const std::span<const DrawRow> before = std::span(history).first(known);
+    const Backtest b = ExtendBacktest(RunBacktest(before), static_cast<int>(known), history);
+    EXPECT_EQ(b.Matches, whole.Matches);
+    EXPECT_EQ(b.LastPick, whole.LastPick);
+    for (std::size_t r = 0; r < RuleCount; ++r) {
+      EXPECT_EQ(b.Results[r].Draws, whole.Results[r].Draws) << r;
+      EXPECT_EQ(b.Results[r].Matches, whole.Results[r].Matches) << r;
+      // The kept law is grown by the new draws' factors, the fresh one by squaring:
+      // the same law summed in another order.
+      EXPECT_NEAR(b.Results[r].P, whole.Results[r].P, 1e-12) << r;
+      EXPECT_NEAR(b.Results[r].PHolm, whole.Results[r].PHolm, 1e-12) << r;
+      EXPECT_EQ(b.Results[r].Inside, whole.Results[r].Inside) << r;
+    }
+  }
+}
