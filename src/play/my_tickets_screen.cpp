@@ -25,6 +25,14 @@ constexpr int ListRows = 12;    // tickets shown at once, around the chosen one
 constexpr int DetailY = 236;    // the chosen ticket's lines
 constexpr int LinesShown = 22;  // lines that fit above the buttons
 constexpr Rect ChosenMark{6, 0, 633, 16};
+// The small 5 x 7 grid of the chosen ticket, beside its lines: its numbers framed in
+// red, the latest played draw's numbers in blue.
+constexpr int MiniLeft = 478;
+constexpr int MiniTop = 240;
+constexpr int MiniCellX = 30;
+constexpr int MiniCellY = 20;
+constexpr int MiniTextX = 7;
+constexpr int MiniTextY = 2;
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
 
@@ -35,7 +43,7 @@ const std::vector<ButtonSpec>& Buttons() {
                                                    {PlayCmd::PreviousTicket, "Previous"},
                                                    {PlayCmd::NextTicket, "Next"},
                                                    {Cmd::OpenSecondLevel, "New Ticket"},
-                                                   {PlayCmd::RemoveTicket, "Remove Ticket"},
+                                                   {PlayCmd::RemoveTicket, "Remove"},
                                                    {Cmd::ExitScreen, "Exit"}};
     std::vector<ButtonSpec> out;
     int x = 7;
@@ -93,9 +101,9 @@ std::vector<std::string> Wrapped(const std::string& text, int width) {
 }
 
 // `text` cut to fit LineWidth, with "..." where it was cut.
-std::string Fitted(std::string text) {
-  if (ScreenFont::TextWidth(text) <= LineWidth) return text;
-  while (!text.empty() && ScreenFont::TextWidth(text + "...") > LineWidth) text.pop_back();
+std::string Fitted(std::string text, int width = LineWidth) {
+  if (ScreenFont::TextWidth(text) <= width) return text;
+  while (!text.empty() && ScreenFont::TextWidth(text + "...") > width) text.pop_back();
   return text + "...";
 }
 
@@ -205,7 +213,8 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
   DrawScreenBox(dc, Palette::Red);
   dc.SetTextColor(Palette::DarkRed);
   const std::string heading = page_ == Page::Tickets
-                                  ? "My Tickets: " + std::to_string(tickets_.size()) + " tickets"
+                                  ? "My Tickets: " + std::to_string(tickets_.size()) +
+                                        (tickets_.size() == 1 ? " ticket" : " tickets")
                                   : "My Tickets: what they cost, won and were worth";
   dc.TextOut(TextX, HeadingY, heading);
   if (!problem_.empty()) {
@@ -258,9 +267,9 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
                        (t.Label.empty() ? "" : " (" + t.Label + ")") + ": draws with 0..5 matches:";
   for (int k = 0; k <= 5; ++k) counts += " " + std::to_string(r.Tiers[static_cast<std::size_t>(k)]);
   detail.push_back(counts);
-  std::string latest = "Matches, latest draws first:";
+  std::string latest = "Matches, latest first:";
   const int last = std::min(t.FirstDraw + t.Draws, static_cast<int>(DrawHistory.size())) - 1;
-  for (int d = last; d >= t.FirstDraw && d > last - 24; --d)
+  for (int d = last; d >= t.FirstDraw && d > last - 14; --d)
     latest += " " + std::to_string(Matches(t.Numbers, DrawHistory[static_cast<std::size_t>(d)]));
   if (r.Played == 0)
     latest = "Not played yet: its first draw is draw " + std::to_string(t.FirstDraw);
@@ -272,13 +281,25 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
   const std::string patterns = PatternsText(t);
   detail.push_back(patterns.empty() ? "It follows none of the patterns many players favour."
                                     : "Patterns many players favour: " + patterns + ".");
-  detail.push_back("Every ticket has the same chance; a shared prize is shared with fewer");
-  detail.push_back("where a ticket follows none of them (studies of other lotteries).");
+  detail.push_back("Every ticket has the same chance; a shared prize is");
+  detail.push_back("shared with fewer where a ticket follows none of them");
+  detail.push_back("(a finding of studies of other lotteries).");
   dc.SetTextColor(Palette::DarkGreen);
   int y = DetailY;
   for (const std::string& l : detail) {
-    dc.TextOut(TextX, y, l);
+    dc.TextOut(TextX, y, Fitted(l, MiniLeft - TextX - 8));
     y += LineStep;
+  }
+  std::uint64_t drawn = 0;
+  if (r.Played > 0) drawn = NumberMask(DrawHistory[static_cast<std::size_t>(last)]);
+  const std::uint64_t own = NumberMask(t.Numbers);
+  for (int n = 1; n <= 35; ++n) {
+    const int x = MiniLeft + MiniCellX * ((n - 1) / 7);
+    const int top = MiniTop + MiniCellY * ((n - 1) % 7);
+    const std::uint64_t bit = std::uint64_t{1} << (n - 1);
+    if (own & bit) DrawFrame(dc, x, top, x + MiniCellX - 2, top + MiniCellY - 2, 2, Palette::Red);
+    dc.SetTextColor((drawn & bit) ? Palette::Blue : Palette::Grey);
+    dc.TextOut(x + MiniTextX, top + MiniTextY, FormatNumber(n, 2));
   }
 }
 
