@@ -12,5 +12,7 @@ constexpr int FewerMatches = 2506;
 constexpr int MoreMatches = 2507;
 constexpr int FewerInPool = 2508;
 constexpr int MoreInPool = 2509;
-constexpr int ClearPool = 2510;
+constexpr int FewerDraws = 2510;
+constexpr int MoreDraws = 2511;
+constexpr int PlayTickets = 2512;
 }  // namespace WheelCmd

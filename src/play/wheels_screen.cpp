@@ -5,12 +5,14 @@
 
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
+#include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "platform/window/window_system.h"
 #include "play/wheel_keeping.h"
 #include "play/wheels_commands.h"
 #include "play/wheels_texts.h"
 #include "shell/commands.h"
+#include "tickets/ticket_book.h"
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_check.h"
 
@@ -42,7 +44,7 @@ constexpr int SentenceLines = 5;
 constexpr int SentenceStep = 16;
 constexpr int PageY = 194;
 constexpr int TicketsY = 214;
-constexpr int TicketRows = 10;
+constexpr int TicketRows = 7;
 constexpr int TicketStep = 16;
 constexpr int TicketColumnStep = 108;
 constexpr int DividerX = 188;
@@ -52,15 +54,19 @@ constexpr int ButtonHeight = 50;
 const ButtonSpec WheelButtons[] = {
     {WheelCmd::FindWheel, "Find Wheel", 7, ButtonY, 150, ButtonHeight},
     {WheelCmd::SearchLonger, "Search Longer", 160, ButtonY, 150, ButtonHeight},
-    {WheelCmd::PreviousPage, "Previous Page", 313, ButtonY, 105, ButtonHeight},
-    {WheelCmd::NextPage, "Next Page", 421, ButtonY, 105, ButtonHeight},
+    {WheelCmd::PlayTickets, "Play These Tickets", 313, ButtonY, 213, ButtonHeight},
     {Cmd::ExitScreen, "Exit", 529, ButtonY, 104, ButtonHeight},
     {WheelCmd::FewerMatches, "Prize -", 12, 284, 84, 28},
     {WheelCmd::MoreMatches, "Prize +", 100, 284, 84, 28},
     {WheelCmd::FewerInPool, "If -", 12, 316, 84, 28},
     {WheelCmd::MoreInPool, "If +", 100, 316, 84, 28},
-    {WheelCmd::ClearPool, "Clear Pool", 12, 348, 172, 28},
+    {WheelCmd::FewerDraws, "Draws -", 12, 348, 84, 28},
+    {WheelCmd::MoreDraws, "Draws +", 100, 348, 84, 28},
+    {WheelCmd::PreviousPage, "Previous Page", 426, 190, 100, 22},
+    {WheelCmd::NextPage, "Next Page", 530, 190, 96, 22},
 };
+constexpr int PlayLineY = 330;
+constexpr int StatusY = 346;
 
 Rect CellOf(int number) {
   const int c = (number - 1) / 7;
@@ -236,12 +242,14 @@ void TWheelsScreen::Command(int id) {
     case WheelCmd::MoreInPool:
       SetPromise({promise_.T, promise_.M + 1});
       return;
-    case WheelCmd::ClearPool:
-      if (!searching_ && pool_ != 0) {
-        pool_ = 0;
-        shown_.reset();
-        RepaintScreen();
-      }
+    case WheelCmd::FewerDraws:
+    case WheelCmd::MoreDraws:
+      playDraws_ =
+          std::clamp(playDraws_ + (id == WheelCmd::MoreDraws ? 1 : -1), 1, TicketDrawsLimit);
+      RepaintScreen();
+      return;
+    case WheelCmd::PlayTickets:
+      Play();
       return;
     case Cmd::ExitScreen:
       StopSearch();
@@ -250,6 +258,35 @@ void TWheelsScreen::Command(int id) {
       break;
   }
   TMainWindow::Command(id);
+}
+
+void TWheelsScreen::Play() {
+  if (!shown_) {
+    status_ = "Find a wheel first; its tickets are then played as they stand.";
+    RepaintScreen();
+    return;
+  }
+  // For the next draw and those after it; the price is left for My Tickets to set.
+  std::vector<Ticket> tickets;
+  tickets.reserve(shown_->Tickets.size());
+  const std::string label =
+      "wheel " + std::to_string(shown_->Promise.T) + " if " + std::to_string(shown_->Promise.M);
+  for (const NumberMask t : shown_->Tickets) {
+    Ticket ticket;
+    ticket.Label = label;
+    ticket.FirstDraw = DrawCount;
+    ticket.Draws = playDraws_;
+    const std::vector<int> numbers = NumbersOf(t);
+    for (std::size_t i = 0; i < numbers.size() && i < ticket.Numbers.size(); ++i)
+      ticket.Numbers[i] = static_cast<std::uint8_t>(numbers[i]);
+    tickets.push_back(ticket);
+  }
+  const auto added = AddTickets(tickets);
+  status_ = added ? std::to_string(added->size()) + " tickets added to My Tickets, for draws " +
+                        std::to_string(DrawCount) + " to " +
+                        std::to_string(DrawCount + playDraws_ - 1) + "."
+                  : "The tickets were not added: " + added.Error() + ".";
+  RepaintScreen();
 }
 
 void TWheelsScreen::LButtonDown(int x, int y) {
@@ -361,12 +398,20 @@ void TWheelsScreen::Paint(DeviceContext& dc) {
                  TicketsY + TicketStep * (k % TicketRows), TicketText(shown_->Tickets[i]));
     }
   }
+  dc.SetTextColor(Palette::DarkBlue);
+  dc.TextOut(RightX, PlayLineY, PlayLine());
   if (!status_.empty()) {
     dc.SetTextColor(Palette::Red);
     const auto lines = WrapText(status_, RightWidth);
     for (std::size_t i = 0; i < lines.size() && i < 2; ++i)
-      dc.TextOut(RightX, 346 + SentenceStep * static_cast<int>(i), lines[i]);
+      dc.TextOut(RightX, StatusY + SentenceStep * static_cast<int>(i), lines[i]);
   }
+}
+
+std::string TWheelsScreen::PlayLine() const {
+  return "Play These Tickets: each for " + std::to_string(playDraws_) +
+         (playDraws_ == 1 ? " draw" : " draws") + " from the next (draw " +
+         std::to_string(DrawCount) + ")";
 }
 
 std::string TWheelsScreen::ScreenText() const {
@@ -381,6 +426,7 @@ std::string TWheelsScreen::ScreenText() const {
     const std::size_t last = std::min(shown_->Tickets.size(), first + TicketsPerPage);
     for (std::size_t i = first; i < last; ++i) text += TicketText(shown_->Tickets[i]) + "\n";
   }
+  text += PlayLine() + "\n";
   if (cursor_ != 0) text += "Cursor on " + std::to_string(cursor_) + "\n";
   if (!status_.empty()) text += status_ + "\n";
   return text;

@@ -36,6 +36,7 @@ class TWheelsScreen : public TMainWindow {
   bool Searching() const { return searching_; }
   int Page() const { return page_; }
   const std::string& Status() const { return status_; }
+  int PlayDraws() const { return playDraws_; }
 
   // How long "Find Wheel" and "Search Longer" search; tests make them short.
   static inline double FindSeconds = 2.0;
@@ -48,11 +49,14 @@ class TWheelsScreen : public TMainWindow {
   void Search(bool longer);
   void SearchDone(Result<WheelFound> found, const WheelRecord& request);
   void StopSearch();
+  void Play();
+  std::string PlayLine() const;
 
   NumberMask pool_ = 0;
   Guarantee promise_{3, 3};
   int cursor_ = 0;  // 0 until a key first moves it
   int page_ = 0;
+  int playDraws_ = 1;  // "Play These Tickets" plays each for this many draws
   std::optional<WheelRecord> shown_;
   WheelFigures figures_;
   std::string status_;

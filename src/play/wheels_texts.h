@@ -31,5 +31,5 @@ std::string PrizeLine(Guarantee g);
 std::string IfLine(Guarantee g);
 
 // Tickets per page, and the page count of `tickets` (at least 1).
-constexpr int TicketsPerPage = 40;
+constexpr int TicketsPerPage = 28;  // 4 columns of 7
 int PageCount(std::size_t tickets);

@@ -11,6 +11,7 @@
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "support/screen_session.h"
+#include "tickets/ticket_book.h"
 #include "wheels/naive_cover.h"  // from tests/
 
 namespace {
@@ -156,7 +157,7 @@ TEST(WheelsScreen, ThePromiseButtonsKeepTWithinM) {
 
 TEST(WheelsScreen, PagesOfTicketsByButtonsAndKeys) {
   WheelsSession s;
-  // 5 if 5 on 9 numbers takes every one of the 126 tickets: four pages.
+  // 5 if 5 on 9 numbers takes every one of the 126 tickets: five pages of 28.
   s.OpenMain(WheelCmd::Open);
   for (int n = 1; n <= 9; ++n) s.Click(12 + 34 * ((n - 1) / 7) + 10, 30 + 30 * ((n - 1) % 7) + 10);
   s.Send(WheelCmd::MoreMatches);
@@ -165,15 +166,15 @@ TEST(WheelsScreen, PagesOfTicketsByButtonsAndKeys) {
   s.Send(WheelCmd::FindWheel);
   s.AwaitSearch();
   ASSERT_EQ(s.Screen().Shown()->Tickets.size(), 126U);
-  EXPECT_EQ(PageCount(126), 4);
+  EXPECT_EQ(PageCount(126), 5);
   s.Send(WheelCmd::PreviousPage);
   EXPECT_EQ(s.Screen().Page(), 0);
   s.Send(WheelCmd::NextPage);
   EXPECT_EQ(s.Screen().Page(), 1);
   s.Key(Key::End);
-  EXPECT_EQ(s.Screen().Page(), 3);
+  EXPECT_EQ(s.Screen().Page(), 4);
   s.Send(WheelCmd::NextPage);
-  EXPECT_EQ(s.Screen().Page(), 3);
+  EXPECT_EQ(s.Screen().Page(), 4);
   s.Key(Key::Home);
   EXPECT_EQ(s.Screen().Page(), 0);
 }
@@ -191,6 +192,38 @@ TEST(WheelsScreen, LeavingDuringASearchStopsIt) {
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(30));
   // The answer handed back later finds the screen gone and does nothing.
   s.system.RunPosted();
+}
+
+TEST(WheelsScreen, PlayTheseTicketsAddsThemToMyTickets) {
+  WheelsSession s;
+  MemoryTicketBook book;
+  UseTicketBook(&book);
+  s.OpenMain(WheelCmd::Open);
+  s.Send(WheelCmd::PlayTickets);  // nothing to play yet
+  EXPECT_TRUE(book.Tickets()->empty());
+  EXPECT_NE(s.Screen().Status().find("Find a wheel first"), std::string::npos);
+  for (int n = 1; n <= 7; ++n) s.Click(12 + 10, 30 + 30 * (n - 1) + 10);
+  s.Send(WheelCmd::FindWheel);
+  s.AwaitSearch();
+  ASSERT_TRUE(s.Screen().Shown());
+  s.Send(WheelCmd::MoreDraws);
+  s.Send(WheelCmd::MoreDraws);
+  s.Send(WheelCmd::FewerDraws);
+  EXPECT_EQ(s.Screen().PlayDraws(), 2);
+  s.Send(WheelCmd::PlayTickets);
+  const auto played = book.Tickets();
+  ASSERT_TRUE(played);
+  ASSERT_EQ(played->size(), s.Screen().Shown()->Tickets.size());
+  for (std::size_t i = 0; i < played->size(); ++i) {
+    const Ticket& t = (*played)[i];
+    EXPECT_EQ(t.FirstDraw, DrawCount);
+    EXPECT_EQ(t.Draws, 2);
+    EXPECT_EQ(t.Label, "wheel 3 if 3");
+    NumberMask numbers = 0;
+    for (const auto n : t.Numbers) numbers |= BitOf(n);
+    EXPECT_EQ(numbers, s.Screen().Shown()->Tickets[i]);
+  }
+  UseTicketBook(nullptr);
 }
 
 TEST(WheelsTexts, CursorStopsAtTheEdgesAndTextWraps) {
