@@ -154,6 +154,20 @@ void TMyTicketsScreen::RemoveChosen() {
   Reload();
 }
 
+void TMyTicketsScreen::StartChange() {
+  if (tickets_.empty()) return;
+  changing_ = tickets_[static_cast<std::size_t>(chosen_)];
+  TMainWindow::Command(Cmd::OpenSecondLevel);
+  // Not taken: the entry did not open.
+  changing_.reset();
+}
+
+std::optional<Ticket> TMyTicketsScreen::TakeChange() {
+  std::optional<Ticket> out;
+  out.swap(changing_);
+  return out;
+}
+
 std::vector<std::string> TMyTicketsScreen::TicketLines() const {
   std::vector<std::string> lines;
   if (tickets_.empty()) {
@@ -360,6 +374,10 @@ constexpr CommandEntry Commands[] = {
     {PlayCmd::RemoveTicket, PlayCmd::RemoveTicket,
      [](TMainWindow& w, int) {
        if (auto* s = Screen(w)) s->RemoveChosen();
+     }},
+    {PlayCmd::ChangeTicket, PlayCmd::ChangeTicket,
+     [](TMainWindow& w, int) {
+       if (auto* s = Screen(w)) s->StartChange();
      }},
 };
 

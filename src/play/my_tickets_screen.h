@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class TMyTicketsScreen : public TMainWindow {
   // Reads the tickets and prizes again (after a change) and repaints.
   void Reload();
   void RemoveChosen();
+  // "Change": the entry opens on the chosen ticket, and saving replaces it.
+  void StartChange();
+  // The ticket the entry opening now changes, once; none for a new ticket.
+  std::optional<Ticket> TakeChange();
 
  private:
   std::vector<std::string> TicketLines() const;
@@ -44,6 +49,7 @@ class TMyTicketsScreen : public TMainWindow {
   PrizeTable prizes_;
   std::string problem_;  // why the tickets could not be read, or empty
   LuckFigures luck_;
+  std::optional<Ticket> changing_;
 };
 
 std::span<const CommandEntry> MyTicketsCommands();

@@ -14,6 +14,7 @@ constexpr int ShowTotals = 2311;
 constexpr int PreviousTicket = 2312;
 constexpr int NextTicket = 2313;
 constexpr int RemoveTicket = 2314;
+constexpr int ChangeTicket = 2315;
 
 // The entry of a ticket.
 constexpr int SaveTicket = 2320;

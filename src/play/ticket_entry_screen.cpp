@@ -73,6 +73,14 @@ TTicketEntryScreen::TTicketEntryScreen(TMainWindow* parent) : TMainWindow(parent
   if (Result<std::vector<Ticket>> stored = CurrentTicketBook().Tickets();
       stored && !stored->empty())
     draft_.Price = stored->back().Price;
+  if (auto* list = dynamic_cast<TMyTicketsScreen*>(parent)) {
+    if (std::optional<Ticket> change = list->TakeChange()) {
+      draft_ = *change;
+      draft_.FirstDraw = std::min(draft_.FirstDraw, static_cast<int>(DrawHistory.size()));
+      slots_ = change->Numbers;
+      replaces_ = change->Id;
+    }
+  }
 }
 
 std::vector<std::string> TTicketEntryScreen::InfoLines() const {
@@ -112,7 +120,9 @@ void TTicketEntryScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawScreenBox(dc, Palette::Red);
   dc.SetTextColor(Palette::DarkBlue);
-  dc.TextOut(Heading.X, Heading.Y, "Enter a Ticket for:");
+  dc.TextOut(Heading.X, Heading.Y,
+             replaces_ == 0 ? "Enter a Ticket for:"
+                            : "Change Ticket #" + std::to_string(replaces_) + " for:");
   dc.SetTextColor(Palette::Yellow);
   const std::string date = draft_.FirstDraw < HistoryCapacity ? DateText(draft_.FirstDraw) : "";
   dc.TextOut(DateAt.X, DateAt.Y, date);
@@ -221,11 +231,21 @@ void TTicketEntryScreen::Save() {
   Ticket t = draft_;
   t.Numbers = slots_;
   std::sort(t.Numbers.begin(), t.Numbers.end());
+  t.Id = 0;
   Result<std::vector<std::int64_t>> added = AddTickets(std::span<const Ticket>(&t, 1));
   if (!added) {
     // Nothing was kept: the entry stays on screen for another try.
     Platform().ShowMessage(this, Caption, added.Error());
     return;
+  }
+  // The changed ticket goes only once its new form is kept, so a failure leaves both,
+  // never neither.
+  Status removed;
+  if (replaces_ != 0) removed = CurrentTicketBook().Remove(replaces_);
+  if (!removed) {
+    Platform().ShowMessage(
+        this, Caption,
+        "The new ticket is kept, but the old one could not be removed: " + removed.Error());
   }
   if (auto* list = dynamic_cast<TMyTicketsScreen*>(Parent())) {
     list->Reload();

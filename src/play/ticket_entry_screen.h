@@ -36,7 +36,8 @@ class TTicketEntryScreen : public TMainWindow {
 
   EntrySlots slots_{};
   Ticket draft_;
-  int cursor_ = 0;  // 0 until a key moves it
+  std::int64_t replaces_ = 0;  // the ticket a save replaces, 0 for a new one
+  int cursor_ = 0;             // 0 until a key moves it
 };
 
 std::span<const CommandEntry> TicketEntryCommands();

@@ -161,3 +161,42 @@ TEST(PlayScreens, ARefusedSaveSaysWhyAndKeepsTheEntry) {
   ASSERT_EQ(s.system.Messages.size(), 1u);
   EXPECT_NE(s.system.Messages[0].find("cannot be saved"), std::string::npos);
 }
+
+// "Change" opens the entry on the chosen ticket; saving replaces it, exiting keeps it.
+TEST(PlayScreens, ChangeReplacesTheChosenTicket) {
+  PlaySession s;
+  Ticket t;
+  t.Numbers = {1, 2, 3, 4, 5};
+  t.FirstDraw = 10;
+  t.Draws = 4;
+  t.Price = 250;
+  ASSERT_TRUE(AddTickets(std::span<const Ticket>(&t, 1)).Ok());
+  s.OpenMain(PlayCmd::OpenMyTickets);
+  s.Send(PlayCmd::ChangeTicket);
+  ASSERT_EQ(ScreenState, Screen::TicketEntry);
+  auto* entry = s.Open<TTicketEntryScreen>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Slots(), (EntrySlots{1, 2, 3, 4, 5}));
+  EXPECT_EQ(entry->Draft().Draws, 4);
+  s.Send(Cmd::ExitSecondLevel);
+  EXPECT_EQ(s.Book.Tickets()->size(), 1u);
+  // A new ticket after a change that was left starts empty.
+  s.Send(Cmd::OpenSecondLevel);
+  EXPECT_EQ(s.Open<TTicketEntryScreen>()->Slots(), (EntrySlots{0, 0, 0, 0, 0}));
+  s.Send(Cmd::ExitSecondLevel);
+
+  s.Send(PlayCmd::ChangeTicket);
+  entry = s.Open<TTicketEntryScreen>();
+  ASSERT_NE(entry, nullptr);
+  entry->Press(5);
+  entry->Press(35);
+  s.Send(PlayCmd::MoreDraws);
+  s.Key(Key::Enter);
+  ASSERT_EQ(ScreenState, Screen::MyTickets);
+  const auto stored = *s.Book.Tickets();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Numbers, (DrawRow{1, 2, 3, 4, 35}));
+  EXPECT_EQ(stored[0].FirstDraw, 10);
+  EXPECT_EQ(stored[0].Draws, 5);
+  EXPECT_EQ(stored[0].Price, 250);
+}
