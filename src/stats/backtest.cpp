@@ -194,18 +194,21 @@ Backtest ExtendBacktest(const Backtest& known, int knownDraws, std::span<const D
     // The rules' state after draw t, from the draws that make it: the windows read
     // the latest 208 only, and a number's last drawing is rarely far back.
     std::array<Counts, Windows> count{};
-    for (std::size_t w = 0; w < Windows; ++w)
+    for (std::size_t w = 0; w < Windows; ++w) {
       for (int i = t + 1 - WindowDraws[w]; i <= t; ++i)
         Add(count[w], history[static_cast<std::size_t>(i)], 1);
+    }
     std::array<int, 36> last{};
     last.fill(-1);
     int found = 0;
-    for (int i = t; i >= 0 && found < Fair::Numbers; --i)
-      for (std::uint8_t v : history[static_cast<std::size_t>(i)])
+    for (int i = t; i >= 0 && found < Fair::Numbers; --i) {
+      for (std::uint8_t v : history[static_cast<std::size_t>(i)]) {
         if (v >= 1 && v <= Fair::Numbers && last[v] < 0) {
           last[v] = i;
           ++found;
         }
+      }
+    }
     for (std::size_t r = 0; r < RuleCount; ++r) {
       KeysOf(Rules[r], count, last, key);
       b.LastPick[r] = TopFive(key, b.LastPick[r]);
