@@ -203,7 +203,10 @@ void TWheelsScreen::SearchDone(Result<WheelFound> found, const WheelRecord& requ
     wheel.Tickets = request.Tickets;
     status_ = "No smaller wheel in " + SecondsText(found->Seconds) + " s; the one kept stays.";
   } else {
-    status_ = "Found in " + SecondsText(found->Seconds) + " s.";
+    status_ = "Found in " + SecondsText(found->Seconds) + " s" +
+              (static_cast<std::int64_t>(wheel.Tickets.size()) == found->LowerBound
+                   ? ": no wheel can be smaller."
+                   : ".");
   }
   if (!problem.empty()) status_ = problem;
   if (pool_ == wheel.Pool && promise_ == wheel.Promise) Show(std::move(wheel));
