@@ -112,6 +112,16 @@ Status WriteFileDurably(const std::filesystem::path& target, std::string_view by
   return {};
 }
 
+void MatchFolderOwner(const std::filesystem::path& path) {
+  if (::geteuid() != 0) return;
+  const std::filesystem::path folder =
+      path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || st.st_uid == 0) return;
+  // Best effort: a file left to root is reported by the user's next run, by owner.
+  static_cast<void>(::lchown(path.c_str(), st.st_uid, st.st_gid));
+}
+
 std::vector<std::filesystem::path> SideFilesOf(const std::filesystem::path& database) {
   std::vector<std::filesystem::path> files;
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {

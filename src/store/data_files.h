@@ -30,6 +30,11 @@ Status WriteFileDurably(const std::filesystem::path& target, std::string_view by
 // fsyncs a file or a folder; the failure is a failure, not a shrug.
 Status SyncPath(const std::filesystem::path& path);
 
+// Run as root in a folder that another user owns (sudo in the user's own folder), gives
+// `path` that folder's owner and group, so that the user's own later runs can still
+// replace and remove it. Does nothing otherwise.
+void MatchFolderOwner(const std::filesystem::path& path);
+
 // The files SQLite keeps beside a database while it works on it.
 std::vector<std::filesystem::path> SideFilesOf(const std::filesystem::path& database);
 

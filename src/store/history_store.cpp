@@ -6,6 +6,7 @@
 #include "store/data_files.h"
 #include "store/sqlite_db.h"
 #include "store/store_backups.h"
+#include "store/store_owner.h"
 
 namespace {
 
@@ -29,27 +30,16 @@ void ConfigureForWriting(Database& db) {
 // old journal. They may hold the user's draws, so they are kept, not deleted. False
 // when one could not be moved: then no new file may be made beside it.
 bool PutAsideOrphans(const std::filesystem::path& file, std::vector<std::string>& notes) {
-  bool cleared = true;
-  std::error_code ec;
-  for (const auto& side : SideFilesOf(file)) {
-    if (!std::filesystem::exists(std::filesystem::symlink_status(side, ec))) continue;
-    const auto folder = file.parent_path() / "recovered";
-    std::filesystem::create_directories(folder, ec);
-    const auto target = folder / (side.filename().string() + "-" + UtcTimeText());
-    std::filesystem::rename(side, target, ec);
-    const std::string found = file.filename().string() + " is gone, but " + side.string() +
-                              " was left where it was (it may hold draws saved before the file "
-                              "was moved)";
-    if (ec) {
-      cleared = false;
-      notes.push_back(found + "; it could not be put aside (" + ec.message() +
-                      "), so no new file is made beside it");
-    } else {
-      notes.push_back(found + "; it was put aside as " + target.string() +
-                      " and is never read with a new file");
-    }
-  }
-  return cleared;
+  return PutSideFilesAside(file,
+                           "was left without " + file.filename().string() +
+                               " (it may hold draws saved before the file was moved)",
+                           notes);
+}
+
+std::string ForeignSideFiles(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  return "was written for another file at this place (" + name +
+         " was replaced, for example by a copied-in backup), so " + name + " is read as it is";
 }
 
 }  // namespace
@@ -59,12 +49,21 @@ Result<StoredHistory> ReadStore(const std::filesystem::path& file) {
   const auto status = std::filesystem::status(file, ec);
   if (!std::filesystem::exists(status)) return StoredHistory{};
   if (!std::filesystem::is_regular_file(status)) return Fail("it is not a file");
+  StoredHistory out;
+  // A reader moves nothing: side files of another file are only left unread.
+  const bool foreign = HasPendingSideFiles(file) && !SideFilesBelongTo(file);
+  if (foreign)
+    out.Notes.push_back("the side files beside " + file.string() +
+                        " were written for another file; they are not read with it (the next "
+                        "change puts them into recovered/)");
   try {
-    Database db(file.string(), Database::Mode::ReadOnly);
+    Database db(file.string(), foreign ? Database::Mode::Immutable : Database::Mode::ReadOnly);
     if (Result<int> version = CheckStoreFile(db); !version) return Fail(version.Error());
     Result<std::vector<DrawRow>> rows = ReadDraws(db);
     if (!rows) return Fail(rows.Error());
-    return StoredHistory{true, std::move(rows).Value(), {}};
+    out.Exists = true;
+    out.Rows = std::move(rows).Value();
+    return out;
   } catch (const SqliteError& e) {
     return Fail(PlainReason(e));
   }
@@ -136,6 +135,9 @@ Result<StoredHistory> HistoryStore::Load() {
     return out;
   }
   if (!std::filesystem::is_regular_file(status)) return refuse("it is not a file");
+  if (HasPendingSideFiles(file_) && !SideFilesBelongTo(file_) &&
+      !PutSideFilesAside(file_, ForeignSideFiles(file_), out.Notes))
+    return refuse(out.Notes.back());
   std::string readOnly;
   const StoreCheck check = EndedUncleanly(file_) ? StoreCheck::Quick : StoreCheck::Header;
   try {
@@ -154,6 +156,8 @@ Result<StoredHistory> HistoryStore::Load() {
       if ((e.Code() & 0xFF) != SQLITE_READONLY) throw;
       readOnly = PlainReason(e);
     }
+    // Only "cannot tell" follows a failed claim, as for a store of an older build.
+    if (readOnly.empty()) static_cast<void>(ClaimSideFiles(*db_, file_));
     Result<std::vector<DrawRow>> rows = ReadDraws(*db_);
     if (!rows) return refuse(rows.Error());
     rows_ = std::move(rows).Value();

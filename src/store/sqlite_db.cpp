@@ -1,6 +1,24 @@
 #include "store/sqlite_db.h"
 
 namespace {
+// A file name as the path of a file: URI, every byte outside the plain ones escaped.
+std::string FileUri(const std::string& path) {
+  static const char* const hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '/' ||
+        c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += hex[u >> 4];
+      uri += hex[u & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 [[noreturn]] void Fail(sqlite3* db, int code) {
   const char* message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   throw SqliteError(code, message != nullptr ? message : "unknown SQLite error");
@@ -11,7 +29,9 @@ Database::Database(const std::string& path, Mode mode, const char* vfs) {
   int flags = SQLITE_OPEN_READONLY;
   if (mode == Mode::ReadWrite) flags = SQLITE_OPEN_READWRITE;
   if (mode == Mode::Create) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, vfs);
+  const std::string name = mode == Mode::Immutable ? FileUri(path) : path;
+  if (mode == Mode::Immutable) flags |= SQLITE_OPEN_URI;
+  const int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, vfs);
   if (rc != SQLITE_OK) {
     const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);

@@ -24,7 +24,10 @@ class Statement;
 
 class Database {
  public:
-  enum class Mode { ReadOnly, ReadWrite, Create };
+  // Immutable reads the main file alone, never its -wal or journal, and takes no lock:
+  // for a folder that cannot hold one, and for looking at a file whose side files may
+  // belong to another.
+  enum class Mode { ReadOnly, ReadWrite, Create, Immutable };
   // `vfs` names a registered SQLite VFS; null is the system's own (tests pass theirs).
   Database(const std::string& path, Mode mode, const char* vfs = nullptr);
   ~Database();

@@ -101,6 +101,7 @@ Result<std::string> BackUpDatabase(Database& source, const std::filesystem::path
       if (finished != SQLITE_OK) throw SqliteError(finished, sqlite3_errstr(finished));
       // A copy in rollback mode is one file that any reader opens, also read-only.
       copy.Exec("PRAGMA journal_mode = DELETE");
+      KeepOnlyWhatBackupsHold(copy);
     }
   } catch (const SqliteError& e) {
     std::filesystem::remove(part, ec);
@@ -117,5 +118,12 @@ Result<std::string> BackUpRows(std::span<const DrawRow> rows, const std::filesys
   const std::filesystem::path part = folder / (name + ".part");
   if (Status made = CreateStoreFile(part, rows, {}, ChangeKind::Replace, "delete", nullptr); !made)
     return Fail("cannot make a backup in " + folder.string() + ": " + made.Error());
+  try {
+    Database copy(part.string(), Database::Mode::ReadWrite);
+    KeepOnlyWhatBackupsHold(copy);
+  } catch (const SqliteError& e) {
+    std::filesystem::remove(part, ec);
+    return Fail("cannot make a backup in " + folder.string() + ": " + PlainReason(e));
+  }
   return Publish(part, folder, name, keep);
 }

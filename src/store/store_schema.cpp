@@ -1,6 +1,9 @@
 #include "store/store_schema.h"
 
+#include <sys/random.h>
+
 #include <ctime>
+#include <random>
 #include <system_error>
 
 #include "store/data_files.h"
@@ -35,6 +38,10 @@ constexpr const char* ChangesSchema =
     " new TEXT,"
     " undone INTEGER"
     ") STRICT";
+
+// One row: the salt of this file, which no copy of it in backups/ keeps.
+constexpr const char* OwnerSchema =
+    "CREATE TABLE IF NOT EXISTS store_owner (salt INTEGER NOT NULL) STRICT";
 
 constexpr const char* Upsert =
     "INSERT INTO draws (idx, n1, n2, n3, n4, n5) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
@@ -162,6 +169,39 @@ Result<std::vector<DrawRow>> ReadDraws(Database& db) {
   return out;
 }
 
+namespace {
+
+std::int64_t NewSalt() {
+  std::uint64_t salt = 0;
+  if (::getrandom(&salt, sizeof salt, 0) != static_cast<ssize_t>(sizeof salt))
+    salt = static_cast<std::uint64_t>(std::random_device{}()) << 32 | std::random_device{}();
+  return static_cast<std::int64_t>(salt >> 1);
+}
+
+bool HasTable(Database& db, const char* name) {
+  Statement query =
+      db.Prepare("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+  query.Bind(1, std::string_view(name));
+  return query.Step() && query.Integer(0) > 0;
+}
+
+}  // namespace
+
+void AddOwnerSalt(Database& db) {
+  db.Exec(OwnerSchema);
+  db.Exec("DELETE FROM store_owner");
+  Statement insert = db.Prepare("INSERT INTO store_owner (salt) VALUES (?1)");
+  insert.Bind(1, NewSalt());
+  insert.Step();
+}
+
+void KeepOnlyWhatBackupsHold(Database& db) {
+  // Every other table (draws, and whatever a later version adds) stays as it is.
+  for (const char* table : {"changes", "store_owner"})
+    if (HasTable(db, table)) db.Exec(std::string("DELETE FROM ") + table);
+  db.Exec("VACUUM");
+}
+
 void MigrateToCurrentVersion(Database& db, int version) {
   Transaction t(db);
   if (version < 2) db.Exec(ChangesSchema);
@@ -223,6 +263,7 @@ Status CreateStoreFile(const std::filesystem::path& path, std::span<const DrawRo
     db.Exec(DrawsSchema);
     db.Exec(ChangesSchema);
     CreateTicketTables(db);
+    AddOwnerSalt(db);
     Statement insert = db.Prepare(Upsert);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       BindDraw(insert, static_cast<int>(i), rows[i]);

@@ -61,6 +61,15 @@ std::int64_t WriteChanges(Database& db, std::span<const DrawChange> changes, Cha
 // Only the log rows of `changes`, for a file whose draws are written already.
 std::int64_t LogChanges(Database& db, std::span<const DrawChange> changes, ChangeKind kind);
 
+// Gives the store a new random salt in its table store_owner (made if missing), in the
+// caller's transaction: what tells its side files from those of another file.
+void AddOwnerSalt(Database& db);
+
+// Empties, in a copy made for backups/, what stays with the store alone: the change log
+// (undo works on the store, and a log in every copy would make each as large as the
+// store) and the salt (a copy put back by hand must not pass for the file it came from).
+void KeepOnlyWhatBackupsHold(Database& db);
+
 // Makes a complete new store file at `path` holding `rows` (and the log rows of
 // `changes` when not empty), in the journal mode `journalMode` ("wal" or "delete"),
 // checkpointed and closed so that no side file is left beside it, and synced. `also`

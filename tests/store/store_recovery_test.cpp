@@ -9,6 +9,7 @@
 #include "store/history_store.h"
 #include "store/sqlite_db.h"
 #include "store/store_backups.h"
+#include "store/store_owner.h"
 #include "store_fixture.h"
 
 namespace {
@@ -280,6 +281,95 @@ TEST_F(StoreRecoveryTest, AReadOnlyStoreOfAnOlderBuildIsReadAndNotSavedIn) {
   const Status saved = store.Save(400, more.back(), more);
   ASSERT_FALSE(saved.Ok());
   EXPECT_NE(saved.Error().find("read-only"), std::string::npos) << saved.Error();
+}
+
+}  // namespace
+
+namespace {
+
+// A writer killed with changes in the -wal file, then a file put at the store's place
+// by hand: the next start reads that file exactly, and keeps the -wal in recovered/.
+enum class PutInPlace { CopyBackup, MoveBackup, CopyForeignStore };
+
+struct StaleWalCase {
+  const char* Name;
+  PutInPlace How;
+  int ExpectedDraws;
+};
+
+class StaleWalTest : public TempDir, public ::testing::WithParamInterface<StaleWalCase> {};
+
+TEST_P(StaleWalTest, NeverReplaysOntoAFilePutAtTheStoresPlace) {
+  const auto file = Path("draws.sqlite");
+  ASSERT_TRUE(HistoryStore(file).ReplaceAll(RandomDraws(830, 40)).Ok());
+  const auto backup = HistoryStore(file).BackUp(Path("backups"), BackupsKept);
+  ASSERT_TRUE(backup.Ok()) << backup.Error();
+  InAKilledChild([&] {
+    HistoryStore store(file);
+    if (!store.Load().Ok()) ::_exit(3);
+    if (!store.Replace(RandomDraws(865, 40), ChangeKind::Import).Ok()) ::_exit(4);
+    ::_exit(0);
+  });
+  ASSERT_GT(std::filesystem::file_size(Side(file, "-wal")), 0u);
+  const auto foreign = Path("elsewhere/draws.sqlite");
+  ASSERT_TRUE(HistoryStore(foreign).ReplaceAll(RandomDraws(5820, 41)).Ok());
+  const auto copy = std::filesystem::copy_options::overwrite_existing;
+  switch (GetParam().How) {
+    case PutInPlace::CopyBackup:
+      std::filesystem::copy_file(Path("backups") / *backup, file, copy);
+      break;
+    case PutInPlace::MoveBackup:
+      std::filesystem::rename(Path("backups") / *backup, file);
+      break;
+    case PutInPlace::CopyForeignStore:
+      std::filesystem::copy_file(foreign, file, copy);
+      break;
+  }
+  const auto expected =
+      GetParam().How == PutInPlace::CopyForeignStore ? RandomDraws(5820, 41) : RandomDraws(830, 40);
+
+  // A reader sees the file alone and moves nothing.
+  const auto read = ReadStore(file);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  EXPECT_EQ(read->Rows, expected);
+  EXPECT_TRUE(std::filesystem::exists(Side(file, "-wal")));
+
+  HistoryStore store(file);
+  const auto loaded = store.Load();
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+  EXPECT_EQ(loaded->Rows.size(), static_cast<std::size_t>(GetParam().ExpectedDraws));
+  EXPECT_EQ(loaded->Rows, expected);
+  ASSERT_FALSE(loaded->Notes.empty());
+  EXPECT_NE(loaded->Notes[0].find("was written for another file"), std::string::npos)
+      << loaded->Notes[0];
+  EXPECT_NE(loaded->Notes[0].find("recovered"), std::string::npos) << loaded->Notes[0];
+  ASSERT_TRUE(store.Close().Ok());
+
+  // The store stays good, and the next start has nothing more to say.
+  HistoryStore again(file);
+  const auto reloaded = again.Load();
+  ASSERT_TRUE(reloaded.Ok()) << reloaded.Error();
+  EXPECT_EQ(reloaded->Rows, expected);
+  EXPECT_TRUE(reloaded->Notes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StaleWalTest,
+    ::testing::Values(StaleWalCase{"CopiedBackup", PutInPlace::CopyBackup, 830},
+                      StaleWalCase{"MovedBackup", PutInPlace::MoveBackup, 830},
+                      StaleWalCase{"CopiedForeignStore", PutInPlace::CopyForeignStore, 5820}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The store's own -wal, left by a kill, still belongs to it after the owner record.
+TEST_F(StoreRecoveryTest, TheStoresOwnWalIsStillReadAfterAKill) {
+  const auto file = Path("draws.sqlite");
+  const auto rows = SaveTwoAndDie(file);
+  ASSERT_TRUE(std::filesystem::exists(OwnerFileOf(file)));
+  HistoryStore store(file);
+  const auto loaded = store.Load();
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+  EXPECT_EQ(loaded->Rows, rows);
+  EXPECT_TRUE(loaded->Notes.empty());
 }
 
 }  // namespace
