@@ -32,9 +32,11 @@ std::string StoreHeldMessage(const std::string& holder, const std::filesystem::p
   if (holder.starts_with("pentivo-data"))
     return "another pentivo-data run holds the draws (" + holder + ", lock " + lock.string() +
            "); try again when it is done";
-  if (holder.starts_with("pentivo "))
-    return "the program is running (" + holder + " holds " + lock.string() + "); close it first";
-  return lock.string() + " is held by " + holder + "; nothing was done";
+  if (holder.starts_with("pentivo ("))
+    return "the program (" + holder.substr(9, holder.size() - 10) +
+           ") holds the draws; close it or use its File menu, which does the same";
+  return "the draws are in use by " + holder + " (lock " + lock.string() +
+         "); try again when it is done, nothing was changed";
 }
 
 namespace {
@@ -57,9 +59,11 @@ void ShowChanges(const Context& c, const HistoryDiff& diff) {
     c.Out << "  ... and " << diff.Changed + diff.Removed - static_cast<int>(shown) << " more\n";
 }
 
-// Reads the store for a command; its notes go to `err` first.
-Status Opened(const Context& c, HistoryStore& store) {
-  Result<std::vector<std::string>> notes = OpenForOperation(store);
+// Reads the store for a command (one that only reads changes nothing beside it); its
+// notes go to `err` first.
+Status Opened(const Context& c, HistoryStore& store, bool forReading = false) {
+  Result<std::vector<std::string>> notes =
+      forReading ? OpenForReading(store) : OpenForOperation(store);
   if (!notes) return Fail(notes.Error());
   for (const std::string& note : *notes) c.Err << "pentivo-data: " << note << '\n';
   return {};
@@ -74,10 +78,11 @@ int CheckWhole(const Context& c) {
   return 0;
 }
 
-int Export(const Context& c, const std::filesystem::path& target) {
+int Export(const Context& c, const std::filesystem::path& target, bool follow) {
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
-  if (Status written = ExportHistory(store, target); !written) return c.Fail(written.Error());
+  if (Status open = Opened(c, store, true); !open) return c.Fail(open.Error());
+  if (Status written = ExportHistory(store, target, follow); !written)
+    return c.Fail(written.Error());
   return 0;
 }
 
@@ -85,7 +90,7 @@ int Import(const Context& c, const std::filesystem::path& source, bool replace, 
   Result<std::vector<DrawRow>> parsed = ReadImportFile(source);
   if (!parsed) return c.Fail(parsed.Error());
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
+  if (Status open = Opened(c, store, dryRun); !open) return c.Fail(open.Error());
   Result<ImportPreview> preview = PreviewImport(store, std::move(parsed).Value());
   if (!preview) return c.Fail(preview.Error());
   const HistoryDiff& diff = preview->Diff;
@@ -133,7 +138,7 @@ int Restore(const Context& c, const std::string& name) {
   if (!copy) return c.Fail(copy.Error());
   HistoryStore store(c.File);
   if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
-  Result<ChangeDone> done = RestoreHistory(store, *copy);
+  Result<ChangeDone> done = RestoreHistory(store, *copy, name);
   if (!done) return c.Fail(done.Error());
   c.Out << "restored " << name << ": " << Counts(done->Diff);
   if (!done->Backup.empty()) c.Out << " (the replaced history is in " << done->Backup << ")";
@@ -143,7 +148,7 @@ int Restore(const Context& c, const std::string& name) {
 
 int ShowLog(const Context& c, std::size_t last) {
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
+  if (Status open = Opened(c, store, true); !open) return c.Fail(open.Error());
   Result<std::vector<LogEntry>> log = store.Log();
   if (!log) return c.Fail(log.Error());
   Result<std::vector<TicketLogEntry>> tickets = store.TicketLog();
@@ -190,6 +195,7 @@ bool ParseCount(std::string_view text, std::size_t& value) {
 
 std::string DataUsage() {
   return "usage: pentivo-data export FILE.csv          write the history as CSV\n"
+         "       pentivo-data export --follow LINK     ... through a symbolic link\n"
          "       pentivo-data import FILE.csv          add the draws after the stored ones\n"
          "       pentivo-data import --replace FILE    replace the history by FILE\n"
          "       pentivo-data import --dry-run FILE    show what an import would change\n"
@@ -207,7 +213,8 @@ std::string DataUsage() {
          "import that would change or remove a stored draw changes nothing unless\n"
          "--replace is given. Before an import, a restore or an undo the history is copied\n"
          "into backups/ beside the store (the newest 20 are kept).\n"
-         "None runs while the program is open.\n"
+         "export, log, backups and import --dry-run also run while the program is open,\n"
+         "and in a folder that cannot be written; the others refuse while it is open.\n"
          "\n" +
          TicketUsage();
 }
@@ -221,6 +228,7 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
   std::vector<std::string_view> rest(args.begin() + 1, args.end());
   bool replace = false;
   bool dryRun = false;
+  bool follow = false;
   std::size_t last = 0;
   if (command == "import") {
     while (!rest.empty() && rest[0].starts_with("--")) {
@@ -233,6 +241,10 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
       }
       rest.erase(rest.begin());
     }
+  } else if (command == "export") {
+    const auto option = std::find(rest.begin(), rest.end(), std::string_view("--follow"));
+    follow = option != rest.end();
+    if (follow) rest.erase(option);
   } else if (command == "log" && !rest.empty()) {
     if (rest[0] != "--last" || rest.size() != 2 || !ParseCount(rest[1], last))
       return c.Fail("log takes --last N with N a whole number above 0 (see --help)");
@@ -248,17 +260,25 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
   if (takesNothing && !rest.empty())
     return c.Fail("unexpected argument '" + std::string(rest[0]) + "' (see --help)");
 
+  // Readers share the lock with each other and with the program, and need none in a
+  // folder that cannot hold one; writers need it alone.
+  const bool reads = command == "export" || command == "log" || command == "backups" ||
+                     (command == "import" && dryRun);
   StoreLock lock;
-  switch (lock.Acquire(c.File.parent_path(), "pentivo-data " + command)) {
+  switch (lock.Acquire(c.File.parent_path(), "pentivo-data " + command,
+                       reads ? StoreLock::Kind::Reader : StoreLock::Kind::Writer)) {
     case StoreLock::Outcome::Acquired:
       break;
+    case StoreLock::Outcome::NoLockFile:
+      if (reads) break;
+      return c.Fail("the draws cannot be changed: " + lock.Error() + "; nothing was changed");
     case StoreLock::Outcome::HeldByOther:
       return c.Fail(StoreHeldMessage(lock.Holder(), c.File.parent_path() / StoreLockName));
     case StoreLock::Outcome::Failed:
-      return c.Fail(lock.Error());
+      return c.Fail(lock.Error() + "; nothing was changed");
   }
   const std::string argument = rest.empty() ? std::string() : std::string(rest[0]);
-  if (command == "export") return Export(c, argument);
+  if (command == "export") return Export(c, argument, follow);
   if (command == "import") return Import(c, argument, replace, dryRun);
   if (command == "backups") return ListStoredBackups(c);
   if (command == "restore") return Restore(c, argument);

@@ -111,8 +111,13 @@ int RunQtApplication(int argc, char** argv) {
   // share; the lock beside the draws excludes every other writer of them.
   const StartupLockAnswer storeLock = LockStartupStore("pentivo", 10);
   if (storeLock.Outcome == StoreLock::Outcome::HeldByOther &&
-      storeLock.Holder.starts_with("pentivo ("))
-    return 0;  // another copy of the program works on these draws
+      storeLock.Holder.starts_with("pentivo (")) {
+    // Another copy works on these draws, one the runtime folder did not show (another
+    // session's): say which, rather than vanish.
+    std::fprintf(stderr, "pentivo: the program (%s) already has these draws open; use that one\n",
+                 storeLock.Holder.substr(9, storeLock.Holder.size() - 10).c_str());
+    return 0;
+  }
   if (storeLock.Outcome == StoreLock::Outcome::HeldByOther) {
     std::fprintf(stderr, "pentivo: the draws are in use by %s; try again when it is done\n",
                  storeLock.Holder.c_str());

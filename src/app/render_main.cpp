@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (request.Version) return PrintVersion("pentivo-render");
-  if (const std::string refusal = OutputRefusal(request.Out); !refusal.empty())
+  if (const std::string refusal = OutputRefusal(request.Out, request.Follow); !refusal.empty())
     return Refuse(refusal);
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!pixels) {
     code = Refuse(pixels.Error());
-  } else if (!WritePng(**pixels, request.Out)) {
-    code = Refuse("cannot write " + request.Out);
+  } else if (const Status written = WritePng(**pixels, request.Out, request.Follow); !written) {
+    code = Refuse(written.Error());
   }
   TAnalyzerApp::Shutdown();
   SetPlatform(nullptr);

@@ -161,6 +161,8 @@ Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args) {
     } else if (option == "--out") {
       if (value.empty()) return Fail("--out needs a file name");
       request.Out = std::string(value);
+    } else if (option == "--follow" && value.empty()) {
+      request.Follow = true;
     } else {
       return Fail("unknown option " + Quoted(option) + " (see --help)");
     }
@@ -203,6 +205,7 @@ std::string RenderUsage() {
       "  --rule NAME   the rule shown (backtest): most-12 ... overdue-rating\n"
       "  --page NAME   the page shown (chance): counts or gaps\n"
       "  --out FILE    the PNG file to write\n"
+      "  --follow      write through --out when it is a symbolic link\n"
       "  --help        this text\n"
       "  --version     the program's version\n"
       "\n"

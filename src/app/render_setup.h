@@ -25,6 +25,7 @@ struct RenderRequest {
   std::string Rule;  // a rule's name, "most-52"; empty: the first
   std::string Page;  // "counts" or "gaps"; empty: the first
   std::string Out;
+  bool Follow = false;  // --out may be a symbolic link, and what it points to is written
   bool Help = false;
   bool Version = false;
 };

@@ -9,6 +9,7 @@
 #include "app/program_screens.h"
 #include "app/render_setup.h"
 #include "app/startup_history.h"
+#include "app/store_location.h"
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "model/draw_history.h"
@@ -75,7 +76,9 @@ Status Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string
     host->PaintWhole();
     pixels = &host->Surface();
   }
-  if (pixels != nullptr && !WritePng(*pixels, path)) error = "cannot write " + path;
+  if (pixels != nullptr) {
+    if (const Status written = WritePng(*pixels, path); !written) error = written.Error();
+  }
   TAnalyzerApp::Shutdown();
   if (!error.empty()) return Fail(error);
   return {};
@@ -84,6 +87,10 @@ Status Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string
 }  // namespace
 
 int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
+  // Its files go through the one writer; a folder among the user's draws or their
+  // backups is refused before anything is made.
+  if (const std::string refusal = OutputRefusal((dir / "index.html").string()); !refusal.empty())
+    return fault(refusal);
   if (Status s = PrepareReportFolder(dir); !s) return fault(s.Error());
   HeadlessWindowSystem system;
   SetPlatform(&system);

@@ -23,14 +23,21 @@ void Report(const std::string& text) {
 }
 }  // namespace
 
+namespace {
+// The program writes; the renderer and the report only read.
+StoreLock::Kind KindOf(const std::string& holder) {
+  return holder == "pentivo" ? StoreLock::Kind::Program : StoreLock::Kind::Reader;
+}
+}  // namespace
+
 StartupLockAnswer LockStartupStore(const std::string& holder, int waitSeconds) {
   const std::filesystem::path folder = UserStoreFile().parent_path();
   if (Lock.Held() && LockFolder == folder) return {StoreLock::Outcome::Acquired, {}, {}};
-  StoreLock::Outcome outcome = Lock.Acquire(folder, holder);
-  // A tool run (an import, the renderer) ends within moments; another copy of the
-  // program does not.
+  const StoreLock::Kind kind = KindOf(holder);
+  StoreLock::Outcome outcome = Lock.Acquire(folder, holder, kind);
+  // A tool run (an import) ends within moments; another copy of the program does not.
   if (outcome == StoreLock::Outcome::HeldByOther && !Lock.Holder().starts_with("pentivo ("))
-    outcome = Lock.AcquireWaiting(folder, holder, waitSeconds);
+    outcome = Lock.AcquireWaiting(folder, holder, waitSeconds, kind);
   LockFolder = outcome == StoreLock::Outcome::Acquired ? folder : std::filesystem::path();
   return {outcome, Lock.Holder(), Lock.Error()};
 }
@@ -40,6 +47,31 @@ void LoadStartupHistory(const std::string& holder) {
   KeepWheelsInUserFolder();
   Store = std::make_unique<HistoryStore>(UserStoreFile());
   const StartupLockAnswer lock = LockStartupStore(holder, 0);
+  const bool reader = KindOf(holder) == StoreLock::Kind::Reader;
+  if (lock.Outcome == StoreLock::Outcome::NoLockFile ||
+      (reader && lock.Outcome == StoreLock::Outcome::Acquired)) {
+    // Read as it is, nothing changed beside it: a folder that cannot hold a lock file
+    // cannot take a save either, and the renderer and the report save nothing.
+    Result<StoredHistory> read = Store->LoadForReading();
+    if (read && read->Exists) {
+      LoadHistory(read->Rows);
+      BuildRecentWindow();
+    } else {
+      LoadDeliveredHistory();
+    }
+    if (read)
+      for (const std::string& note : read->Notes) Report(note + ".");
+    std::string why = reader ? std::string("this run only reads the draws") : lock.Error;
+    if (!read) {
+      Report("Your draws in " + Store->File().string() + " could not be read (" + read.Error() +
+             "); the delivered history is shown instead and nothing is saved.");
+    } else if (!reader) {
+      Report("Your draws are shown, but new draws cannot be saved: " + why +
+             ". Draws you enter are kept for this run only.");
+    }
+    SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
+    return;
+  }
   if (lock.Outcome != StoreLock::Outcome::Acquired) {
     // Someone else may be writing: read what is committed, and save nothing.
     std::string why = lock.Outcome == StoreLock::Outcome::HeldByOther

@@ -33,7 +33,7 @@ std::filesystem::path UserStoreFile() {
   return std::filesystem::path(folder.toStdString()) / "draws.sqlite";
 }
 
-std::string OutputRefusal(const std::string& path) {
-  const Status allowed = CheckOutputTarget(path, UserStoreFile());
+std::string OutputRefusal(const std::string& path, bool follow) {
+  const Result<std::filesystem::path> allowed = CheckOutputTarget(path, UserStoreFile(), follow);
   return allowed ? std::string() : allowed.Error() + "; nothing was written";
 }

@@ -14,4 +14,4 @@ void UseDataFolder(const std::filesystem::path& folder);
 
 // Why `path` must not be written to (it is a folder, or the user's draws or one of the
 // files beside them), or empty when it may.
-std::string OutputRefusal(const std::string& path);
+std::string OutputRefusal(const std::string& path, bool follow = false);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "report/report_tables.h"
+#include "store/data_files.h"
 
 namespace fs = std::filesystem;
 
@@ -25,25 +26,8 @@ Status PrepareReportFolder(const fs::path& dir) {
 }
 
 Status WriteReportFile(const fs::path& dir, const std::string& name, const std::string& contents) {
-  const fs::path target = dir / name;
-  const fs::path part = dir / (name + ".part");
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(part, ec);
-      return Fail("cannot write " + target.string());
-    }
-  }
-  std::error_code ec;
-  fs::rename(part, target, ec);
-  if (ec) {
-    fs::remove(part, ec);
-    return Fail("cannot write " + target.string());
-  }
-  return {};
+  // The one durable writer of outputs: every write checked, synced, renamed whole.
+  return WriteFileDurably(dir / name, contents);
 }
 
 Status WriteReport(const fs::path& dir, const ReportFigures& figures,

@@ -112,16 +112,6 @@ Status WriteFileDurably(const std::filesystem::path& target, std::string_view by
   return {};
 }
 
-void MatchFolderOwner(const std::filesystem::path& path) {
-  if (::geteuid() != 0) return;
-  const std::filesystem::path folder =
-      path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0 || st.st_uid == 0) return;
-  // Best effort: a file left to root is reported by the user's next run, by owner.
-  static_cast<void>(::lchown(path.c_str(), st.st_uid, st.st_gid));
-}
-
 std::vector<std::filesystem::path> SideFilesOf(const std::filesystem::path& database) {
   std::vector<std::filesystem::path> files;
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -132,28 +122,101 @@ std::vector<std::filesystem::path> SideFilesOf(const std::filesystem::path& data
   return files;
 }
 
-Status CheckOutputTarget(const std::filesystem::path& target,
-                         const std::filesystem::path& storeFile) {
+namespace {
+
+const char* SpecialKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO (a named pipe)";
+  if (S_ISSOCK(mode)) return "a socket";
+  return nullptr;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// `path` with its folder resolved (links and ..), the name itself kept.
+std::filesystem::path WithResolvedFolder(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path folder =
+      path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, ec);
+  return (ec ? folder : resolved) / path.filename();
+}
+
+// `inner` lies inside the folder `outer` (by name after resolving, or by the device and
+// inode of one of its folders).
+bool Inside(const std::filesystem::path& inner, const std::filesystem::path& outer) {
+  struct stat outerStat {};
+  if (::stat(outer.c_str(), &outerStat) != 0) {
+    // No such folder yet: by name only.
+    const auto name = WithResolvedFolder(outer);
+    for (auto p = inner.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path())
+      if (p == name) return true;
+    return false;
+  }
+  for (auto p = inner.parent_path(); !p.empty(); p = p.parent_path()) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0 && SameFile(st, outerStat)) return true;
+    if (p == p.parent_path()) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+Result<std::filesystem::path> CheckOutputTarget(const std::filesystem::path& target,
+                                                const std::filesystem::path& storeFile,
+                                                bool follow) {
+  const std::string shown = target.string();
+  struct stat link {};
+  const bool exists = ::lstat(target.c_str(), &link) == 0;
+  std::filesystem::path place = target;
+  if (exists && S_ISLNK(link.st_mode)) {
+    if (!follow)
+      return Fail(shown + " is a symbolic link; give --follow to write to what it points to");
+    std::error_code ec;
+    place = std::filesystem::weakly_canonical(target, ec);
+    if (ec) return Fail(shown + " is a symbolic link that cannot be followed: " + ec.message());
+  }
+  if (exists && !S_ISLNK(link.st_mode))
+    if (const char* kind = SpecialKind(link.st_mode))
+      return Fail(shown + " is " + kind + ", not a file; name a file to write");
+  struct stat resolved {};
+  const bool placeExists = ::stat(place.c_str(), &resolved) == 0;
+  if (placeExists)
+    if (const char* kind = SpecialKind(resolved.st_mode))
+      return Fail(shown + " leads to " + kind + ", not a file; name a file to write");
+  place = WithResolvedFolder(place);
+
   std::vector<std::filesystem::path> guarded = SideFilesOf(storeFile);
   guarded.push_back(storeFile);
   guarded.push_back(storeFile.parent_path() / StoreLockName);
-  struct stat targetStat {};
-  const bool exists = ::stat(target.c_str(), &targetStat) == 0;
-  if (exists && S_ISDIR(targetStat.st_mode))
-    return Fail(target.string() + " is a folder; name a file to write");
-  std::error_code ec;
-  const auto targetName = std::filesystem::weakly_canonical(target, ec);
+  std::filesystem::path owner = storeFile;
+  owner += ".owner";
+  guarded.push_back(owner);
   for (const auto& file : guarded) {
     struct stat st {};
-    const bool same = exists && ::stat(file.c_str(), &st) == 0 && st.st_dev == targetStat.st_dev &&
-                      st.st_ino == targetStat.st_ino;
-    std::error_code fileEc;
-    const bool sameName = !ec && std::filesystem::weakly_canonical(file, fileEc) == targetName;
-    if (same || sameName) {
-      return Fail(target.string() + " is " +
+    const bool same = placeExists && ::stat(file.c_str(), &st) == 0 && SameFile(st, resolved);
+    if (same || WithResolvedFolder(file) == place) {
+      return Fail(shown + " is " +
                   (file == storeFile ? "the file of your draws" : "a file the draws depend on") +
                   " (" + file.string() + "); writing there would destroy them");
     }
   }
-  return {};
+  for (const char* folder : {"backups", "recovered"}) {
+    const std::filesystem::path kept = storeFile.parent_path() / folder;
+    if (Inside(place, kept))
+      return Fail(shown + " is inside " + kept.string() +
+                  ", where copies of your draws are kept; name a file elsewhere");
+  }
+  return place;
+}
+
+Status WriteOutputFile(const std::filesystem::path& target, std::string_view bytes,
+                       const std::filesystem::path& storeFile, bool follow) {
+  Result<std::filesystem::path> place = CheckOutputTarget(target, storeFile, follow);
+  if (!place) return Fail(place.Error() + "; nothing was written");
+  return WriteFileDurably(*place, bytes);
 }

@@ -30,16 +30,20 @@ Status WriteFileDurably(const std::filesystem::path& target, std::string_view by
 // fsyncs a file or a folder; the failure is a failure, not a shrug.
 Status SyncPath(const std::filesystem::path& path);
 
-// Run as root in a folder that another user owns (sudo in the user's own folder), gives
-// `path` that folder's owner and group, so that the user's own later runs can still
-// replace and remove it. Does nothing otherwise.
-void MatchFolderOwner(const std::filesystem::path& path);
-
 // The files SQLite keeps beside a database while it works on it.
 std::vector<std::filesystem::path> SideFilesOf(const std::filesystem::path& database);
 
-// Refuses `target` as a place to write when it is a folder, or is (symbolic links
-// resolved, by device and inode, or by name when it does not exist yet) the store
-// `storeFile`, one of its side files or its lock.
-Status CheckOutputTarget(const std::filesystem::path& target,
-                         const std::filesystem::path& storeFile);
+// Where an output may be written: `target` itself, or with `follow` the file its
+// symbolic links lead to. Refused, with one plain line that ends in what to do: the
+// store `storeFile`, its side files, its owner record and its lock (by name, and by
+// device and inode after resolving links, which also catches a hard link); anything
+// inside its backups/ or recovered/ folders; a folder, a device, a FIFO or a socket (by
+// lstat and again after resolving); and a symbolic link unless `follow` is given.
+Result<std::filesystem::path> CheckOutputTarget(const std::filesystem::path& target,
+                                                const std::filesystem::path& storeFile,
+                                                bool follow = false);
+
+// CheckOutputTarget, then WriteFileDurably at the place it answers: the one writer of
+// every output (export, a rendered picture, the report's files).
+Status WriteOutputFile(const std::filesystem::path& target, std::string_view bytes,
+                       const std::filesystem::path& storeFile, bool follow = false);

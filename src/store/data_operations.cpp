@@ -19,6 +19,13 @@ Result<ChangeDone> ReplaceBackedUp(HistoryStore& store, const std::vector<DrawRo
                                    ChangeKind kind) {
   ChangeDone out;
   out.Existed = store.Exists();
+  Result<std::vector<DrawRow>> current = store.Current();
+  if (!current) return Fail(current.Error());
+  // A change of nothing makes no backup: each would push a real one out.
+  if (out.Existed && DiffHistories(*current, rows).Empty()) {
+    out.Draws = rows.size();
+    return out;
+  }
   Result<std::string> backup = MakeBackup(store);
   if (!backup) return Fail(backup.Error());
   out.Backup = std::move(backup).Value();
@@ -41,6 +48,14 @@ Result<std::vector<std::string>> OpenForOperation(HistoryStore& store) {
   if (!loaded)
     return Fail("the store " + store.File().string() + " cannot be read (" + loaded.Error() +
                 "); move it away first, nothing was changed");
+  return std::move(loaded->Notes);
+}
+
+Result<std::vector<std::string>> OpenForReading(HistoryStore& store) {
+  Result<StoredHistory> loaded = store.LoadForReading();
+  if (!loaded)
+    return Fail("the store " + store.File().string() + " cannot be read (" + loaded.Error() +
+                "); nothing was changed");
   return std::move(loaded->Notes);
 }
 
@@ -90,12 +105,13 @@ Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview
   return ReplaceBackedUp(store, rows, ChangeKind::Import);
 }
 
-Status ExportHistory(HistoryStore& store, const std::filesystem::path& target) {
-  if (Status allowed = CheckOutputTarget(target, store.File()); !allowed)
+Status ExportHistory(HistoryStore& store, const std::filesystem::path& target, bool follow) {
+  if (Result<std::filesystem::path> allowed = CheckOutputTarget(target, store.File(), follow);
+      !allowed)
     return Fail(allowed.Error() + "; nothing was written");
   Result<std::vector<DrawRow>> rows = store.Current();
   if (!rows) return Fail(rows.Error());
-  return WriteFileDurably(target, FormatHistoryCsv(*rows, IsoDateOfDraw));
+  return WriteOutputFile(target, FormatHistoryCsv(*rows, IsoDateOfDraw), store.File(), follow);
 }
 
 std::vector<BackupEntry> ListBackupEntries(const std::filesystem::path& storeFile) {
@@ -126,7 +142,10 @@ Result<std::vector<DrawRow>> ReadBackup(const std::filesystem::path& storeFile,
   return std::move(copy->Rows);
 }
 
-Result<ChangeDone> RestoreHistory(HistoryStore& store, const std::vector<DrawRow>& rows) {
+Result<ChangeDone> RestoreHistory(HistoryStore& store, const std::vector<DrawRow>& rows,
+                                  const std::string& from) {
+  // Marked first, so the backup made of the replaced history cannot prune it.
+  if (!from.empty()) static_cast<void>(MarkBackupInUse(BackupFolderOf(store.File()), from));
   return ReplaceBackedUp(store, rows, ChangeKind::Restore);
 }
 
@@ -146,12 +165,17 @@ Result<std::optional<UndoTarget>> NextUndo(HistoryStore& store) {
 }
 
 Result<std::optional<UndoOutcome>> UndoLastChange(HistoryStore& store) {
+  // Checked first: nothing to undo, or an undo refused, leaves backups/ as it was.
+  Result<std::optional<UndoOutcome>> plan = store.PlanUndo();
+  if (!plan || !*plan) return plan;
   Result<std::string> backup = MakeBackup(store);
   if (!backup) return Fail(backup.Error());
-  Result<std::optional<UndoOutcome>> undone = store.Undo();
-  if (!undone) return Fail(undone.Error());
-  if (*undone) {
-    if (Status closed = store.Close(); !closed) return Fail(closed.Error());
+  if (Status applied = store.ApplyUndo(**plan); !applied) return Fail(applied.Error());
+  if (Result<std::vector<DrawRow>> now = store.Current(); now) {
+    const std::filesystem::path folder = BackupFolderOf(store.File());
+    if (const std::string from = BackupHolding(folder, *now); !from.empty())
+      static_cast<void>(MarkBackupInUse(folder, from));
   }
-  return undone;
+  if (Status closed = store.Close(); !closed) return Fail(closed.Error());
+  return plan;
 }

@@ -22,6 +22,9 @@ std::filesystem::path BackupFolderOf(const std::filesystem::path& storeFile);
 // Reads `store` afresh for an operation. Answers the notes of what was put aside on
 // the way (for the user), or why the store cannot be used.
 Result<std::vector<std::string>> OpenForOperation(HistoryStore& store);
+// The same for an operation that only reads (export, log, a preview): nothing at the
+// store's place is changed, and a read-only folder is no obstacle.
+Result<std::vector<std::string>> OpenForReading(HistoryStore& store);
 
 // The draws of a file to import, every line checked: the first problem fails it.
 Result<std::vector<DrawRow>> ReadImportFile(const std::filesystem::path& source);
@@ -63,8 +66,9 @@ enum class ImportChoice {
 Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview,
                                ImportChoice choice);
 
-// Writes the current history as CSV to `target`, durably, never over the store.
-Status ExportHistory(HistoryStore& store, const std::filesystem::path& target);
+// Writes the current history as CSV to `target`, durably, never over the store, its
+// backups or a special file; through a symbolic link only with `follow`.
+Status ExportHistory(HistoryStore& store, const std::filesystem::path& target, bool follow = false);
 
 // One backup of the history with what it holds.
 struct BackupEntry {
@@ -80,7 +84,9 @@ std::vector<BackupEntry> ListBackupEntries(const std::filesystem::path& storeFil
 Result<std::vector<DrawRow>> ReadBackup(const std::filesystem::path& storeFile,
                                         const std::string& name);
 // Backs the current history up, then makes `rows` (a backup's) the history.
-Result<ChangeDone> RestoreHistory(HistoryStore& store, const std::vector<DrawRow>& rows);
+// `from` names that backup, which pruning then keeps.
+Result<ChangeDone> RestoreHistory(HistoryStore& store, const std::vector<DrawRow>& rows,
+                                  const std::string& from = {});
 
 // The change an undo would revert now: its kind and how many draws it touched.
 struct UndoTarget {

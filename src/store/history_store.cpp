@@ -52,10 +52,11 @@ Result<StoredHistory> ReadStore(const std::filesystem::path& file) {
   StoredHistory out;
   // A reader moves nothing: side files of another file are only left unread.
   const bool foreign = HasPendingSideFiles(file) && !SideFilesBelongTo(file);
-  if (foreign)
+  if (foreign) {
     out.Notes.push_back("the side files beside " + file.string() +
                         " were written for another file; they are not read with it (the next "
                         "change puts them into recovered/)");
+  }
   try {
     Database db(file.string(), foreign ? Database::Mode::Immutable : Database::Mode::ReadOnly);
     if (Result<int> version = CheckStoreFile(db); !version) return Fail(version.Error());
@@ -115,6 +116,7 @@ Result<StoredHistory> HistoryStore::Load() {
   db_.reset();
   loaded_ = false;
   refusal_.clear();
+  readOnly_ = false;
   StoredHistory out;
   auto refuse = [&](const std::string& problem) -> Result<StoredHistory> {
     db_.reset();
@@ -161,6 +163,8 @@ Result<StoredHistory> HistoryStore::Load() {
     Result<std::vector<DrawRow>> rows = ReadDraws(*db_);
     if (!rows) return refuse(rows.Error());
     rows_ = std::move(rows).Value();
+    // A read-only file of the first version has no log to look at.
+    lastChange_ = readOnly.empty() ? NewestChange() : 0;
   } catch (const SqliteError& e) {
     return refuse(PlainReason(e));
   }
@@ -170,6 +174,64 @@ Result<StoredHistory> HistoryStore::Load() {
   loaded_ = true;
   out.Exists = true;
   out.Checked = check;
+  out.Rows = rows_;
+  return out;
+}
+
+Result<StoredHistory> HistoryStore::LoadForReading() {
+  db_.reset();
+  loaded_ = false;
+  refusal_.clear();
+  readOnly_ = true;
+  StoredHistory out;
+  std::error_code ec;
+  const auto status = std::filesystem::status(file_, ec);
+  if (!std::filesystem::exists(status)) {
+    rows_ = DeliveredHistory();
+    exists_ = false;
+    loaded_ = true;
+    out.Rows = rows_;
+    return out;
+  }
+  if (!std::filesystem::is_regular_file(status)) return Fail("it is not a file");
+  const bool foreign = HasPendingSideFiles(file_) && !SideFilesBelongTo(file_);
+  if (foreign) {
+    out.Notes.push_back("the side files beside " + file_.string() +
+                        " were written for another file; they are not read with it (the next "
+                        "change puts them into recovered/)");
+  }
+  try {
+    try {
+      // Without side files the file is whole, and opening it immutable leaves none
+      // behind (a plain read-only open of a WAL file makes both).
+      bool whole = true;
+      for (const auto& side : SideFilesOf(file_))
+        whole = whole && !std::filesystem::exists(std::filesystem::symlink_status(side, ec));
+      db_ = std::make_unique<Database>(
+          file_.string(), foreign || whole ? Database::Mode::Immutable : Database::Mode::ReadOnly,
+          vfs_);
+      if (Result<int> version = CheckStoreFile(*db_); !version) return Fail(version.Error());
+    } catch (const SqliteError& e) {
+      // A folder that cannot hold the -shm file: the file alone, as it is on the disk.
+      if (foreign) throw;
+      db_ = std::make_unique<Database>(file_.string(), Database::Mode::Immutable, vfs_);
+      if (Result<int> version = CheckStoreFile(*db_); !version) return Fail(version.Error());
+      if (HasPendingSideFiles(file_)) {
+        out.Notes.push_back("changes waiting in the side files of " + file_.string() +
+                            " cannot be read here (" + PlainReason(e) +
+                            "); the draws are read as the file itself holds them");
+      }
+    }
+    Result<std::vector<DrawRow>> rows = ReadDraws(*db_);
+    if (!rows) return Fail(rows.Error());
+    rows_ = std::move(rows).Value();
+  } catch (const SqliteError& e) {
+    db_.reset();
+    return Fail(PlainReason(e));
+  }
+  exists_ = true;
+  loaded_ = true;
+  out.Exists = true;
   out.Rows = rows_;
   return out;
 }
@@ -192,6 +254,7 @@ bool HistoryStore::Exists() {
 
 Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes,
                             ChangeKind kind, const std::function<void(Database&)>& also) {
+  if (readOnly_) return Fail(file_.string() + " was opened for reading only; nothing was changed");
   // Built beside the target and renamed into place, so a crash never leaves a
   // half-made store where the program looks for one.
   std::filesystem::path fresh = file_;
@@ -217,12 +280,22 @@ Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawC
   return {};
 }
 
+std::int64_t HistoryStore::NewestChange() {
+  Statement newest = db_->Prepare("SELECT change FROM changes ORDER BY seq DESC LIMIT 1");
+  return newest.Step() ? newest.Integer(0) : 0;
+}
+
 Status HistoryStore::Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_t undoes) {
+  if (readOnly_) return Fail(file_.string() + " was opened for reading only; nothing was changed");
   if (!db_) {
     if (Result<StoredHistory> loaded = Load(); !loaded) return Fail(refusal_);
   }
+  bool changedElsewhere = false;
   try {
     Transaction t(*db_);
+    // Inside the write transaction: nothing can come between this look and the write.
+    changedElsewhere = NewestChange() != lastChange_;
+    if (changedElsewhere) throw SqliteError(SQLITE_ABORT, "changed elsewhere");
     const std::int64_t change = WriteChanges(*db_, diff.Changes, kind);
     if (undoes > 0) {
       Statement mark = db_->Prepare("UPDATE changes SET undone = ?1 WHERE change = ?2");
@@ -230,8 +303,16 @@ Status HistoryStore::Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_
       mark.Step();
     }
     t.Commit();
+    lastChange_ = change;
   } catch (const SqliteError& e) {
-    return Broken(e);
+    if (!changedElsewhere) return Broken(e);
+    // What this process shows is not what is stored: every later save would be made
+    // against draws it never read, so all are refused until the store is read again.
+    db_.reset();
+    refusal_ = "the draws in " + file_.string() +
+               " were changed by another program since they were read; nothing is written "
+               "over them until they are read again";
+    return Fail(refusal_);
   }
   for (const DrawChange& c : diff.Changes) {
     if (c.New && static_cast<std::size_t>(c.Index) < rows_.size())
@@ -310,7 +391,7 @@ Result<std::vector<LogEntry>> HistoryStore::Log() {
   return entries;
 }
 
-Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
+Result<std::optional<UndoOutcome>> HistoryStore::PlanUndo() {
   Result<std::vector<LogEntry>> log = Log();
   if (!log) return Fail(log.Error());
   const std::int64_t target = ChangeToUndo(*log);
@@ -334,22 +415,38 @@ Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
   // The history before the change: its log rows hold every draw it touched, with the
   // numbers it found there (the same history as the backup made before an import).
   UndoOutcome outcome;
+  outcome.Change = target;
   std::size_t added = 0;
   std::size_t removed = 0;
+  for (const LogEntry& e : *log) {
+    if (e.Change != target) continue;
+    added += e.Old ? 0 : 1;
+    removed += e.New ? 0 : 1;
+  }
+  auto mismatch = [&](int index) {
+    return Fail("the store " + file_.string() + " does not match its change log at draw " +
+                std::to_string(index) + "; nothing was undone");
+  };
+  if (added > rows_.size()) return mismatch(static_cast<int>(rows_.size()));
+  const std::size_t kept = rows_.size() - added;
   for (const LogEntry& e : *log) {
     if (e.Change != target) continue;
     outcome.Kind = e.Kind;
     outcome.Time = e.Time;
     const auto at = static_cast<std::size_t>(e.Index);
-    const bool matches = e.New ? at < rows_.size() && rows_[at] == *e.New : at >= rows_.size();
-    if (!matches)
-      return Fail("the store " + file_.string() + " does not match its change log at draw " +
-                  std::to_string(e.Index) + "; nothing was undone");
-    added += e.Old ? 0 : 1;
-    removed += e.New ? 0 : 1;
+    // Exactly what the change wrote: a draw it added is one of the last ones and holds
+    // its numbers, one it changed holds them, one it removed is gone.
+    bool matches = false;
+    if (e.New && !e.Old)
+      matches = at >= kept && at < rows_.size() && rows_[at] == *e.New;
+    else if (e.New)
+      matches = at < kept && rows_[at] == *e.New;
+    else
+      matches = at >= kept;
+    if (!matches) return mismatch(e.Index);
   }
   std::vector<DrawRow> before = rows_;
-  before.resize(rows_.size() - added + removed, DrawRow{});
+  before.resize(kept + removed, DrawRow{});
   for (const LogEntry& e : *log) {
     if (e.Change != target || !e.Old) continue;
     if (static_cast<std::size_t>(e.Index) >= before.size())
@@ -361,9 +458,18 @@ Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
     if (!IsValidDraw(row))
       return Fail("the change log of " + file_.string() + " leaves a gap; nothing was undone");
   outcome.Diff = DiffHistories(rows_, before);
-  if (Status applied = Apply(outcome.Diff, ChangeKind::Undo, target); !applied)
-    return Fail(applied.Error());
   return std::optional<UndoOutcome>(std::move(outcome));
+}
+
+Status HistoryStore::ApplyUndo(const UndoOutcome& plan) {
+  return Apply(plan.Diff, ChangeKind::Undo, plan.Change);
+}
+
+Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
+  Result<std::optional<UndoOutcome>> plan = PlanUndo();
+  if (!plan || !*plan) return plan;
+  if (Status applied = ApplyUndo(**plan); !applied) return Fail(applied.Error());
+  return plan;
 }
 
 Result<std::string> HistoryStore::BackUp(const std::filesystem::path& folder, int keep) {

@@ -49,6 +49,7 @@ struct LogEntry {
 // What an undo did: the change it reverted and the draws that moved back, or for a
 // change of the tickets what came back ("ticket 3 taken out").
 struct UndoOutcome {
+  std::int64_t Change = 0;  // the change reverted
   std::string Kind;
   std::string Time;
   HistoryDiff Diff;
@@ -85,6 +86,11 @@ class HistoryStore {
   // files without their database are moved into recovered/ beside it, with a note. A
   // damaged file makes every later write refuse.
   Result<StoredHistory> Load();
+  // Reads the file and changes nothing at all, not even its side files: no migration,
+  // no recovery written back, nothing put aside. Side files of another file are left
+  // unread; where SQLite cannot read beside them (a read-only folder) the file is read
+  // as it is on the disk. Every later write is refused.
+  Result<StoredHistory> LoadForReading();
 
   // Commits the draw `index` (a changed one below the stored count, or the next one)
   // with its log row in one transaction. Without a file, first creates it holding the
@@ -99,6 +105,11 @@ class HistoryStore {
   // Reverts the newest change not yet undone (an undo is never undone itself: undo
   // again walks further back), logged as "undo". None when there is nothing to undo.
   Result<std::optional<UndoOutcome>> Undo();
+  // What Undo would do, checked against the stored draws, with nothing written: none
+  // when there is nothing to undo; a refusal when the draws are not exactly what the
+  // change wrote (then undo would remove or restore draws it never touched).
+  Result<std::optional<UndoOutcome>> PlanUndo();
+  Status ApplyUndo(const UndoOutcome& plan);
 
   Result<std::vector<LogEntry>> Log();
 
@@ -138,12 +149,17 @@ class HistoryStore {
   // Runs `write` in one transaction; without a file, in the transaction that makes
   // the file from the history in use, so a cut-off first write leaves no file.
   Status WriteTickets(const std::function<void(Database&)>& write);
+  std::int64_t NewestChange();
 
   std::filesystem::path file_;
   const char* vfs_;
   bool loaded_ = false;
   bool exists_ = false;
+  bool readOnly_ = false;
   std::vector<DrawRow> rows_;
+  // The newest change number when rows_ was read or last written: a save checks it
+  // under the lock, so it never writes over draws another program changed meanwhile.
+  std::int64_t lastChange_ = 0;
   std::string refusal_;
   std::unique_ptr<Database> db_;
 };

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <regex>
+#include <set>
 #include <system_error>
 
 #include "base/concat.h"
 #include "store/data_files.h"
+#include "store/file_owner.h"
 #include "store/sqlite_db.h"
 #include "store/store_schema.h"
 
@@ -42,11 +45,59 @@ std::string FreeName(const std::filesystem::path& folder) {
       {"draws-", stamp, n == 1 ? std::string() : Concat({"-", std::to_string(n)}), ".sqlite"});
 }
 
+constexpr const char* InUseName = "restored-from";
+
+// FNV-1a over the draws: equal histories, equal prints.
+std::uint64_t Fingerprint(std::span<const DrawRow> rows) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const DrawRow& row : rows)
+    for (std::uint8_t n : row) hash = (hash ^ n) * 1099511628211ull;
+  return hash ^ rows.size();
+}
+
+// The draws of a backup, or none when it cannot be read as one.
+std::optional<std::vector<DrawRow>> DrawsOf(const std::filesystem::path& backup) {
+  try {
+    Database db(backup.string(), Database::Mode::ReadOnly);
+    Result<std::vector<DrawRow>> rows = ReadDraws(db);
+    if (!rows) return std::nullopt;
+    return std::move(rows).Value();
+  } catch (const SqliteError&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::uint64_t> FingerprintOf(const std::filesystem::path& backup) {
+  const std::optional<std::vector<DrawRow>> rows = DrawsOf(backup);
+  if (!rows) return std::nullopt;
+  return Fingerprint(*rows);
+}
+
+std::string InUse(const std::filesystem::path& folder) {
+  Result<std::string> text = ReadBoundedFile(folder / InUseName, 256);
+  if (!text) return {};
+  std::string name = *text;
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return IsBackupName(name) ? name : std::string();
+}
+
 void KeepNewest(const std::filesystem::path& folder, int keep) {
-  std::vector<std::string> names = ListBackups(folder);
+  const std::vector<std::string> names = ListBackups(folder);
+  const std::string inUse = InUse(folder);
+  std::set<std::uint64_t> seen;
+  int kept = 0;
   std::error_code ec;
-  for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < names.size(); ++i)
-    std::filesystem::remove(folder / names[i], ec);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (*name == inUse) continue;
+    const std::optional<std::uint64_t> print = FingerprintOf(folder / *name);
+    // An unreadable copy counts as a history of its own: it is not ours to judge.
+    const bool repeated = print && !seen.insert(*print).second;
+    if (!repeated && kept < keep) {
+      ++kept;
+      continue;
+    }
+    std::filesystem::remove(folder / *name, ec);
+  }
 }
 
 // Puts a finished copy in place under its name and makes the name durable.
@@ -65,6 +116,24 @@ Result<std::string> Publish(const std::filesystem::path& part, const std::filesy
 }
 
 }  // namespace
+
+Status MarkBackupInUse(const std::filesystem::path& folder, const std::string& name) {
+  Status written = WriteFileDurably(folder / InUseName, name + "\n");
+  MatchFolderOwner(folder / InUseName);
+  return written;
+}
+
+std::string BackupHolding(const std::filesystem::path& folder, std::span<const DrawRow> rows) {
+  const std::uint64_t wanted = Fingerprint(rows);
+  const std::vector<std::string> names = ListBackups(folder);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    const std::optional<std::vector<DrawRow>> copy = DrawsOf(folder / *name);
+    if (copy && Fingerprint(*copy) == wanted &&
+        std::equal(copy->begin(), copy->end(), rows.begin(), rows.end()))
+      return *name;
+  }
+  return {};
+}
 
 bool IsBackupName(const std::string& name) {
   return std::regex_match(name, NamePattern());

@@ -9,6 +9,7 @@
 
 #include "base/concat.h"
 #include "store/data_files.h"
+#include "store/file_owner.h"
 #include "store/sqlite_db.h"
 #include "store/store_schema.h"
 
@@ -131,7 +132,7 @@ Status ClaimSideFiles(Database& db, const std::filesystem::path& database) {
   if (!salt) return Fail(salt.Error());
   // A checkpoint that a reader held back leaves the salt in the -wal only: no record.
   if (!*salt) return {};
-  const Status written = WriteFileDurably(
+  Status written = WriteFileDurably(
       OwnerFileOf(database), Concat({std::to_string(**salt), " ", std::to_string(*inode), "\n"}));
   MatchFolderOwner(OwnerFileOf(database));
   return written;

@@ -3,8 +3,12 @@
 
 #include "store/data_files.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "store/store_backups.h"
 #include "store/store_lock.h"
@@ -77,30 +81,61 @@ TEST_F(DataFilesTest, ADurableWriteReplacesTheNameNotWhatALinkPointsTo) {
 }
 
 TEST_F(DataFilesTest, OutputsThatWouldLandOnTheDrawsAreRefused) {
-  std::filesystem::create_directories(Path("data"));
+  std::filesystem::create_directories(Path("data/backups"));
+  std::filesystem::create_directories(Path("data/recovered"));
   const auto store = Path("data/draws.sqlite");
   WriteBytes(store, "the draws");
+  WriteBytes(Path("data/backups/draws-20270101T000000Z.sqlite"), "a backup");
+  WriteBytes(Path("other.csv"), "an old export");
   std::filesystem::create_symlink(store, Path("link.csv"));
+  std::filesystem::create_symlink(Path("other.csv"), Path("good-link.csv"));
+  std::filesystem::create_symlink(Path("nowhere.csv"), Path("dangling.csv"));
+  std::filesystem::create_symlink(Path("data/backups/draws-20270101T000000Z.sqlite"),
+                                  Path("backup-link.csv"));
   std::filesystem::create_hard_link(store, Path("hard.csv"));
+  std::filesystem::create_hard_link(Path("data/backups/draws-20270101T000000Z.sqlite"),
+                                    Path("backup-hard.csv"));
   std::filesystem::create_symlink(Path("data"), Path("folder-link"));
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = Path("socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   struct Case {
     std::filesystem::path Target;
+    bool Follow;
     const char* Part;  // null: allowed
   };
   const Case cases[] = {
-      {store, "the file of your draws"},
-      {Path("link.csv"), "the file of your draws"},
-      {Path("hard.csv"), "the file of your draws"},
-      {Path("folder-link/draws.sqlite"), "the file of your draws"},
-      {Path("data/draws.sqlite-wal"), "a file the draws depend on"},
-      {Path("data/draws.sqlite-journal"), "a file the draws depend on"},
-      {Path("data/draws.lock"), "a file the draws depend on"},
-      {Path("data"), "is a folder"},
-      {Path("data/other.csv"), nullptr},
-      {Path("out.csv"), nullptr},
+      {store, false, "the file of your draws"},
+      {Path("link.csv"), false, "is a symbolic link; give --follow"},
+      {Path("link.csv"), true, "the file of your draws"},
+      {Path("hard.csv"), false, "the file of your draws"},
+      {Path("folder-link/draws.sqlite"), false, "the file of your draws"},
+      {Path("data/draws.sqlite-wal"), false, "a file the draws depend on"},
+      {Path("data/draws.sqlite-journal"), false, "a file the draws depend on"},
+      {Path("data/draws.sqlite.owner"), false, "a file the draws depend on"},
+      {Path("data/draws.lock"), false, "a file the draws depend on"},
+      {Path("data/backups/draws-20270101T000000Z.sqlite"), false, "inside"},
+      {Path("data/backups/new.csv"), false, "inside"},
+      {Path("folder-link/recovered/x.csv"), false, "inside"},
+      {Path("backup-link.csv"), true, "inside"},
+      {Path("backup-hard.csv"), false, nullptr},  // a file of its own name, replaced whole
+      {Path("data"), false, "is a folder"},
+      {Path("fifo"), false, "is a FIFO"},
+      {Path("socket"), false, "is a socket"},
+      {"/dev/null", false, "is a device"},
+      {Path("dangling.csv"), false, "is a symbolic link"},
+      {Path("good-link.csv"), false, "is a symbolic link"},
+      {Path("good-link.csv"), true, nullptr},
+      {Path("data/other.csv"), false, nullptr},
+      {Path("out.csv"), false, nullptr},
   };
   for (const Case& c : cases) {
-    const Status allowed = CheckOutputTarget(c.Target, store);
+    const auto allowed = CheckOutputTarget(c.Target, store, c.Follow);
     if (c.Part == nullptr) {
       EXPECT_TRUE(allowed.Ok()) << c.Target << ": " << allowed.Error();
     } else {
@@ -108,6 +143,14 @@ TEST_F(DataFilesTest, OutputsThatWouldLandOnTheDrawsAreRefused) {
       EXPECT_NE(allowed.Error().find(c.Part), std::string::npos) << allowed.Error();
     }
   }
+  ::close(sock);
+  // Through a followed link the file it points to is replaced, and the link stays.
+  ASSERT_TRUE(WriteOutputFile(Path("good-link.csv"), "new", store, true).Ok());
+  EXPECT_EQ(ReadBytes(Path("other.csv")), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("good-link.csv")));
+  // A refused write changes nothing.
+  EXPECT_FALSE(WriteOutputFile(Path("backup-link.csv"), "x", store, true).Ok());
+  EXPECT_EQ(ReadBytes(Path("data/backups/draws-20270101T000000Z.sqlite")), "a backup");
 }
 
 TEST(BackupNames, OnlyTheNamesBackupsGetAreTaken) {

@@ -187,9 +187,9 @@ lock="$XDG_DATA_HOME/QX/draws.lock"
 holder=$!
 sleep 0.5
 check "export while running" 2 "$data_tool" export "$work/x.csv"
-expect_err "export while running" "program is running"
+expect_err "export while running" "the program (process $holder) holds the draws"
 check "import while running" 2 env -u XDG_RUNTIME_DIR "$data_tool" import "$work/delivered.csv"
-expect_err "import while running" "program is running"
+expect_err "import while running" "the program (process $holder) holds the draws"
 kill "$holder" 2>/dev/null
 wait "$holder" 2>/dev/null
 (flock -n 9 && truncate -s 0 "$lock" && echo "pentivo-data import (process $BASHPID)" >&9 && sleep 5) 9<>"$lock" &

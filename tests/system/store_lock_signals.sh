@@ -1,7 +1,8 @@
 #!/bin/bash
 # The program holds the lock beside the draws for its whole run and lets it go in
-# order: pentivo-data refuses while it runs (also from a session without a runtime
-# folder), a second copy with another runtime folder ends at once with 0, and
+# order: a writing pentivo-data refuses while it runs (also from a session without a
+# runtime folder) and a reading one works beside it, a second copy with another runtime
+# folder ends at once with 0 and says which copy holds the draws, and
 # SIGTERM, SIGHUP and SIGINT each end it with 0, its store checkpointed and closed (no
 # -wal or -shm file left) and the lock free again. Runs on Qt's offscreen platform.
 set -u
@@ -36,13 +37,19 @@ for signal in TERM HUP INT; do
     sleep 0.1
   done
   [ -e "$store-wal" ] || fail "$signal" "the program did not open its store"
-  if env -u XDG_RUNTIME_DIR "$bin/pentivo-data" export "$work/x.csv" 2>"$work/tool"; then
-    fail "$signal" "pentivo-data ran while the program held the draws"
+  if env -u XDG_RUNTIME_DIR "$bin/pentivo-data" undo 2>"$work/tool"; then
+    fail "$signal" "a writing pentivo-data ran while the program held the draws"
   fi
-  grep -q "program is running (pentivo (process $pid)" "$work/tool" || fail "$signal" "refusal: $(cat "$work/tool")"
-  XDG_RUNTIME_DIR="$work/run2" timeout 10 "$bin/pentivo" 2>/dev/null
+  grep -q "the program (process $pid) holds the draws; close it or use its File menu" "$work/tool" ||
+    fail "$signal" "refusal: $(cat "$work/tool")"
+  # Reading works beside it.
+  env -u XDG_RUNTIME_DIR "$bin/pentivo-data" export "$work/beside.csv" 2>"$work/tool" ||
+    fail "$signal" "export beside the program: $(cat "$work/tool")"
+  XDG_RUNTIME_DIR="$work/run2" timeout 10 "$bin/pentivo" 2>"$work/second"
   second=$?
   [ "$second" -eq 0 ] || fail "$signal" "a second copy with its own runtime folder ended with $second"
+  grep -q "the program (process $pid) already has these draws open" "$work/second" ||
+    fail "$signal" "the second copy said: $(cat "$work/second")"
 
   kill -"$signal" "$pid"
   status=124

@@ -1,10 +1,20 @@
 #include "platform/qt/png_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 
-bool WritePng(const Framebuffer& pixels, const std::string& path) {
+#include "app/store_location.h"
+#include "store/data_files.h"
+
+Status WritePng(const Framebuffer& pixels, const std::string& path, bool follow) {
   const QImage image(reinterpret_cast<const uchar*>(pixels.Data()), pixels.Width(), pixels.Height(),
                      pixels.Width() * 4, QImage::Format_RGB32);
-  return image.save(QString::fromStdString(path), "PNG");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    return Fail("cannot encode the picture for " + path);
+  return WriteOutputFile(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+      UserStoreFile(), follow);
 }

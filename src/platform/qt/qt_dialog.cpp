@@ -1,6 +1,7 @@
 #include "platform/qt/qt_dialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "platform/window/dialog_layout.h"
 #include "platform/window/dialog_resource.h"
 #include "platform/window/window_system.h"
+#include "store/data_files.h"
 
 namespace {
 
@@ -109,6 +111,12 @@ Status RenderDialogToFile(std::string_view name, const std::string& path) {
   dialog->ensurePolished();
   const QImage image = WithCaption(dialog->grab().toImage(), d->Caption);
   dialog.reset();
-  if (!image.save(QString::fromStdString(path), "PNG")) return Fail("cannot write " + path);
-  return {};
+  // Encoded whole first, then written by the one durable writer, so a full disk or a
+  // failed write is an error and never half a picture.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    return Fail("cannot encode the picture for " + path);
+  return WriteFileDurably(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
