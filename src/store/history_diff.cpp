@@ -5,11 +5,20 @@
 
 #include "base/concat.h"
 
+namespace {
+// A draw is the set of its five numbers: the order a file lists them in is no change.
+bool SameNumbers(DrawRow a, DrawRow b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+}  // namespace
+
 HistoryDiff DiffHistories(std::span<const DrawRow> before, std::span<const DrawRow> after) {
   HistoryDiff diff;
   const std::size_t both = std::min(before.size(), after.size());
   for (std::size_t i = 0; i < both; ++i) {
-    if (before[i] != after[i]) {
+    if (!SameNumbers(before[i], after[i])) {
       diff.Changes.push_back({static_cast<int>(i), before[i], after[i]});
       ++diff.Changed;
     }

@@ -24,6 +24,7 @@ struct HistoryDiff {
   bool Empty() const { return Changes.empty(); }
 };
 
+// Draws compare as sets of five numbers: the same five in another order are no change.
 HistoryDiff DiffHistories(std::span<const DrawRow> before, std::span<const DrawRow> after);
 
 // "7,11,17,22,34", the form the log keeps and shows; "-" for none.

@@ -21,7 +21,8 @@ std::string FileUri(const std::string& path) {
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
   const char* message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  throw SqliteError(code, message != nullptr ? message : "unknown SQLite error");
+  throw SqliteError(code, message != nullptr ? message : "unknown SQLite error",
+                    db != nullptr ? sqlite3_system_errno(db) : 0);
 }
 }  // namespace
 
@@ -34,9 +35,10 @@ Database::Database(const std::string& path, Mode mode, const char* vfs) {
   const int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, vfs);
   if (rc != SQLITE_OK) {
     const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const int systemError = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
     sqlite3_close(db_);
     db_ = nullptr;
-    throw SqliteError(rc, message);
+    throw SqliteError(rc, message, systemError);
   }
   sqlite3_extended_result_codes(db_, 1);
   // Another process holding the file briefly (an import running) is waited for.
@@ -54,7 +56,7 @@ void Database::Exec(std::string_view sql) {
   if (rc != SQLITE_OK) {
     const std::string message = error != nullptr ? error : sqlite3_errstr(rc);
     sqlite3_free(error);
-    throw SqliteError(rc, message);
+    throw SqliteError(rc, message, sqlite3_system_errno(db_));
   }
 }
 

@@ -13,11 +13,15 @@
 
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  SqliteError(int code, const std::string& what, int systemError = 0)
+      : std::runtime_error(what), code_(code), systemError_(systemError) {}
   int Code() const { return code_; }
+  // The errno of the system call that failed under it (EIO, ENOSPC ...); 0 for none.
+  int SystemError() const { return systemError_; }
 
  private:
   int code_;
+  int systemError_;
 };
 
 class Statement;

@@ -2,6 +2,8 @@
 
 #include <sys/random.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <random>
 #include <system_error>
@@ -89,6 +91,12 @@ std::string UtcTimeText() {
 }
 
 std::string PlainReason(const SqliteError& e) {
+  // What the system said comes first: a read that failed with EIO can make SQLite see
+  // a page it could not check as damaged, and a healthy file must not be called so.
+  if (e.SystemError() == EIO || (e.Code() & 0xFF) == SQLITE_IOERR)
+    return std::string("an I/O error occurred while reading or writing the disk (") +
+           std::strerror(e.SystemError() != 0 ? e.SystemError() : EIO) + ")";
+  if (e.SystemError() == ENOSPC || e.SystemError() == EDQUOT) return "the disk is full";
   switch (e.Code()) {
     case SQLITE_READONLY_ROLLBACK:
       return "a change that was interrupted must be rolled back, but the file or its folder "
@@ -108,8 +116,6 @@ std::string PlainReason(const SqliteError& e) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return "another program holds the file locked";
-    case SQLITE_IOERR:
-      return std::string("a disk error occurred (") + e.what() + ")";
     case SQLITE_PERM:
       return "permission was denied";
     case SQLITE_NOTADB:

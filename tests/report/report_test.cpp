@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -162,12 +164,23 @@ TEST_F(ReportFolder, MadeWhenMissingAndRefusedWhenAFile) {
 TEST_F(ReportFolder, AFileThatCannotBeWrittenLeavesTheOldOneAndNoPart) {
   ASSERT_TRUE(PrepareReportFolder(dir).Ok());
   ASSERT_TRUE(WriteReportFile(dir, "gaps.csv", "old\n").Ok());
-  // A folder in the way of the temporary name: the write fails, the old file stays.
-  fs::create_directory(dir / "gaps.csv.part");
-  const Status s = WriteReportFile(dir, "gaps.csv", "new\n");
+  // A file size limit stands in for a full disk: the write fails, the old file stays,
+  // and no temporary file is left beside it.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 2;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Status s = WriteReportFile(dir, "gaps.csv", "new contents\n");
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(s.Ok());
   EXPECT_NE(s.Error().find("gaps.csv"), std::string::npos);
   EXPECT_EQ(Read(dir / "gaps.csv"), "old\n");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 TEST_F(ReportFolder, WritesTheSevenTablesAndThePage) {
