@@ -24,6 +24,12 @@ struct Context {
     return Refused;
   }
   std::filesystem::path Backups() const { return BackupFolderOf(File); }
+  // A change is saved; what failed after its commit is a warning, never a failure.
+  int Saved(const std::string& warning) const {
+    if (!warning.empty())
+      Err << "pentivo-data: warning: the change is saved, but afterwards " << warning << '\n';
+    return 0;
+  }
 };
 
 }  // namespace
@@ -120,7 +126,7 @@ int Import(const Context& c, const std::filesystem::path& source, bool replace, 
   if (!done->Backup.empty())
     c.Out << "; the old history is in " << (c.Backups() / done->Backup).string();
   c.Out << ")\n";
-  return 0;
+  return c.Saved(done->Warning);
 }
 
 int ListStoredBackups(const Context& c) {
@@ -143,7 +149,7 @@ int Restore(const Context& c, const std::string& name) {
   c.Out << "restored " << name << ": " << Counts(done->Diff);
   if (!done->Backup.empty()) c.Out << " (the replaced history is in " << done->Backup << ")";
   c.Out << '\n';
-  return 0;
+  return c.Saved(done->Warning);
 }
 
 int ShowLog(const Context& c, std::size_t last) {
@@ -183,7 +189,7 @@ int Undo(const Context& c) {
   }
   c.Out << "undid the " << (*undone)->Kind << " of " << (*undone)->Time << ": "
         << ((*undone)->Tickets.empty() ? Counts((*undone)->Diff) : (*undone)->Tickets) << '\n';
-  return 0;
+  return c.Saved((*undone)->Warning);
 }
 
 bool ParseCount(std::string_view text, std::size_t& value) {

@@ -139,6 +139,14 @@ CsvCheck CheckHistoryCsv(std::string_view text, const DrawDateFormatter& dateOf,
           if (row[k] == row[j]) wrong = std::to_string(v) + " appears twice in one draw";
       }
     }
+    // A last line without a line end in a file whose other lines have one may be cut
+    // short by a copy or a write that stopped: its last number is taken only when no
+    // digit more could make it another number of the game ("29,3" may be "29,35").
+    const std::string_view last = fields[first + 4];
+    if (wrong.empty() && newline == std::string_view::npos &&
+        text.find('\n') != std::string_view::npos && last.size() == 1 && last[0] <= '3')
+      wrong = "the last line has no line end and its last number " + Quote(last) +
+              " may be cut short; end the line if it is whole";
     if (!wrong.empty()) {
       if (!bad(wrong)) break;
       continue;

@@ -72,6 +72,19 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
     got += static_cast<std::size_t>(n);
   }
   bytes.resize(got);
+  // One version of the file, or none: a file rewritten while it was read (by size or
+  // time of change on the one descriptor, or replaced under its name) is refused.
+  struct stat after {};
+  struct stat named {};
+  const bool same =
+      ::fstat(fd.Get(), &after) == 0 && after.st_size == st.st_size &&
+      after.st_mtim.tv_sec == st.st_mtim.tv_sec && after.st_mtim.tv_nsec == st.st_mtim.tv_nsec &&
+      after.st_ctim.tv_sec == st.st_ctim.tv_sec && after.st_ctim.tv_nsec == st.st_ctim.tv_nsec &&
+      static_cast<std::size_t>(after.st_size) == got && ::stat(path.c_str(), &named) == 0 &&
+      named.st_ino == st.st_ino && named.st_dev == st.st_dev;
+  if (!same)
+    return Fail(path.string() +
+                " changed while it was read; try again when whatever writes it is done");
   return bytes;
 }
 

@@ -31,7 +31,10 @@ Result<ChangeDone> ReplaceBackedUp(HistoryStore& store, const std::vector<DrawRo
   out.Backup = std::move(backup).Value();
   Result<HistoryDiff> done = store.Replace(rows, kind);
   if (!done) return Fail(done.Error() + "; nothing was changed");
-  if (Status closed = store.Close(); !closed) return Fail(closed.Error());
+  // Committed: what fails from here on is a warning beside a saved change.
+  out.Warning = store.TakeWarning();
+  if (Status closed = store.Close(); !closed)
+    out.Warning += (out.Warning.empty() ? "" : "; ") + closed.Error();
   out.Diff = std::move(done).Value();
   out.Draws = rows.size();
   return out;
@@ -88,7 +91,7 @@ Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview
   if (preview.Diff.Empty() || (choice == ImportChoice::AddNew && preview.Diff.Added == 0)) {
     Result<std::vector<DrawRow>> current = store.Current();
     if (!current) return Fail(current.Error());
-    return ChangeDone{{}, {}, store.Exists(), current->size()};
+    return ChangeDone{{}, {}, store.Exists(), current->size(), {}};
   }
   if (choice != ImportChoice::AddNew) {
     return ReplaceBackedUp(
@@ -99,7 +102,8 @@ Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview
   if (!current) return Fail(current.Error());
   std::vector<DrawRow> rows = std::move(current).Value();
   // The history the preview was made on may have grown since; then there is less to add.
-  if (rows.size() >= preview.Rows.size()) return ChangeDone{{}, {}, store.Exists(), rows.size()};
+  if (rows.size() >= preview.Rows.size())
+    return ChangeDone{{}, {}, store.Exists(), rows.size(), {}};
   rows.insert(rows.end(), preview.Rows.begin() + static_cast<std::ptrdiff_t>(rows.size()),
               preview.Rows.end());
   return ReplaceBackedUp(store, rows, ChangeKind::Import);
@@ -176,6 +180,8 @@ Result<std::optional<UndoOutcome>> UndoLastChange(HistoryStore& store) {
     if (const std::string from = BackupHolding(folder, *now); !from.empty())
       static_cast<void>(MarkBackupInUse(folder, from));
   }
-  if (Status closed = store.Close(); !closed) return Fail(closed.Error());
+  (*plan)->Warning = store.TakeWarning();
+  if (Status closed = store.Close(); !closed)
+    (*plan)->Warning += ((*plan)->Warning.empty() ? "" : "; ") + closed.Error();
   return plan;
 }

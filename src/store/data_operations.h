@@ -49,6 +49,9 @@ struct ChangeDone {
   std::string Backup;     // the copy of the history before it, in the backups folder; empty: none
   bool Existed = false;   // the store was there before
   std::size_t Draws = 0;  // the history's draws after it
+  // The change is saved, but a step after it failed (folding the -wal file in, making
+  // the folder safe on the disk): what failed, for a warning; empty when none did.
+  std::string Warning;
 };
 
 enum class ImportChoice {

@@ -4,6 +4,7 @@
 
 #include "model/delivered_history.h"
 #include "store/data_files.h"
+#include "store/file_owner.h"
 #include "store/sqlite_db.h"
 #include "store/store_backups.h"
 #include "store/store_owner.h"
@@ -112,6 +113,17 @@ Failure HistoryStore::Broken(const SqliteError& e) {
   return Fail(PlainReason(e) + " (" + file_.string() + ")");
 }
 
+void HistoryStore::RemoveDebris() {
+  // Only this program's own temporaries, under the writers' lock: a store being made
+  // (file.new) and backups being copied.
+  std::filesystem::path fresh = file_;
+  fresh += ".new";
+  std::error_code ec;
+  std::filesystem::remove(fresh, ec);
+  for (const auto& side : SideFilesOf(fresh)) std::filesystem::remove(side, ec);
+  RemoveInterruptedBackups(file_.parent_path() / BackupFolderName);
+}
+
 Result<StoredHistory> HistoryStore::Load() {
   db_.reset();
   loaded_ = false;
@@ -127,6 +139,7 @@ Result<StoredHistory> HistoryStore::Load() {
   };
   std::error_code ec;
   const auto status = std::filesystem::status(file_, ec);
+  RemoveDebris();
   if (!std::filesystem::exists(status)) {
     if (!PutAsideOrphans(file_, out.Notes))
       refusal_ = out.Notes.back() + "; nothing is saved until it is moved away";
@@ -273,7 +286,9 @@ Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawC
     std::filesystem::remove(fresh, ec);
     return Fail("the file " + file_.string() + " cannot be created");
   }
-  if (Status synced = SyncPath(file_.parent_path()); !synced) return synced;
+  MatchFolderOwner(file_);
+  // The new file is in place: a failed sync of the folder no longer undoes the change.
+  if (Status synced = SyncPath(file_.parent_path()); !synced) warning_ = synced.Error();
   rows_.assign(rows.begin(), rows.end());
   exists_ = true;
   loaded_ = false;  // opened again, in its own mode, at the next change
@@ -477,6 +492,12 @@ Result<std::string> HistoryStore::BackUp(const std::filesystem::path& folder, in
   if (!exists_) return BackUpRows(rows_, folder, keep);
   if (!db_ && !Load()) return Fail(refusal_);
   return BackUpDatabase(*db_, folder, keep);
+}
+
+std::string HistoryStore::TakeWarning() {
+  std::string warning;
+  warning.swap(warning_);
+  return warning;
 }
 
 Status HistoryStore::Close() {

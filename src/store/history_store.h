@@ -50,6 +50,7 @@ struct LogEntry {
 // change of the tickets what came back ("ticket 3 taken out").
 struct UndoOutcome {
   std::int64_t Change = 0;  // the change reverted
+  std::string Warning;      // saved, but a step after it failed: what; empty when none
   std::string Kind;
   std::string Time;
   HistoryDiff Diff;
@@ -161,6 +162,7 @@ class HistoryStore {
   // under the lock, so it never writes over draws another program changed meanwhile.
   std::int64_t lastChange_ = 0;
   std::string refusal_;
+  std::string warning_;
   std::unique_ptr<Database> db_;
 };
 

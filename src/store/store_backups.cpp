@@ -1,6 +1,11 @@
 #include "store/store_backups.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <regex>
@@ -100,6 +105,40 @@ void KeepNewest(const std::filesystem::path& folder, int keep) {
   }
 }
 
+std::string OwnerName(uid_t uid) {
+  if (const passwd* user = ::getpwuid(uid); user != nullptr) return user->pw_name;
+  return "user " + std::to_string(uid);
+}
+
+// Why nothing can be made in `folder`, when it is another user's (a command run once
+// with sudo): who owns it and what to run. Empty otherwise.
+std::string ForeignFolder(const std::filesystem::path& folder) {
+  struct stat st {};
+  if (::geteuid() == 0 || ::stat(folder.c_str(), &st) != 0 || st.st_uid == ::geteuid()) return {};
+  return Concat({folder.string(), " belongs to ", OwnerName(st.st_uid),
+                 ", so no backup can be made in it; nothing was changed (give it back with: "
+                 "sudo chown -R ",
+                 OwnerName(::geteuid()), ": ", folder.string(), ")"});
+}
+
+Failure CannotBackUp(const std::filesystem::path& folder, const std::string& why) {
+  if (std::string foreign = ForeignFolder(folder); !foreign.empty()) return Fail(foreign);
+  return Fail("cannot make a backup in " + folder.string() + ": " + why);
+}
+
+void RemoveWithSideFiles(const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  for (const auto& side : SideFilesOf(file)) std::filesystem::remove(side, ec);
+}
+
+void MakeFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (std::filesystem::exists(folder, ec)) return;
+  std::filesystem::create_directories(folder, ec);
+  MatchFolderOwner(folder);
+}
+
 // Puts a finished copy in place under its name and makes the name durable.
 Result<std::string> Publish(const std::filesystem::path& part, const std::filesystem::path& folder,
                             const std::string& name, int keep) {
@@ -107,9 +146,10 @@ Result<std::string> Publish(const std::filesystem::path& part, const std::filesy
   std::error_code ec;
   std::filesystem::rename(part, folder / name, ec);
   if (ec) {
-    std::filesystem::remove(part, ec);
-    return Fail("cannot make the backup " + (folder / name).string() + ": " + ec.message());
+    RemoveWithSideFiles(part);
+    return CannotBackUp(folder, ec.message());
   }
+  MatchFolderOwner(folder / name);
   if (Status synced = SyncPath(folder); !synced) return Fail(synced.Error());
   KeepNewest(folder, keep);
   return name;
@@ -151,10 +191,23 @@ std::vector<std::string> ListBackups(const std::filesystem::path& folder) {
   return names;
 }
 
+void RemoveInterruptedBackups(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> debris;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+      if (name.ends_with(suffix)) name.resize(name.size() - std::strlen(suffix));
+    if (name.ends_with(".part") && IsBackupName(name.substr(0, name.size() - 5)))
+      debris.push_back(entry.path());
+  }
+  for (const auto& file : debris) std::filesystem::remove(file, ec);
+}
+
 Result<std::string> BackUpDatabase(Database& source, const std::filesystem::path& folder,
                                    int keep) {
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  MakeFolder(folder);
   const std::string name = FreeName(folder);
   const std::filesystem::path part = folder / (name + ".part");
   std::filesystem::remove(part, ec);
@@ -173,8 +226,8 @@ Result<std::string> BackUpDatabase(Database& source, const std::filesystem::path
       KeepOnlyWhatBackupsHold(copy);
     }
   } catch (const SqliteError& e) {
-    std::filesystem::remove(part, ec);
-    return Fail("cannot make a backup in " + folder.string() + ": " + PlainReason(e));
+    RemoveWithSideFiles(part);
+    return CannotBackUp(folder, PlainReason(e));
   }
   return Publish(part, folder, name, keep);
 }
@@ -182,17 +235,20 @@ Result<std::string> BackUpDatabase(Database& source, const std::filesystem::path
 Result<std::string> BackUpRows(std::span<const DrawRow> rows, const std::filesystem::path& folder,
                                int keep) {
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  MakeFolder(folder);
   const std::string name = FreeName(folder);
   const std::filesystem::path part = folder / (name + ".part");
-  if (Status made = CreateStoreFile(part, rows, {}, ChangeKind::Replace, "delete", nullptr); !made)
-    return Fail("cannot make a backup in " + folder.string() + ": " + made.Error());
+  if (Status made = CreateStoreFile(part, rows, {}, ChangeKind::Replace, "delete", nullptr);
+      !made) {
+    RemoveWithSideFiles(part);
+    return CannotBackUp(folder, made.Error());
+  }
   try {
     Database copy(part.string(), Database::Mode::ReadWrite);
     KeepOnlyWhatBackupsHold(copy);
   } catch (const SqliteError& e) {
-    std::filesystem::remove(part, ec);
-    return Fail("cannot make a backup in " + folder.string() + ": " + PlainReason(e));
+    RemoveWithSideFiles(part);
+    return CannotBackUp(folder, PlainReason(e));
   }
   return Publish(part, folder, name, keep);
 }

@@ -34,6 +34,11 @@ Status MarkBackupInUse(const std::filesystem::path& folder, const std::string& n
 // The newest backup in `folder` that holds exactly `rows`; empty when none does.
 std::string BackupHolding(const std::filesystem::path& folder, std::span<const DrawRow> rows);
 
+// Removes what interrupted backups left in `folder` (NAME.part and its journal, -wal
+// and -shm files, for backup names only). For a writer under the lock: no backup is
+// being made then.
+void RemoveInterruptedBackups(const std::filesystem::path& folder);
+
 // True for the names BackUp* make, and only those: no folder part, nothing else.
 bool IsBackupName(const std::string& name);
 

@@ -154,3 +154,27 @@ TEST(CsvHistory, RealPublishedHistoryImportsUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A last line without a line end may be a write cut short: "29,3" of "29,35" is
+// refused with its line; a number no digit more could change is taken.
+TEST(CsvHistory, ACutLastNumberIsRefusedWithItsLine) {
+  const std::string rows = PlainRows(210);
+  struct Case {
+    const char* Last;
+    bool Taken;
+  };
+  for (const Case& c :
+       {Case{"1,2,17,29,3", false}, Case{"4,5,6,7,1", false}, Case{"1,2,17,29,35", true},
+        Case{"1,2,17,29,4", true}, Case{"1,2,17,29,3\n", true}}) {
+    const auto parsed = ParseHistoryCsv(rows + c.Last, FakeDate);
+    EXPECT_EQ(parsed.Ok(), c.Taken) << c.Last;
+    if (!c.Taken) {
+      EXPECT_NE(parsed.Error().find("line 211: the last line has no line end"), std::string::npos)
+          << parsed.Error();
+    }
+  }
+}
+
+}  // namespace

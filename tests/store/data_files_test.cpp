@@ -3,12 +3,15 @@
 
 #include "store/data_files.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "store/store_backups.h"
 #include "store/store_lock.h"
@@ -160,6 +163,43 @@ TEST(BackupNames, OnlyTheNamesBackupsGetAreTaken) {
        {"draws.sqlite", "../draws-20261222T074731Z.sqlite", "backups/draws-20261222T074731Z.sqlite",
         "draws-2026122T074731Z.sqlite", "draws-20261222T074731Z.sqlite.part", ""})
     EXPECT_FALSE(IsBackupName(name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// A file rewritten while it is read is taken whole in one version or refused, never
+// as a mix of two.
+TEST_F(DataFilesTest, AFileRewrittenWhileReadIsNeverTakenTorn) {
+  const auto file = Path("import.csv");
+  const std::string first(1u << 20, 'a');
+  const std::string second(1u << 20, 'b');
+  WriteBytes(file, first);
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    // Rewritten in place, as an editor or a download does, in pieces.
+    for (int i = 0; !done; ++i) {
+      const std::string& bytes = i % 2 == 0 ? second : first;
+      const int fd = ::open(file.c_str(), O_WRONLY);
+      for (std::size_t at = 0; at < bytes.size(); at += 65536)
+        static_cast<void>(::pwrite(fd, bytes.data() + at, 65536, static_cast<off_t>(at)));
+      ::close(fd);
+    }
+  });
+  int refused = 0;
+  for (int i = 0; i < 150; ++i) {
+    const auto read = ReadBoundedFile(file, ImportSizeLimit);
+    if (!read) {
+      EXPECT_NE(read.Error().find("changed while it was read"), std::string::npos) << read.Error();
+      ++refused;
+      continue;
+    }
+    EXPECT_TRUE(*read == first || *read == second) << "a torn read at try " << i;
+  }
+  done = true;
+  writer.join();
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

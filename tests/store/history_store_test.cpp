@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "model/delivered_history.h"
 #include "store/sqlite_db.h"
 #include "store_fixture.h"
@@ -213,6 +215,23 @@ TEST_F(HistoryStoreTest, UnwritablePlaceReportsAndKeepsTheDrawInMemory) {
       << problem.Error();
   EXPECT_EQ(DrawHistory.back(), (DrawRow{1, 2, 3, 4, 5}));
   EXPECT_EQ(DrawCount, 821);
+}
+
+}  // namespace
+
+namespace {
+
+// The same five numbers in another order are the same draw: a replace of a file that
+// lists them otherwise changes and logs nothing.
+TEST(HistoryDiffTest, DrawsCompareAsSets) {
+  const auto rows = RandomDraws(300, 70);
+  auto reordered = rows;
+  for (DrawRow& row : reordered) std::reverse(row.begin(), row.end());
+  reordered[7] = DrawRow{1, 2, 3, 4, 5};
+  const HistoryDiff diff = DiffHistories(rows, reordered);
+  EXPECT_EQ(diff.Changed, 1);
+  ASSERT_EQ(diff.Changes.size(), 1u);
+  EXPECT_EQ(diff.Changes[0].Index, 7);
 }
 
 }  // namespace

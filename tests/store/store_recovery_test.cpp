@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "model/delivered_history.h"
 #include "store/data_files.h"
 #include "store/history_store.h"
@@ -370,6 +372,65 @@ TEST_F(StoreRecoveryTest, TheStoresOwnWalIsStillReadAfterAKill) {
   ASSERT_TRUE(loaded.Ok()) << loaded.Error();
   EXPECT_EQ(loaded->Rows, rows);
   EXPECT_TRUE(loaded->Notes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What interrupted backups and store builds leave is removed by the next writer, under
+// the lock; nothing else in the folders is touched, and a reader removes nothing.
+TEST_F(StoreRecoveryTest, DebrisOfInterruptedBackupsIsRemovedByTheNextWriter) {
+  const auto file = Path("draws.sqlite");
+  ASSERT_TRUE(HistoryStore(file).ReplaceAll(RandomDraws(300, 80)).Ok());
+  std::filesystem::create_directories(Path("backups"));
+  const std::vector<std::string> debris = {
+      "backups/draws-20270102T101010Z.sqlite.part",
+      "backups/draws-20270102T101010Z.sqlite.part-journal",
+      "backups/draws-20270102T101011Z-2.sqlite.part-wal",
+      "backups/draws-20270102T101011Z-2.sqlite.part-shm",
+      "draws.sqlite.new",
+      "draws.sqlite.new-journal",
+  };
+  const std::vector<std::string> kept = {"backups/notes.part", "backups/mine.sqlite-wal",
+                                         "draws.sqlite.new.txt"};
+  for (const auto& name : debris) WriteBytes(Path(name), "debris");
+  for (const auto& name : kept) WriteBytes(Path(name), "the user's");
+  ASSERT_TRUE(HistoryStore(file).LoadForReading().Ok());
+  for (const auto& name : debris) EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+  HistoryStore store(file);
+  ASSERT_TRUE(store.Load().Ok());
+  for (const auto& name : debris) EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+}
+
+// A writer killed at random moments while it makes backups: the next writer leaves
+// only whole backups, each readable.
+TEST_F(StoreRecoveryTest, KillsDuringABackupLeaveNoDebrisAfterTheNextWriter) {
+  const auto file = Path("draws.sqlite");
+  ASSERT_TRUE(HistoryStore(file).ReplaceAll(RandomDraws(5000, 81)).Ok());
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      HistoryStore store(file);
+      if (!store.Load().Ok()) ::_exit(3);
+      for (;;) static_cast<void>(store.BackUp(Path("backups"), BackupsKept));
+    }
+    ::usleep(static_cast<useconds_t>(20000 + round * 7919 % 30000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+  }
+  HistoryStore store(file);
+  ASSERT_TRUE(store.Load().Ok());
+  for (const auto& entry : std::filesystem::directory_iterator(Path("backups"))) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(IsBackupName(name)) << name << " was left";
+    if (IsBackupName(name)) {
+      EXPECT_TRUE(ReadStore(entry.path()).Ok()) << name;
+    }
+  }
 }
 
 }  // namespace
