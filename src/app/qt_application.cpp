@@ -146,7 +146,7 @@ int RunQtApplication(int argc, char** argv) {
 
   LoadStartupHistory();
   QtWindowSystem system;
-  system.SetOutputCheck(OutputRefusal);
+  system.SetOutputCheck([](const std::string& path) { return OutputRefusal(path); });
   SetPlatform(&system);
   const QuitSignals quitOnSignal([&system](int) {
     system.Quit(0);

@@ -33,7 +33,9 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
   const LockDirectoryChoice runtime = ChooseLockDirectory();
   if (!runtime.Path.empty()) qputenv("XDG_RUNTIME_DIR", runtime.Path.c_str());
   QApplication app(argc, argv);
-  const Status drawn = RenderDialogToFile(request.Dialog, request.Out);
+  const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow);
+  if (!place) return Refuse(place.Error());
+  const Status drawn = RenderDialogToFile(request.Dialog, place->string());
   return drawn ? 0 : Refuse(drawn.Error());
 }
 
@@ -65,7 +67,10 @@ int main(int argc, char** argv) {
   int code = 0;
   if (!pixels) {
     code = Refuse(pixels.Error());
-  } else if (const Status written = WritePng(**pixels, request.Out, request.Follow); !written) {
+  } else if (const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow);
+             !place) {
+    code = Refuse(place.Error());
+  } else if (const Status written = WritePng(**pixels, place->string()); !written) {
     code = Refuse(written.Error());
   }
   TAnalyzerApp::Shutdown();

@@ -33,6 +33,12 @@ std::filesystem::path UserStoreFile() {
   return std::filesystem::path(folder.toStdString()) / "draws.sqlite";
 }
 
+Result<std::filesystem::path> OutputPlace(const std::string& path, bool follow) {
+  Result<std::filesystem::path> place = CheckOutputTarget(path, UserStoreFile(), follow);
+  if (!place) return Fail(place.Error() + "; nothing was written");
+  return place;
+}
+
 std::string OutputRefusal(const std::string& path, bool follow) {
   const Result<std::filesystem::path> allowed = CheckOutputTarget(path, UserStoreFile(), follow);
   return allowed ? std::string() : allowed.Error() + "; nothing was written";

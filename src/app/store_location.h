@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/result.h"
+
 // Where the user's draws are kept: draws.sqlite in the application's data folder
 // (XDG_DATA_HOME moves it). The program, the renderer and the data tool all use the
 // same application name, so all three read the same file.
@@ -15,3 +17,6 @@ void UseDataFolder(const std::filesystem::path& folder);
 // Why `path` must not be written to (it is a folder, or the user's draws or one of the
 // files beside them), or empty when it may.
 std::string OutputRefusal(const std::string& path, bool follow = false);
+// Where an output named `path` is written (the end of its links with `follow`), or
+// why it may not be.
+Result<std::filesystem::path> OutputPlace(const std::string& path, bool follow = false);

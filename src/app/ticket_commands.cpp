@@ -153,11 +153,12 @@ int Import(const Run& r, const std::filesystem::path& source) {
 }
 
 int Export(const Run& r, const std::filesystem::path& target) {
-  if (Status allowed = CheckOutputTarget(target, r.Store.File()); !allowed)
+  if (Result<std::filesystem::path> allowed = CheckOutputTarget(target, r.Store.File()); !allowed)
     return r.Fail(allowed.Error() + "; nothing was written");
   Result<std::vector<Ticket>> tickets = r.Store.Tickets();
   if (!tickets) return r.Fail(tickets.Error());
-  if (Status written = WriteFileDurably(target, FormatTicketsCsv(*tickets)); !written)
+  if (Status written = WriteOutputFile(target, FormatTicketsCsv(*tickets), r.Store.File());
+      !written)
     return r.Fail(written.Error());
   return 0;
 }
@@ -266,6 +267,8 @@ int RunTicketCommand(const std::vector<std::string_view>& args, std::ostream& ou
       break;
     case StoreLock::Outcome::HeldByOther:
       return fail(StoreHeldMessage(lock.Holder(), file.parent_path() / StoreLockName));
+    case StoreLock::Outcome::NoLockFile:
+      return fail("the tickets cannot be changed: " + lock.Error() + "; nothing was changed");
     case StoreLock::Outcome::Failed:
       return fail(lock.Error());
   }

@@ -412,19 +412,15 @@ Result<std::optional<UndoOutcome>> HistoryStore::PlanUndo() {
   const std::int64_t target = ChangeToUndo(*log);
   // The two logs share their change numbers: the newer change of either is undone.
   if (exists_ && db_) {
-    std::optional<UndoOutcome> tickets;
     try {
       if (const std::int64_t own = TicketUndoTarget(*db_); own > target) {
-        Transaction t(*db_);
-        Result<TicketUndo> undone = UndoTicketChange(*db_, own);
-        if (!undone) return Fail(undone.Error());
-        t.Commit();
-        tickets = UndoOutcome{undone->Kind, undone->Time, {}, undone->What};
+        UndoOutcome tickets;
+        tickets.TicketChange = own;
+        return std::optional<UndoOutcome>(std::move(tickets));
       }
     } catch (const SqliteError& e) {
       return Broken(e);
     }
-    if (tickets) return tickets;
   }
   if (target == 0) return std::optional<UndoOutcome>();
   // The history before the change: its log rows hold every draw it touched, with the
@@ -476,7 +472,23 @@ Result<std::optional<UndoOutcome>> HistoryStore::PlanUndo() {
   return std::optional<UndoOutcome>(std::move(outcome));
 }
 
-Status HistoryStore::ApplyUndo(const UndoOutcome& plan) {
+Status HistoryStore::ApplyUndo(UndoOutcome& plan) {
+  if (plan.TicketChange != 0) {
+    if (readOnly_ || !db_)
+      return Fail(file_.string() + " is not open for changes; nothing was undone");
+    try {
+      Transaction t(*db_);
+      Result<TicketUndo> undone = UndoTicketChange(*db_, plan.TicketChange);
+      if (!undone) return Fail(undone.Error());
+      t.Commit();
+      plan.Kind = undone->Kind;
+      plan.Time = undone->Time;
+      plan.Tickets = undone->What;
+    } catch (const SqliteError& e) {
+      return Broken(e);
+    }
+    return {};
+  }
   return Apply(plan.Diff, ChangeKind::Undo, plan.Change);
 }
 

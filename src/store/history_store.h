@@ -49,8 +49,9 @@ struct LogEntry {
 // What an undo did: the change it reverted and the draws that moved back, or for a
 // change of the tickets what came back ("ticket 3 taken out").
 struct UndoOutcome {
-  std::int64_t Change = 0;  // the change reverted
-  std::string Warning;      // saved, but a step after it failed: what; empty when none
+  std::int64_t Change = 0;        // the change of the draws' log reverted
+  std::int64_t TicketChange = 0;  // or the change of the tickets' log
+  std::string Warning;            // saved, but a step after it failed: what; empty when none
   std::string Kind;
   std::string Time;
   HistoryDiff Diff;
@@ -110,7 +111,8 @@ class HistoryStore {
   // when there is nothing to undo; a refusal when the draws are not exactly what the
   // change wrote (then undo would remove or restore draws it never touched).
   Result<std::optional<UndoOutcome>> PlanUndo();
-  Status ApplyUndo(const UndoOutcome& plan);
+  // Carries out a plan of PlanUndo; a ticket change's plan learns what it put back.
+  Status ApplyUndo(UndoOutcome& plan);
 
   Result<std::vector<LogEntry>> Log();
 
@@ -139,8 +141,13 @@ class HistoryStore {
   // A set table with every tier 0 or more and a currency of printable text.
   Status SetPrizes(const PrizeTable& prizes);
 
+  // After a change that succeeded: what failed after its commit (the change is saved
+  // all the same), once; empty when nothing did.
+  std::string TakeWarning();
+
  private:
   Status EnsureLoaded();
+  void RemoveDebris();
   Status Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes, ChangeKind kind,
                 const std::function<void(Database&)>& also = nullptr);
   Status Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_t undoes);

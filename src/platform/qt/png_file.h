@@ -5,8 +5,8 @@
 #include "base/result.h"
 #include "platform/raster/framebuffer.h"
 
-// Writes the pixels as a PNG file through the one writer of outputs (a temporary file
-// beside the target, synced and renamed over it; never over the user's draws, their
-// backups or a special file; through a symbolic link only with `follow`). Every
-// refusal and every failed write comes back as the reason.
-Status WritePng(const Framebuffer& pixels, const std::string& path, bool follow = false);
+// Writes the pixels as a PNG file, encoded whole first and then written durably (a
+// temporary file beside the target, every write checked, synced and renamed over it),
+// so a full disk is an error and never half a picture. Where it may be written is the
+// caller's check (store_location's OutputPlace).
+Status WritePng(const Framebuffer& pixels, const std::string& path);
