@@ -110,15 +110,21 @@ std::string OwnerName(uid_t uid) {
   return "user " + std::to_string(uid);
 }
 
+// A user as chown takes it: the name, or the number of a user without one.
+std::string ChownName(uid_t uid) {
+  if (const passwd* user = ::getpwuid(uid); user != nullptr) return user->pw_name;
+  return std::to_string(uid);
+}
+
 // Why nothing can be made in `folder`, when it is another user's (a command run once
 // with sudo): who owns it and what to run. Empty otherwise.
 std::string ForeignFolder(const std::filesystem::path& folder) {
   struct stat st {};
   if (::geteuid() == 0 || ::stat(folder.c_str(), &st) != 0 || st.st_uid == ::geteuid()) return {};
+  const std::string fix = "sudo chown -R " + ChownName(::geteuid()) + ": " + folder.string();
   return Concat({folder.string(), " belongs to ", OwnerName(st.st_uid),
-                 ", so no backup can be made in it; nothing was changed (give it back with: "
-                 "sudo chown -R ",
-                 OwnerName(::geteuid()), ": ", folder.string(), ")"});
+                 ", so no backup can be made in it; nothing was changed (give it back with: ", fix,
+                 ")"});
 }
 
 Failure CannotBackUp(const std::filesystem::path& folder, const std::string& why) {
