@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <system_error>
+#include <thread>
 
 #include "base/concat.h"
 #include "store/store_lock.h"
@@ -38,6 +41,15 @@ class FileDescriptor {
   int fd_;
 };
 
+// The file's last change lies less than a fifth of a second back.
+bool ChangedMomentsAgo(const struct stat& st) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long ageMs = (static_cast<long long>(now.tv_sec) - st.st_ctim.tv_sec) * 1000 +
+                          (now.tv_nsec - st.st_ctim.tv_nsec) / 1000000;
+  return ageMs >= 0 && ageMs < 200;
+}
+
 std::string MiB(std::size_t bytes) {
   return std::to_string(bytes >> 20) + " MiB";
 }
@@ -53,6 +65,19 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
   if (S_ISDIR(st.st_mode)) return Fail(path.string() + " is a folder, not a file");
   if (!S_ISREG(st.st_mode))
     return Fail(path.string() + " is not a regular file (a pipe, device or socket)");
+  // A file changed moments ago may still be being written, and a writer that pauses
+  // mid-way leaves no trace a reader could see: such a file is waited for until it has
+  // rested a little, for at most two seconds.
+  for (int wait = 0;; ++wait) {
+    if (!ChangedMomentsAgo(st)) break;
+    if (wait == 40)
+      return Fail(
+          path.string() +
+          " is being written (it keeps changing); try again when whatever writes it is done");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (::fstat(fd.Get(), &st) != 0)
+      return Fail("cannot read " + path.string() + ": " + Why(errno));
+  }
   if (static_cast<std::size_t>(st.st_size) > limit)
     return Fail(path.string() + " is larger than " + MiB(limit) + ", too large for a history");
   std::string bytes;
@@ -73,7 +98,18 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
   }
   bytes.resize(got);
   // One version of the file, or none: a file rewritten while it was read (by size or
-  // time of change on the one descriptor, or replaced under its name) is refused.
+  // time of change on the one descriptor, or replaced under its name) is refused. The
+  // times tick coarsely, so writes within one tick pass unseen by them: the bytes are
+  // read a second time through the same descriptor and must be the same.
+  std::string again(got, '\0');
+  std::size_t second = 0;
+  while (second < got) {
+    const ssize_t n =
+        ::pread(fd.Get(), again.data() + second, got - second, static_cast<off_t>(second));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    second += static_cast<std::size_t>(n);
+  }
   struct stat after {};
   struct stat named {};
   const bool same =
@@ -81,7 +117,7 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
       after.st_mtim.tv_sec == st.st_mtim.tv_sec && after.st_mtim.tv_nsec == st.st_mtim.tv_nsec &&
       after.st_ctim.tv_sec == st.st_ctim.tv_sec && after.st_ctim.tv_nsec == st.st_ctim.tv_nsec &&
       static_cast<std::size_t>(after.st_size) == got && ::stat(path.c_str(), &named) == 0 &&
-      named.st_ino == st.st_ino && named.st_dev == st.st_dev;
+      named.st_ino == st.st_ino && named.st_dev == st.st_dev && second == got && again == bytes;
   if (!same)
     return Fail(path.string() +
                 " changed while it was read; try again when whatever writes it is done");

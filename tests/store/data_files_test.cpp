@@ -188,10 +188,10 @@ TEST_F(DataFilesTest, AFileRewrittenWhileReadIsNeverTakenTorn) {
     }
   });
   int refused = 0;
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const auto read = ReadBoundedFile(file, ImportSizeLimit);
     if (!read) {
-      EXPECT_NE(read.Error().find("changed while it was read"), std::string::npos) << read.Error();
+      EXPECT_NE(read.Error().find("being written"), std::string::npos) << read.Error();
       ++refused;
       continue;
     }
@@ -200,6 +200,11 @@ TEST_F(DataFilesTest, AFileRewrittenWhileReadIsNeverTakenTorn) {
   done = true;
   writer.join();
   EXPECT_GT(refused, 0);
+  // Once it rests, the file is read whole.
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  const auto read = ReadBoundedFile(file, ImportSizeLimit);
+  ASSERT_TRUE(read.Ok()) << read.Error();
+  EXPECT_TRUE(*read == first || *read == second);
 }
 
 }  // namespace
