@@ -177,7 +177,7 @@ Result<StoredHistory> HistoryStore::Load() {
     if (!rows) return refuse(rows.Error());
     rows_ = std::move(rows).Value();
     // A read-only file of the first version has no log to look at.
-    lastChange_ = readOnly.empty() ? NewestChange() : 0;
+    lastChange_ = NewestChange();
   } catch (const SqliteError& e) {
     return refuse(PlainReason(e));
   }
@@ -296,8 +296,9 @@ Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawC
 }
 
 std::int64_t HistoryStore::NewestChange() {
-  Statement newest = db_->Prepare("SELECT change FROM changes ORDER BY seq DESC LIMIT 1");
-  return newest.Step() ? newest.Integer(0) : 0;
+  // SQLite's count of commits by other connections: the log itself is not read (a
+  // start reads no more than the draws), and this connection's own saves leave it.
+  return db_->PragmaInteger("data_version");
 }
 
 Status HistoryStore::Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_t undoes) {
@@ -318,7 +319,6 @@ Status HistoryStore::Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_
       mark.Step();
     }
     t.Commit();
-    lastChange_ = change;
   } catch (const SqliteError& e) {
     if (!changedElsewhere) return Broken(e);
     // What this process shows is not what is stored: every later save would be made

@@ -165,8 +165,8 @@ class HistoryStore {
   bool exists_ = false;
   bool readOnly_ = false;
   std::vector<DrawRow> rows_;
-  // The newest change number when rows_ was read or last written: a save checks it
-  // under the lock, so it never writes over draws another program changed meanwhile.
+  // The store's data version when rows_ was read: a save checks it inside its write
+  // transaction, so it never writes over draws another program changed meanwhile.
   std::int64_t lastChange_ = 0;
   std::string refusal_;
   std::string warning_;
