@@ -11,6 +11,7 @@
 #include "platform/window/window_system.h"
 #include "play/play_commands.h"
 #include "shell/commands.h"
+#include "shell/worker_figures.h"
 #include "tickets/patterns.h"
 #include "tickets/ticket_book.h"
 #include "tickets/ticket_check.h"
@@ -128,8 +129,31 @@ void TMyTicketsScreen::Reload() {
   if (!tickets) problem_ = tickets.Error();
   if (!prizes) problem_ = prizes.Error();
   chosen_ = std::clamp(chosen_, 0, std::max(0, static_cast<int>(tickets_.size()) - 1));
-  luck_ = ComputeLuck(tickets_, DrawHistory, prizes_);
+  // What the figures depend on, folded into one key (FNV-1a).
+  std::uint64_t key = 1469598103934665603ULL;
+  const auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 1099511628211ULL; };
+  mix(HistoryVersion());
+  mix(DrawHistory.size());
+  for (const Ticket& t : tickets_) {
+    mix(static_cast<std::uint64_t>(t.Id));
+    mix(NumberMask(t.Numbers));
+    mix(static_cast<std::uint64_t>(t.FirstDraw));
+    mix(static_cast<std::uint64_t>(t.Draws));
+    mix(static_cast<std::uint64_t>(t.Price));
+  }
+  for (const Cents p : prizes_.Prize) mix(static_cast<std::uint64_t>(p));
+  luckVersion_ = key;
+  luck_ = FigureOnWorker<LuckFigures>(
+      luckMemo_, luckVersion_, [tickets = tickets_, prizes = prizes_, history = DrawHistory] {
+        return ComputeLuck(tickets, history, prizes);
+      });
   RepaintScreen();
+}
+
+void TMyTicketsScreen::FigureReady() {
+  luck_ = luckMemo_.Find(
+      luckVersion_, [] { return LuckFigures{}; }, [] {});
+  if (luck_ != nullptr && page_ == Page::Totals) RepaintScreen();
 }
 
 void TMyTicketsScreen::Show(Page page) {
@@ -193,7 +217,12 @@ std::vector<std::string> TMyTicketsScreen::TicketLines() const {
 
 std::vector<std::string> TMyTicketsScreen::TotalsLines(bool wrap) const {
   std::vector<std::string> lines;
-  const LuckFigures& f = luck_;
+  if (luck_ == nullptr) {
+    lines.push_back(std::string("Ticket-draws played, spent, won and the exact band: ") +
+                    ComputingText);
+    return lines;
+  }
+  const LuckFigures& f = *luck_;
   lines.push_back("Ticket-draws played: " + std::to_string(f.Played) +
                   "    Spent: " + MoneyText(f.Spent, true) + "    Won: " +
                   (prizes_.Set ? MoneyText(f.Won, true) : std::string("no prizes are set")));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/worker_memo.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
 #include "tickets/luck.h"
@@ -25,6 +26,8 @@ class TMyTicketsScreen : public TMainWindow {
   // turn the page.
   bool KeyDown(Key key) override;
   std::string ScreenText() const override;
+  // The totals' exact figures came from the worker: they are drawn now.
+  void FigureReady() override;
 
   Page Showing() const { return page_; }
   void Show(Page page);
@@ -39,6 +42,7 @@ class TMyTicketsScreen : public TMainWindow {
   std::optional<Ticket> TakeChange();
 
  private:
+  void AskLuck();
   std::vector<std::string> TicketLines() const;
   // `wrap`: broken to the screen's width; else whole sentences, for a screen reader.
   std::vector<std::string> TotalsLines(bool wrap) const;
@@ -48,7 +52,11 @@ class TMyTicketsScreen : public TMainWindow {
   std::vector<Ticket> tickets_;
   PrizeTable prizes_;
   std::string problem_;  // why the tickets could not be read, or empty
-  LuckFigures luck_;
+  // The exact law of many ticket-draws takes longer than a paint may, so the figures
+  // are computed on a worker, keyed by the tickets, the prizes and the history.
+  WorkerMemo<LuckFigures> luckMemo_;
+  std::shared_ptr<const LuckFigures> luck_;
+  std::uint64_t luckVersion_ = 0;
   std::optional<Ticket> changing_;
 };
 
