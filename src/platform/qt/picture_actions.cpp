@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -69,13 +70,29 @@ void CopyPicture(QtWindowHost& host) {
   QGuiApplication::clipboard()->setImage(ImageCopy(host.PaintWholeNow()));
 }
 
-void PrintWindow(QtWindowHost& host) {
+void PrintWindow(QtWindowHost& host, const OutputCheck& check) {
   QWidget* frame = host.Frame();
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(frame->windowTitle());
+  // Without a printer the dialog offers only a PDF file: named after the screen, in
+  // the pictures folder, rather than after the caption in whatever folder the program
+  // was started from. With one, the user's own printer stays the one chosen.
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    QString name = PictureFileName(frame->objectName());
+    name.replace(QLatin1String(".png"), QLatin1String(".pdf"));
+    printer.setOutputFileName(QDir(DefaultFolder()).filePath(name));
+  }
   QPrintDialog dialog(&printer, frame);
   dialog.setObjectName(QStringLiteral("print"));
   if (dialog.exec() != QDialog::Accepted) return;
+  // A PDF file is a file written like a saved picture, never over the draws' own.
+  if (printer.outputFormat() == QPrinter::PdfFormat && check) {
+    if (const std::string refusal = check(printer.outputFileName().toStdString());
+        !refusal.empty()) {
+      Warn(frame, Utf8(refusal));
+      return;
+    }
+  }
   const QString date = QDate::currentDate().toString(Qt::ISODate);
   if (!PrintPicture(printer, host.PaintWholeNow(), frame->windowTitle(), date))
     Warn(frame, QStringLiteral("The picture could not be printed."));
@@ -113,7 +130,7 @@ void AddPictureActions(QtWindowHost& host, const OutputCheck& check) {
   QObject::connect(copy, &QAction::triggered, frame, [h] { CopyPicture(*h); });
   QAction* print = AddAction(*frame, PictureCmd::Print, QStringLiteral("Print..."),
                              QKeySequence(Qt::CTRL | Qt::Key_P));
-  QObject::connect(print, &QAction::triggered, frame, [h] { PrintWindow(*h); });
+  QObject::connect(print, &QAction::triggered, frame, [h, c] { PrintWindow(*h, *c); });
   // A right click anywhere on the client area, its buttons included, opens the menu.
   client->addActions({save, copy, print});
   client->setContextMenuPolicy(Qt::ActionsContextMenu);

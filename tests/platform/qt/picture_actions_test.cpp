@@ -140,7 +140,7 @@ TEST_F(PictureActions, SavePictureWritesWhatTheRendererDraws) {
   }
 }
 
-TEST_F(PictureActions, SaveRefusesTheDrawsOwnFilesAndWritesNothing) {
+TEST_F(PictureActions, SaveAndPrintRefuseTheDrawsOwnFilesAndWriteNothing) {
   const QString store = dir_.filePath(QStringLiteral("draws.sqlite"));
   system_.SetOutputCheck([store](const std::string& path) {
     return QString::fromStdString(path) == store ? std::string("that is where the draws are kept")
@@ -165,6 +165,29 @@ TEST_F(PictureActions, SaveRefusesTheDrawsOwnFilesAndWritesNothing) {
     QTest::keyClick(name, Qt::Key_Return);
   });
   PictureAction(TAnalyzerApp::MainWindow(), PictureCmd::SavePicture)->trigger();
+  SettleEvents();
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(warned, "message");
+  EXPECT_FALSE(QFile::exists(store));
+
+  // "Print to File (PDF)" onto the same file is refused alike.
+  warned.clear();
+  typed = false;
+  WhenModalAppears([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    if (dialog == nullptr) return;
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    file->setText(store);
+    typed = true;
+    WhenModalAppears([&warned](QWidget* box) {
+      if (box == nullptr) return;
+      warned = box->objectName().toStdString();
+      box->close();
+    });
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  PictureAction(TAnalyzerApp::MainWindow(), PictureCmd::Print)->trigger();
   SettleEvents();
   EXPECT_TRUE(typed);
   EXPECT_EQ(warned, "message");
