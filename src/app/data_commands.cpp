@@ -159,8 +159,16 @@ int ShowLog(const Context& c, std::size_t last) {
   if (!log) return c.Fail(log.Error());
   Result<std::vector<TicketLogEntry>> tickets = store.TicketLog();
   if (!tickets) return c.Fail(tickets.Error());
-  // The two logs in the order of their changes (one sequence of numbers over both).
+  Result<std::vector<CompactedDay>> compacted = store.CompactedLog();
+  if (!compacted) return c.Fail(compacted.Error());
+  // The two logs in the order of their changes (one sequence of numbers over both),
+  // after the days whose rows were folded, which come before all of them.
   std::vector<std::pair<std::int64_t, std::string>> lines;
+  for (const CompactedDay& day : *compacted) {
+    lines.emplace_back(0, day.Day + " compacted: " + std::to_string(day.Rows) + " rows of " +
+                              std::to_string(day.Changes) +
+                              " changes folded into this line; they can no longer be undone");
+  }
   for (const LogEntry& e : *log) {
     lines.emplace_back(e.Change, e.Time + ' ' + e.Kind + ' ' + std::to_string(e.Index) + ' ' +
                                      NumbersText(e.Old) + " -> " + NumbersText(e.New) +

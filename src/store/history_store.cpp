@@ -329,6 +329,13 @@ Status HistoryStore::Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_
                "over them until they are read again";
     return Fail(refusal_);
   }
+  // After the change and apart from it: a log that cannot be folded now is folded at
+  // a later change, and the change stands.
+  try {
+    CompactLog(*db_);
+  } catch (const SqliteError& e) {
+    warning_ = "the change log could not be shortened (" + PlainReason(e) + ")";
+  }
   for (const DrawChange& c : diff.Changes) {
     if (c.New && static_cast<std::size_t>(c.Index) < rows_.size())
       rows_[static_cast<std::size_t>(c.Index)] = *c.New;
@@ -373,6 +380,16 @@ Status HistoryStore::ReplaceAll(std::span<const DrawRow> rows) {
   Result<HistoryDiff> done = Replace(rows, ChangeKind::Replace);
   if (!done) return Fail(done.Error());
   return {};
+}
+
+Result<std::vector<CompactedDay>> HistoryStore::CompactedLog() {
+  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  if (!exists_ || !db_) return std::vector<CompactedDay>();
+  try {
+    return ReadCompactedDays(*db_);
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
 }
 
 Result<std::vector<LogEntry>> HistoryStore::Log() {

@@ -115,6 +115,8 @@ class HistoryStore {
   Status ApplyUndo(UndoOutcome& plan);
 
   Result<std::vector<LogEntry>> Log();
+  // The days whose log rows were folded to keep the log short, oldest first.
+  Result<std::vector<CompactedDay>> CompactedLog();
 
   // The history as stored (or the delivered one without a file), after a Load.
   Result<std::vector<DrawRow>> Current();

@@ -201,9 +201,45 @@ void AddOwnerSalt(Database& db) {
   insert.Step();
 }
 
+constexpr const char* CompactedSchema =
+    "CREATE TABLE IF NOT EXISTS changes_compacted ("
+    " day TEXT PRIMARY KEY, rows INTEGER NOT NULL, changes INTEGER NOT NULL) STRICT";
+
+void CompactLog(Database& db) {
+  Statement count = db.Prepare("SELECT count(*) FROM changes");
+  if (!count.Step() || count.Integer(0) <= LogRowsKept) return;
+  // Whole changes only: the cut lies at the change of the row that many from the end.
+  Statement cut = db.Prepare("SELECT change FROM changes ORDER BY seq DESC LIMIT 1 OFFSET ?1");
+  cut.Bind(1, LogRowsAfterCompaction - 1);
+  if (!cut.Step()) return;
+  const std::int64_t first = cut.Integer(0);
+  Transaction t(db);
+  db.Exec(CompactedSchema);
+  Statement fold = db.Prepare(
+      "INSERT INTO changes_compacted (day, rows, changes)"
+      " SELECT substr(time, 1, 10), count(*), count(DISTINCT change) FROM changes"
+      " WHERE change < ?1 GROUP BY 1 ORDER BY 1"
+      " ON CONFLICT (day) DO UPDATE SET rows = rows + excluded.rows,"
+      " changes = changes + excluded.changes");
+  fold.Bind(1, first);
+  fold.Step();
+  Statement drop = db.Prepare("DELETE FROM changes WHERE change < ?1");
+  drop.Bind(1, first);
+  drop.Step();
+  t.Commit();
+}
+
+std::vector<CompactedDay> ReadCompactedDays(Database& db) {
+  std::vector<CompactedDay> days;
+  if (!HasTable(db, "changes_compacted")) return days;
+  Statement rows = db.Prepare("SELECT day, rows, changes FROM changes_compacted ORDER BY day");
+  while (rows.Step()) days.push_back({rows.Text(0), rows.Integer(1), rows.Integer(2)});
+  return days;
+}
+
 void KeepOnlyWhatBackupsHold(Database& db) {
   // Every other table (draws, and whatever a later version adds) stays as it is.
-  for (const char* table : {"changes", "store_owner"})
+  for (const char* table : {"changes", "changes_compacted", "store_owner"})
     if (HasTable(db, table)) db.Exec(std::string("DELETE FROM ") + table);
   db.Exec("VACUUM");
 }

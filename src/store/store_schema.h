@@ -70,6 +70,25 @@ void AddOwnerSalt(Database& db);
 // store) and the salt (a copy put back by hand must not pass for the file it came from).
 void KeepOnlyWhatBackupsHold(Database& db);
 
+// The change log is kept to a size a start and a backup do not feel: past this many
+// rows, the rows of all but the newest changes are folded into one line per day in
+// the table changes_compacted (which log shows); those changes can no longer be undone
+// one by one.
+constexpr int LogRowsKept = 10000;
+constexpr int LogRowsAfterCompaction = 5000;
+
+// Folds the oldest rows of the log as LogRowsKept says, in one transaction of its own;
+// nothing when the log is short enough.
+void CompactLog(Database& db);
+
+// One day of folded log rows.
+struct CompactedDay {
+  std::string Day;  // 2027-01-02
+  std::int64_t Rows = 0;
+  std::int64_t Changes = 0;
+};
+std::vector<CompactedDay> ReadCompactedDays(Database& db);
+
 // Makes a complete new store file at `path` holding `rows` (and the log rows of
 // `changes` when not empty), in the journal mode `journalMode` ("wal" or "delete"),
 // checkpointed and closed so that no side file is left beside it, and synced. `also`

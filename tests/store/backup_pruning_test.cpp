@@ -138,3 +138,41 @@ TEST_F(BackupPruningTest, UndoRefusesDrawsTheChangeDidNotWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Past 10,000 rows the log folds its older changes into one line per day; the newest
+// changes are still undone one by one, and backups stay small.
+TEST_F(BackupPruningTest, TheLogIsCompactedPastTenThousandRows) {
+  auto rows = RandomDraws(1020, 90);
+  Import(rows);
+  for (int i = 0; i < 60; ++i) {
+    const auto other = RandomDraws(1020, 91 + static_cast<unsigned>(i));
+    for (std::size_t k = 0; k < 200; ++k)
+      rows[(k * 5 + static_cast<std::size_t>(i)) % 1020] = other[k];
+    HistoryStore store(File());
+    ASSERT_TRUE(store.Load());
+    ASSERT_TRUE(store.Replace(rows, ChangeKind::Replace));
+  }
+  HistoryStore store(File());
+  ASSERT_TRUE(store.Load());
+  const auto log = store.Log();
+  ASSERT_TRUE(log) << log.Error();
+  EXPECT_LE(log->size(), static_cast<std::size_t>(LogRowsKept));
+  EXPECT_GE(log->size(), static_cast<std::size_t>(LogRowsAfterCompaction));
+  const auto days = store.CompactedLog();
+  ASSERT_TRUE(days) << days.Error();
+  ASSERT_EQ(days->size(), 1u);
+  std::int64_t folded = 0;
+  for (const CompactedDay& day : *days) folded += day.Rows;
+  EXPECT_GT(folded, 0);
+  // The newest change is undone exactly.
+  const auto before = Stored();
+  Result<std::optional<UndoOutcome>> undone = UndoOnce();
+  ASSERT_TRUE(undone) << undone.Error();
+  ASSERT_TRUE(*undone);
+  EXPECT_NE(Stored(), before);
+  EXPECT_LT(std::filesystem::file_size(File()), 2u << 20);
+}
+
+}  // namespace
