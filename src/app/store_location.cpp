@@ -25,6 +25,10 @@ void UseDataFolder(const std::filesystem::path& folder) {
   ChosenFolder() = ec ? folder : whole;
 }
 
+bool DataFolderChosen() {
+  return !ChosenFolder().empty();
+}
+
 std::filesystem::path UserStoreFile() {
   if (!ChosenFolder().empty()) return ChosenFolder() / "draws.sqlite";
   if (QCoreApplication::applicationName() != QLatin1String(TAnalyzerApp::Name))

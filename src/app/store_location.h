@@ -13,6 +13,8 @@ std::filesystem::path UserStoreFile();
 // Keeps the draws in `folder` instead, for this run (`pentivo --data-dir`); set once at
 // start-up, before anything opens the store. An empty path goes back to the default.
 void UseDataFolder(const std::filesystem::path& folder);
+// Whether a folder was set so.
+bool DataFolderChosen();
 
 // Why `path` must not be written to (it is a folder, or the user's draws or one of the
 // files beside them), or empty when it may.

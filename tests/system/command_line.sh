@@ -60,6 +60,14 @@ else
   [ -f "$other/draws.lock" ] || fail "--data-dir: no lock in $other"
   flock -n "$other/draws.lock" true && fail "--data-dir: the lock in $other is not held"
   [ -e "$XDG_DATA_HOME/QX" ] && fail "--data-dir: the default data folder was made"
+  # A second start asking for another folder brings the running copy to the front and
+  # says in one line that the folder was not taken.
+  "$bin" --data-dir "$work/third" >"$work/out" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 0 ] || fail "a second start with --data-dir ended with $status"
+  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "already running" "$work/err" ||
+    fail "a second start with --data-dir said \"$(cat "$work/err")\""
+  [ -e "$work/third" ] && fail "a second start made the folder it was not given"
   # "Exit Program" closes the store: it is then free again.
   xdotool mousemove --window "$wid" 319 $((260 + 35 + 20)) click 1
   ended_with_zero "$program" 10 || fail "--data-dir: \"Exit Program\": $ending"
