@@ -267,6 +267,18 @@ std::vector<DialogResource> MakeDialogs() {
             "Every Wheel is checked against every Case before it is shown. 'Search Longer' looks "
             "for a smaller one and keeps the better."),
        Ok(105, 83)}));
+  d.push_back(Help(
+      "DIALOG_D", "Draw Tests Help", 250, 125, 69,
+      {Text(6, 3, 238, 27,
+            "Nine Tests of the Draws themselves over the whole History: Repeats of the Draw 1 "
+            "to 5 back, the mean Sum, the mean Count of odd and of low (1 to 17) Numbers."),
+       Text(6, 32, 238, 27,
+            "The Bars below show for each Number how far its Rate changed at some Draw; the "
+            "Blue Line is what 95 of 100 Fair Histories stay under, all 35 Numbers together."),
+       Text(6, 61, 238, 27,
+            "With nine Tests, one often looks 'significant' by Chance alone: only 'after Holm' "
+            "below 0.05 hints at more than Chance."),
+       Ok(105, 103)}));
   // The caption keeps its trailing blank.
   d.push_back(DialogResource{
       "About",

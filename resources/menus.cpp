@@ -83,7 +83,8 @@ std::vector<MenuResource> MakeMenus() {
   menus.push_back({"menum",
                    {Popup("About", {Item("About Veltora 'Pentivo' Lottery Analyzer", Cmd::About)}),
                     Popup("Statistics", {Item("Chance Check", ChanceCmd::OpenChanceCheck),
-                                         Item("Backtest of Rules", ChanceCmd::OpenBacktest)}),
+                                         Item("Backtest of Rules", ChanceCmd::OpenBacktest),
+                                         Item("Draw Tests", ChanceCmd::OpenDrawTests)}),
                     Popup("Play", {Item("My Tickets", PlayCmd::OpenMyTickets),
                                    Item("Prize Table", PlayCmd::OpenPrizeTable),
                                    Item("Wheels", WheelCmd::Open)}),
@@ -101,6 +102,7 @@ std::vector<MenuResource> MakeMenus() {
                           // command of their own help item.
                           Item("Chance Check Help", ChanceCmd::HelpChance),
                           Item("Backtest of Rules Help", ChanceCmd::HelpBacktest),
+                          Item("Draw Tests Help", ChanceCmd::HelpDrawTests),
                           Item("My Tickets Help", PlayCmd::HelpMyTickets),
                           Item("Prize Table Help", PlayCmd::HelpPrizeTable),
                           Item("Wheels Help", WheelCmd::Help)})}});
@@ -135,6 +137,7 @@ std::vector<MenuResource> MakeMenus() {
   menus.push_back({"menup", {HelpItem("Prize Table Help", PlayCmd::HelpPrizeTable)}});
   menus.push_back({"menu_t", {HelpItem("Enter a Ticket Help", PlayCmd::HelpTicketEntry)}});
   menus.push_back({"menuw", {HelpItem("Wheels Help", WheelCmd::Help)}});
+  menus.push_back({"menud", {HelpItem("Draw Tests Help", ChanceCmd::HelpDrawTests)}});
   return menus;
 }
 

@@ -3,6 +3,7 @@
 #include "chance/backtest_screen.h"
 #include "chance/chance_commands.h"
 #include "chance/chance_screen.h"
+#include "chance/draw_tests_screen.h"
 #include "dates/chart_date_screen.h"
 #include "dates/date_navigation.h"
 #include "dates/entry_date_screen.h"
@@ -201,6 +202,16 @@ const ScreenRow Rows[] = {
      .Render = {.Name = "backtest", .Rule = true},
      .Commands = BacktestCommands(),
      .Make = MakeScreenOf<TBacktestScreen>},
+    {.State = Screen::DrawTests,
+     .Parent = Screen::Main,
+     .Opener = ChanceCmd::OpenDrawTests,
+     .Caption = "Draw Tests",
+     .ObjectName = "screen-draw-tests",
+     .Menu = "menud",
+     .Help = {ChanceCmd::HelpDrawTests, "DIALOG_D"},
+     .MainMenuHelp = {ChanceCmd::HelpDrawTests, "DIALOG_D"},
+     .Render = {.Name = "draw-tests"},
+     .Make = MakeScreenOf<TDrawTestsScreen>},
     {.State = Screen::MyTickets,
      .Parent = Screen::Main,
      .Opener = PlayCmd::OpenMyTickets,

@@ -110,6 +110,7 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
     shots.push_back({strongestFile.c_str(), strongestTitle.c_str(), "backtest", 0,
                      ChanceCmd::RuleFirst + strongest});
   }
+  shots.push_back({"draw-tests", "Draw Tests", "draw-tests"});
 
   int code = 0;
   std::vector<ReportPicture> pictures;

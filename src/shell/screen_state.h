@@ -24,7 +24,8 @@ enum class Screen : std::int16_t {
   // Opened from the main menu's "Statistics".
   ChanceCheck = 14,
   Backtest = 15,
-  // Opened from the main menu's "Play"; 16 is kept for a screen of its own.
+  DrawTests = 16,
+  // Opened from the main menu's "Play".
   MyTickets = 17,
   Wheels = 18,
   PrizeTable = 19,

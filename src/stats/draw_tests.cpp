@@ -85,6 +85,26 @@ const std::array<double, SumBins>& SumBinChance() {
   return p;
 }
 
+void ApplyChangeLaw(DrawTests& d, const SimulatedLaw& changeLaw) {
+  DrawTestRow& change = d.Rows[ChangePointRow];
+  if (!changeLaw.Sorted.empty() && d.Draws > 0) {
+    // No formula gives the largest of 35: its expected value and variance are those
+    // of the simulated fair histories.
+    d.ChangeKnown = true;
+    change.Expected = changeLaw.Mean();
+    change.Variance = changeLaw.Variance();
+    if (change.Variance > 0)
+      change.Z = (change.Observed - change.Expected) / std::sqrt(change.Variance);
+    change.P = changeLaw.ShareAtLeast(change.Observed);
+    const std::size_t size = changeLaw.Sorted.size();
+    d.FamilyLine = changeLaw.Sorted[std::min(size - 1, size * 95 / 100)];
+  }
+  std::array<double, DrawTestCount> p{};
+  for (std::size_t r = 0; r < DrawTestCount; ++r) p[r] = d.Rows[r].P;
+  const std::vector<double> holm = HolmAdjust(p);
+  for (std::size_t r = 0; r < DrawTestCount; ++r) d.Rows[r].PHolm = holm[r];
+}
+
 DrawTests AnalyzeDrawTests(std::span<const DrawRow> history, const SimulatedLaw& changeLaw) {
   DrawTests d;
   const int n = static_cast<int>(history.size());
@@ -155,22 +175,6 @@ DrawTests AnalyzeDrawTests(std::span<const DrawRow> history, const SimulatedLaw&
   DrawTestRow& change = d.Rows[ChangePointRow];
   change.Draws = n;
   change.Observed = std::max(top, 0.0);
-  if (!changeLaw.Sorted.empty() && n > 0) {
-    // No formula gives the largest of 35: its expected value and variance are those
-    // of the simulated fair histories.
-    d.ChangeKnown = true;
-    change.Expected = changeLaw.Mean();
-    change.Variance = changeLaw.Variance();
-    if (change.Variance > 0)
-      change.Z = (change.Observed - change.Expected) / std::sqrt(change.Variance);
-    change.P = changeLaw.ShareAtLeast(change.Observed);
-    const std::size_t size = changeLaw.Sorted.size();
-    d.FamilyLine = changeLaw.Sorted[std::min(size - 1, size * 95 / 100)];
-  }
-
-  std::array<double, DrawTestCount> p{};
-  for (std::size_t r = 0; r < DrawTestCount; ++r) p[r] = d.Rows[r].P;
-  const std::vector<double> holm = HolmAdjust(p);
-  for (std::size_t r = 0; r < DrawTestCount; ++r) d.Rows[r].PHolm = holm[r];
+  ApplyChangeLaw(d, changeLaw);
   return d;
 }

@@ -67,3 +67,7 @@ const std::array<double, SumBins>& SumBinChance();
 // `changeLaw` from SimulateLargestChangePoint for the history's length; empty leaves
 // the change-point row's p at 1 and ChangeKnown false.
 DrawTests AnalyzeDrawTests(std::span<const DrawRow> history, const SimulatedLaw& changeLaw);
+
+// Puts in the change-point family's law (when not empty) and adjusts the nine again:
+// what AnalyzeDrawTests does with it, for a law that comes later.
+void ApplyChangeLaw(DrawTests& d, const SimulatedLaw& changeLaw);

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int MainMenuGrayed[] = {12, 1011, 1012, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+constexpr int MainMenuGrayed[] = {12,  1011, 1012, 2000, 109, 110, 111,
+                                  112, 113,  114,  115,  116, 117, 118};
 
 struct Opening {
   int Command;
@@ -33,6 +34,7 @@ struct Opening {
 const Opening Openings[] = {
     {ChanceCmd::OpenChanceCheck, Screen::ChanceCheck, "Chance Check", "menuc", 1141, "DIALOG_C"},
     {ChanceCmd::OpenBacktest, Screen::Backtest, "Backtest of Rules", "menub", 1142, "DIALOG_B"},
+    {ChanceCmd::OpenDrawTests, Screen::DrawTests, "Draw Tests", "menud", 2001, "DIALOG_D"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
+#include "chance/draw_test_texts.h"
 #include "platform/raster/font.h"
 #include "stats/backtest.h"
 #include "stats/count_chance.h"
@@ -150,4 +151,43 @@ TEST(ChanceTextFit, BacktestPage) {
   Backtest none;
   const BacktestLines empty = BacktestTexts(none, 0);
   ExpectFits({{"mean", empty.Mean, 10, 634}, {"verdict", empty.Verdict, 10, 634}});
+}
+
+TEST(ChanceTextFit, DrawTestsPage) {
+  // The widest words the screen can show: a planted change at the last draw of a full
+  // history, and every test standing out.
+  DrawTests d;
+  d.Draws = HistoryCapacity;
+  d.ChangeKnown = true;
+  d.ChangeNumber = 35;
+  d.Change[35] = {88.88, HistoryCapacity};
+  d.Rows[ChangePointRow].Observed = 88.88;
+  d.Rows[ChangePointRow].P = 0.0001;
+  for (DrawTestRow& r : d.Rows) r.PHolm = 0;
+  ExpectFits(
+      {{"heading", "Draw Tests: " + ChanceHeading(6, HistoryCapacity), 10, 634},
+       {"verdict", DrawTestsVerdict(d), 10, 634},
+       {"change", ChangePointSentence(d), 10, 634},
+       {"legend", "Each number's change point K; blue: 95% of fair histories, all 35", 10, 634},
+       {"sums", "Sums by tens; green: expected", 420, 634}});
+  d.Rows[ChangePointRow].P = 0.5;
+  ExpectFits({{"change", ChangePointSentence(d), 10, 634}});
+  // A table row at its widest stays left of the odd and low table at 420.
+  d.Rows[0].Observed = 99999;
+  d.Rows[0].Expected = 99999.9;
+  d.Rows[0].Z = -888.88;
+  d.Rows[1].P = 0.0001;
+  const DrawTestCells c = DrawTestTexts(d, 0);
+  const DrawTestCells p = DrawTestTexts(d, 1);
+  // Columns end at 150, 215, 270, 325 and 400, each clear of the one before.
+  const auto from = [](int right, const std::string& text) {
+    return right - ScreenFont::TextWidth(text);
+  };
+  EXPECT_LT(10 + ScreenFont::TextWidth("repeat-lag-1"), from(150, "Observed"));
+  EXPECT_LT(10 + ScreenFont::TextWidth("repeat-lag-1"), from(150, c.Observed));
+  EXPECT_LT(150, from(215, c.Expected));
+  EXPECT_LT(215, from(270, c.Z));
+  EXPECT_LT(270, from(325, p.P));
+  EXPECT_LT(325, from(400, "after Holm"));
+  EXPECT_LT(400, 420);
 }

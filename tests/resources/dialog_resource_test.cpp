@@ -413,6 +413,24 @@ const std::vector<ExpectedDialog>& Expected() {
             "for a smaller one and keeps the better."},
            {K::Button, 1, 105, 83, 40, 18, "OK"},
        }},
+      {"DIALOG_D",
+       "Draw Tests Help",
+       69,
+       14,
+       250,
+       125,
+       {
+           {K::Text, -1, 6, 3, 238, 27,
+            "Nine Tests of the Draws themselves over the whole History: Repeats of the Draw 1 "
+            "to 5 back, the mean Sum, the mean Count of odd and of low (1 to 17) Numbers."},
+           {K::Text, -1, 6, 32, 238, 27,
+            "The Bars below show for each Number how far its Rate changed at some Draw; the "
+            "Blue Line is what 95 of 100 Fair Histories stay under, all 35 Numbers together."},
+           {K::Text, -1, 6, 61, 238, 27,
+            "With nine Tests, one often looks 'significant' by Chance alone: only 'after Holm' "
+            "below 0.05 hints at more than Chance."},
+           {K::Button, 1, 105, 103, 40, 18, "OK"},
+       }},
       {"About",
        "About ",
        79,

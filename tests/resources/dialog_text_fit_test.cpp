@@ -28,7 +28,7 @@ TEST(DialogTextFit, EveryTextShowsWhole) {
           << r.Bottom - r.Top << " px, in a dialog " << d.Width * 2 << " px wide:" << wrapped;
     }
   }
-  EXPECT_EQ(texts, 80);  // 78 help texts and the About dialog's two
+  EXPECT_EQ(texts, 83);  // 81 help texts and the About dialog's two
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ const std::vector<MenuCase>& Cases() {
   static const std::vector<MenuCase> cases = {
       {"menum",
        {{"About", {{12, "About Veltora 'Pentivo' Lottery Analyzer"}}},
-        {"Statistics", {{1011, "Chance Check"}, {1012, "Backtest of Rules"}}},
+        {"Statistics", {{1011, "Chance Check"}, {1012, "Backtest of Rules"}, {2000, "Draw Tests"}}},
         {"Play", {{2300, "My Tickets"}, {2301, "Prize Table"}, {2500, "Wheels"}}},
         {"Help",
          {{109, "Frequency Analyzer Help"},
@@ -54,6 +54,7 @@ const std::vector<MenuCase>& Cases() {
           {118, "Random Generator Help"},
           {1141, "Chance Check Help"},
           {1142, "Backtest of Rules Help"},
+          {2001, "Draw Tests Help"},
           {2302, "My Tickets Help"},
           {2303, "Prize Table Help"},
           {2501, "Wheels Help"}}}}},
@@ -105,6 +106,7 @@ const std::vector<MenuCase>& Cases() {
       {"menup", {{"Help", {{2303, "Prize Table Help"}}}}},
       {"menu_t", {{"Help", {{2304, "Enter a Ticket Help"}}}}},
       {"menuw", {{"Help", {{2501, "Wheels Help"}}}}},
+      {"menud", {{"Help", {{2001, "Draw Tests Help"}}}}},
   };
   return cases;
 }
@@ -158,7 +160,7 @@ TEST(MenuResources, EveryMenuHasItsPopupsItemsAndTextsInOrder) {
   }
 }
 
-TEST(MenuResources, ThereAreExactlyTheSixteenMenus) {
+TEST(MenuResources, ThereAreExactlyTheseMenus) {
   EXPECT_EQ(AllMenus().size(), Cases().size());
   for (const MenuResource& m : AllMenus()) {
     bool listed = false;

@@ -62,7 +62,7 @@ expect_refused() {
 }
 
 for screen in main frequency regression conjunction overdue chart-date patterns entry-date \
-  trend-date skipping random chart trend entry chance backtest; do
+  trend-date skipping random chart trend entry chance backtest draw-tests; do
   expect_ok "$screen" "$screen"
 done
 expect_ok frequency-span5 frequency --span 5

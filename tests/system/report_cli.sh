@@ -76,10 +76,10 @@ for p in $pictures; do
   fi
 done
 for screen in main frequency regression conjunction overdue chart-date patterns entry-date \
-  trend-date skipping random chart trend entry chance backtest tickets; do
+  trend-date skipping random chart trend entry chance backtest tickets draw-tests; do
   grep -q "img src=\"$screen.png\"" "$out/index.html" || fail "the page lacks $screen.png"
 done
-check "20 pictures ($count)" test "$count" -eq 20
+check "21 pictures ($count)" test "$count" -eq 21
 check "How to read this" grep -q '<h2>How to read this</h2>' "$out/index.html"
 check "self-contained" bash -c "! grep -Eq '(src|href)=\"(https?:)?//' '$out/index.html'"
 
