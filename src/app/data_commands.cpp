@@ -58,8 +58,7 @@ void ShowChanges(const Context& c, const HistoryDiff& diff) {
   for (const DrawChange& change : diff.Changes) {
     if (!change.Old || shown == ChangesShown) continue;
     ++shown;
-    c.Out << "  draw " << change.Index << " (" << IsoDateOfDraw(change.Index)
-          << "): " << NumbersText(change.Old) << " -> " << NumbersText(change.New) << '\n';
+    c.Out << "  " << DrawChangeText(change) << '\n';
   }
   if (static_cast<int>(shown) < diff.Changed + diff.Removed)
     c.Out << "  ... and " << diff.Changed + diff.Removed - static_cast<int>(shown) << " more\n";

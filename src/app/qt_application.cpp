@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_menu.h"
 #include "app/program_screens.h"
 #include "app/quit_signals.h"
 #include "app/startup_history.h"
@@ -164,6 +165,10 @@ int RunQtApplication(int argc, char** argv) {
   // The walk-forward test takes longer than any screen's opening at 19,000 draws: it
   // starts now, on a worker, so the Backtest of Rules finds it ready.
   if (started) PrepareBacktest();
+  FileMenu fileMenu(system,
+                    std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+                        "pentivo-report");
+  if (started) fileMenu.Install();
   if (const std::string problem = TakeStartupProblem(); started && !problem.empty())
     system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (!started && !system.QuitRequested()) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/report_run.h"
+#include "app/store_location.h"
 #include "app/version.h"
 
 // pentivo-report --out DIR: the chance figures of the history the program starts from,
@@ -13,13 +14,14 @@ namespace {
 constexpr int UsageFault = 2;
 
 constexpr const char* Usage =
-    "usage: pentivo-report --out DIR\n"
+    "usage: pentivo-report --out DIR [--data-dir FOLDER]\n"
     "       pentivo-report --version\n"
     "\n"
     "Writes DIR/index.html, a page with every screen of the program as a PNG beside it,\n"
     "the chance tables and how to read them, and DIR/chance.csv, summary.csv, pairs.csv,\n"
     "gaps.csv and backtest.csv, from the history the program starts from. DIR is made\n"
-    "when missing. No display is needed.\n";
+    "when missing. No display is needed. --data-dir reads the draws kept in FOLDER\n"
+    "instead of the user's own data folder.\n";
 
 int Refuse(const std::string& reason) {
   std::fprintf(stderr, "pentivo-report: %s\n", reason.c_str());
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (arg.starts_with("--out=")) {
       out = std::string(arg.substr(6));
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      // The program's "Write Report..." passes the folder it runs on.
+      UseDataFolder(argv[++i]);
     } else {
       return Refuse("unexpected argument '" + std::string(arg) + "' (see --help)");
     }

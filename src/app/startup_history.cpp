@@ -17,6 +17,8 @@ std::unique_ptr<HistoryStore> Store;
 // The tickets go to the same store, under the same lock, as the draws.
 std::unique_ptr<StoreTicketBook> Tickets;
 std::string Problem;
+// Why the program saves nothing this run; empty while it holds the lock.
+std::string NotHeld;
 
 void Report(const std::string& text) {
   Problem += (Problem.empty() ? "" : " ") + text;
@@ -45,6 +47,7 @@ StartupLockAnswer LockStartupStore(const std::string& holder, int waitSeconds) {
 void LoadStartupHistory(const std::string& holder) {
   Problem.clear();
   KeepWheelsInUserFolder();
+  NotHeld.clear();
   Store = std::make_unique<HistoryStore>(UserStoreFile());
   const StartupLockAnswer lock = LockStartupStore(holder, 0);
   const bool reader = KindOf(holder) == StoreLock::Kind::Reader;
@@ -89,6 +92,7 @@ void LoadStartupHistory(const std::string& holder) {
              ". Draws you enter are kept for this run only.");
     Tickets = std::make_unique<StoreTicketBook>(Store->File(), why);
     UseTicketBook(Tickets.get());
+    NotHeld = why;
     SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
     return;
   }
@@ -120,6 +124,20 @@ void CloseStartupHistory() {
   SetDrawPersister(nullptr);
   Lock.Release();
   LockFolder.clear();
+}
+
+HistoryStore* HeldStore(std::string& why) {
+  why = NotHeld;
+  return Store && NotHeld.empty() ? Store.get() : nullptr;
+}
+
+Status FollowStoredHistory() {
+  if (!Store || !NotHeld.empty()) return Fail(NotHeld);
+  Result<std::vector<DrawRow>> rows = Store->Current();
+  if (!rows) return Fail(rows.Error());
+  LoadHistory(*rows);
+  BuildRecentWindow();
+  return {};
 }
 
 std::string TakeStartupProblem() {

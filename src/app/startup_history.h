@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "base/result.h"
 #include "store/store_lock.h"
+
+class HistoryStore;
 
 // The program's hold on the user's draws for its whole run: the store's lock, the
 // history it starts from, the saves of entered draws, and the orderly close.
@@ -28,6 +31,14 @@ void LoadStartupHistory(const std::string& holder = "pentivo");
 // Folds the store's -wal file into it, closes it and lets the lock go: at Exit, at
 // the window manager's close and at a signal to end.
 void CloseStartupHistory();
+
+// The store the program holds the lock of, for the File menu's changes; null when it
+// could not take the lock, and then `why` says who or what holds the draws.
+HistoryStore* HeldStore(std::string& why);
+
+// Makes the draw model the store's current history after a change of it (import,
+// restore, undo): the same load as at start-up.
+Status FollowStoredHistory();
 
 // What was wrong with the store file at start-up, as a message for the user; empty
 // when nothing was. Reading it clears it.

@@ -99,6 +99,21 @@ DateChoice AfterStored(const DateChoice& choice, int row, int drawCount) {
   return c;
 }
 
+DateChoice AfterHistoryChanged(const DateChoice& choice, ChoiceKind kind, int drawCount) {
+  DateChoice c = choice;
+  switch (kind) {
+    case ChoiceKind::Archive:
+      c.Limit = drawCount;
+      c.Selected = std::clamp(c.Selected, 0, drawCount - 1);
+      break;
+    case ChoiceKind::Entry:
+      c.EntryCount = drawCount;
+      c.Selected = drawCount - NextDrawRow + c.Row;
+      break;
+  }
+  return c;
+}
+
 DateChoice CurrentChoice() {
   return DateChoice{SelectedDraw, ArchiveLimit, EntryRow, EntryDrawCount};
 }

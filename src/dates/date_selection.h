@@ -39,5 +39,11 @@ std::optional<DateChoice> ChooseDraw(const DateChoice& choice, ChoiceKind kind, 
 // as the new row 208 and "1 Draw Ahead" offers the draw after it.
 DateChoice AfterStored(const DateChoice& choice, int row, int drawCount);
 
+// The choice after the whole history changed under an open date screen (an import, a
+// restore, an undo) and holds `drawCount` draws: an archive screen reaches every draw
+// of it and keeps the chosen one as far as the history still reaches; the entry
+// screen keeps its row of the latest draws, which now names the new history's draw.
+DateChoice AfterHistoryChanged(const DateChoice& choice, ChoiceKind kind, int drawCount);
+
 DateChoice CurrentChoice();
 void SetChoice(const DateChoice& choice);

@@ -86,3 +86,14 @@ constexpr int RefreshEntryCmd = 11118;
 // for it.
 constexpr int FigureReadyCmd = 11119;
 }  // namespace Cmd
+
+// The main window's "File" popup (2100..2199): the user's draws managed from the
+// window, through the same store operations as pentivo-data.
+namespace FileCmd {
+constexpr int Import = 2101;
+constexpr int Export = 2102;
+constexpr int Undo = 2103;
+constexpr int Backups = 2104;
+constexpr int WriteReport = 2105;
+constexpr int Exit = 2106;
+}  // namespace FileCmd

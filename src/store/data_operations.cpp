@@ -109,13 +109,26 @@ Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview
   return ReplaceBackedUp(store, rows, ChangeKind::Import);
 }
 
+std::string DrawChangeText(const DrawChange& change) {
+  return "draw " + std::to_string(change.Index) + " (" + IsoDateOfDraw(change.Index) +
+         "): " + NumbersText(change.Old) + " -> " + NumbersText(change.New);
+}
+
+Status ExportDraws(std::span<const DrawRow> rows, const std::filesystem::path& storeFile,
+                   const std::filesystem::path& target, bool follow) {
+  if (Result<std::filesystem::path> allowed = CheckOutputTarget(target, storeFile, follow);
+      !allowed)
+    return Fail(allowed.Error() + "; nothing was written");
+  return WriteOutputFile(target, FormatHistoryCsv(rows, IsoDateOfDraw), storeFile, follow);
+}
+
 Status ExportHistory(HistoryStore& store, const std::filesystem::path& target, bool follow) {
   if (Result<std::filesystem::path> allowed = CheckOutputTarget(target, store.File(), follow);
       !allowed)
     return Fail(allowed.Error() + "; nothing was written");
   Result<std::vector<DrawRow>> rows = store.Current();
   if (!rows) return Fail(rows.Error());
-  return WriteOutputFile(target, FormatHistoryCsv(*rows, IsoDateOfDraw), store.File(), follow);
+  return ExportDraws(*rows, store.File(), target, follow);
 }
 
 std::vector<BackupEntry> ListBackupEntries(const std::filesystem::path& storeFile) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,16 @@ enum class ImportChoice {
 Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview,
                                ImportChoice choice);
 
+// "draw 1 (1991-10-08): 1,18,21,28,34 -> 1,2,3,4,5": a draw an import or restore
+// would change or remove, with both numbers ("-" for none).
+std::string DrawChangeText(const DrawChange& change);
+
 // Writes the current history as CSV to `target`, durably, never over the store, its
 // backups or a special file; through a symbolic link only with `follow`.
 Status ExportHistory(HistoryStore& store, const std::filesystem::path& target, bool follow = false);
+// The same for `rows`, the history of the store `storeFile` as a reader holds it.
+Status ExportDraws(std::span<const DrawRow> rows, const std::filesystem::path& storeFile,
+                   const std::filesystem::path& target, bool follow = false);
 
 // One backup of the history with what it holds.
 struct BackupEntry {
