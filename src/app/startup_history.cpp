@@ -72,6 +72,7 @@ void LoadStartupHistory(const std::string& holder) {
       Report("Your draws are shown, but new draws cannot be saved: " + why +
              ". Draws you enter are kept for this run only.");
     }
+    NotHeld = why;
     SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
     return;
   }
