@@ -42,8 +42,10 @@ constexpr int ClientWidth = 640;
 constexpr int WindowHeight = 459;  // the client area's 440 under a menu bar of 19
 constexpr int MenuHeight = WindowHeight - 440;
 
-// A wait is over when the window has not changed for this long.
-constexpr auto Settled = std::chrono::milliseconds(400);
+// A wait is over when the window has changed and then not changed for this long,
+// which is longer than any computation the older builds ran on the window's thread
+// between two changes (the 208-draw simulation, some 300 ms on a busy machine).
+constexpr auto Settled = std::chrono::milliseconds(600);
 constexpr auto GiveUp = std::chrono::seconds(20);
 
 struct XServer {
@@ -53,6 +55,9 @@ struct XServer {
   xcb_window_t Root = 0;
   std::uint8_t TestOpcode = 0;  // XTEST's major opcode
   const xcb_setup_t* Setup = nullptr;
+  // What the window showed when the last wait settled: an input is answered when the
+  // window differs from it, which may be before the first reading after the input.
+  std::vector<std::uint8_t> Shown;
 };
 
 bool StartServer(XServer& x) {
@@ -186,13 +191,15 @@ bool AllBlack(const std::vector<std::uint8_t>& p) {
 // `shown`, when given, gets the time of the first change: what the user sees first
 // of a screen whose figures come later.
 double UntilSettled(XServer& x, Clock::time_point start, int scale = 1, double* shown = nullptr) {
-  std::vector<std::uint8_t> last = Read(x, scale);
+  std::vector<std::uint8_t> last = x.Shown;
   Clock::time_point lastChange = Clock::now();
-  while (Clock::now() - lastChange < Settled) {
+  bool changed = false;
+  while (!changed || Clock::now() - lastChange < Settled) {
     if (Clock::now() - start > GiveUp) return -1;
     std::vector<std::uint8_t> now = Read(x, scale);
     const Clock::time_point at = Clock::now();
     if (now != last) {
+      changed = true;
       if (shown != nullptr && *shown < 0)
         *shown = std::chrono::duration<double, std::milli>(at - start).count();
       if (std::getenv("HARNESS_DEBUG") != nullptr)
@@ -202,6 +209,7 @@ double UntilSettled(XServer& x, Clock::time_point start, int scale = 1, double* 
       lastChange = at;
     }
   }
+  x.Shown = last;
   if (AllBlack(last)) return -1;
   if (const char* folder = std::getenv("HARNESS_DUMP")) Dump(folder, last, scale);
   // The reading that first showed the final picture was taken somewhere between the
@@ -222,6 +230,7 @@ Program Launch(XServer& x, const std::string& path, const fs::path& store, int s
   fs::create_directories(p.Home / "run");
   fs::permissions(p.Home / "run", fs::perms::owner_all);
   if (!store.empty()) fs::copy(store, p.Home / "data", fs::copy_options::recursive);
+  x.Shown = Read(x, scale);
   start = Clock::now();
   p.Pid = fork();
   if (p.Pid == 0) {
