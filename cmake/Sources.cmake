@@ -6,8 +6,12 @@ function(pentivo_library name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
 endfunction()
 
-# One GoogleTest executable per test folder, made of all its .cpp files.
+# One GoogleTest executable per test folder, made of all its .cpp files. Each test may
+# take PENTIVO_TEST_TIMEOUT seconds (300 unless the caller sets it).
 function(pentivo_test name dir)
+  if(NOT PENTIVO_TEST_TIMEOUT)
+    set(PENTIVO_TEST_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -17,5 +21,5 @@ function(pentivo_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE PENTIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              PENTIVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${PENTIVO_TEST_TIMEOUT})
 endfunction()
