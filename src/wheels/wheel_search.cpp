@@ -174,6 +174,19 @@ class Cover {
     ForEachSubset(b, t_, [&](std::uint64_t s) { Drop(RankOfMask(s)); });
     return before - after;
   }
+  // For m = t: the change in cost if ticket i traded x for y, without making the trade.
+  // Only the t-sets through x or y change, and each is one m-set.
+  std::int64_t SwapDelta(std::size_t i, int x, int y) const {
+    const std::uint64_t bx = std::uint64_t{1} << x;
+    const std::uint64_t by = std::uint64_t{1} << y;
+    const std::uint64_t rest = blocks_[i] & ~bx;
+    std::int64_t d = 0;
+    ForEachSubset(rest, t_ - 1, [&](std::uint64_t s) {
+      d -= held_[static_cast<std::size_t>(RankOfMask(s | by))] == 0 ? 1 : 0;
+      d += held_[static_cast<std::size_t>(RankOfMask(s | bx))] == 1 ? 1 : 0;
+    });
+    return d;
+  }
   // How many t-sets of b no ticket holds yet.
   int NewTSets(std::uint64_t b) const {
     int n = 0;
@@ -315,6 +328,217 @@ void DropOneTicket(Cover& cover, Random& random) {
   cover.RemoveBlock(best);
 }
 
+// A turn of the pool's positions: cycles of one length over the first positions, the
+// others kept in place; `Apply(b, c)` is b turned c times.
+class Turning {
+ public:
+  Turning(int v, int length) : length_(length) {
+    map_.resize(static_cast<std::size_t>(length));
+    const int cycled = v / length * length;
+    for (int c = 0; c < length; ++c) {
+      auto& row = map_[static_cast<std::size_t>(c)];
+      for (int i = 0; i < v; ++i)
+        row[static_cast<std::size_t>(i)] =
+            i < cycled ? i / length * length + (i % length + c) % length : i;
+    }
+  }
+  int Order() const { return length_; }
+  std::uint64_t Apply(std::uint64_t b, int c) const {
+    const auto& row = map_[static_cast<std::size_t>(c)];
+    std::uint64_t out = 0;
+    for (; b != 0; b &= b - 1)
+      out |= std::uint64_t{1} << row[static_cast<std::size_t>(std::countr_zero(b))];
+    return out;
+  }
+
+ private:
+  int length_;
+  std::vector<std::array<std::int8_t, 64>> map_;
+};
+
+// Designs that the turn of the positions by one maps onto themselves: each ticket kept
+// stands for all its turns, and the t-sets fall into classes under the turn, each
+// served by all its members or by none. On 35 numbers that is 187 classes of 3-sets
+// and some twenty tickets to place instead of 6,545 and hundreds: a search small
+// enough to walk well, whose designs are a good place for the full search to start.
+class TurnCover {
+ public:
+  TurnCover(int v, int t, const Turning& turning)
+      : turning_(turning),
+        t_(t),
+        class_(static_cast<std::size_t>(Choose(v, t)), -1),
+        uncovered_(static_cast<std::size_t>(Choose(v, t))) {
+    ForEachSubset((std::uint64_t{1} << v) - 1, t, [&](std::uint64_t s) {
+      if (class_[static_cast<std::size_t>(RankOfMask(s))] >= 0) return;
+      const auto id = static_cast<std::int32_t>(first_.size());
+      first_.push_back(s);
+      for (int c = 0; c < turning.Order(); ++c)
+        class_[static_cast<std::size_t>(RankOfMask(turning.Apply(s, c)))] = id;
+    });
+    held_.assign(first_.size(), 0);
+    for (std::size_t r = 0; r < first_.size(); ++r) uncovered_.Insert(static_cast<std::int32_t>(r));
+  }
+
+  std::size_t Cost() const { return uncovered_.Size(); }
+  std::uint64_t UncoveredAt(std::size_t i) const {
+    return first_[static_cast<std::size_t>(uncovered_.At(i))];
+  }
+  const std::vector<std::uint64_t>& Blocks() const { return blocks_; }
+  void AddBlock(std::uint64_t b) {
+    blocks_.push_back(b);
+    ForEachSubset(b, t_, [&](std::uint64_t s) { Hold(ClassOf(s)); });
+  }
+  void RemoveBlock(std::size_t i) {
+    ForEachSubset(blocks_[i], t_, [&](std::uint64_t s) { Drop(ClassOf(s)); });
+    blocks_[i] = blocks_.back();
+    blocks_.pop_back();
+  }
+  void Swap(std::size_t i, int x, int y) {
+    const std::uint64_t bx = std::uint64_t{1} << x;
+    const std::uint64_t by = std::uint64_t{1} << y;
+    const std::uint64_t rest = blocks_[i] & ~bx;
+    ForEachSubset(rest, t_ - 1, [&](std::uint64_t s) {
+      Hold(ClassOf(s | by));
+      Drop(ClassOf(s | bx));
+    });
+    blocks_[i] = rest | by;
+  }
+  std::size_t RemovalCost(std::size_t i) {
+    const std::size_t before = Cost();
+    ForEachSubset(blocks_[i], t_, [&](std::uint64_t s) { Drop(ClassOf(s)); });
+    const std::size_t after = Cost();
+    ForEachSubset(blocks_[i], t_, [&](std::uint64_t s) { Hold(ClassOf(s)); });
+    return after - before;
+  }
+  // How many classes b would serve that no ticket serves yet.
+  std::size_t AdditionGain(std::uint64_t b) {
+    const std::size_t before = Cost();
+    ForEachSubset(b, t_, [&](std::uint64_t s) { Hold(ClassOf(s)); });
+    const std::size_t after = Cost();
+    ForEachSubset(b, t_, [&](std::uint64_t s) { Drop(ClassOf(s)); });
+    return before - after;
+  }
+  // Every turn of every ticket, each once.
+  std::vector<std::uint64_t> Expanded(const std::vector<std::uint64_t>& blocks) const {
+    std::vector<std::uint64_t> out;
+    for (const std::uint64_t b : blocks)
+      for (int c = 0; c < turning_.Order(); ++c) out.push_back(turning_.Apply(b, c));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+  }
+
+ private:
+  std::int32_t ClassOf(std::uint64_t s) const {
+    return class_[static_cast<std::size_t>(RankOfMask(s))];
+  }
+  void Hold(std::int32_t c) {
+    if (held_[static_cast<std::size_t>(c)]++ == 0) uncovered_.Erase(c);
+  }
+  void Drop(std::int32_t c) {
+    if (--held_[static_cast<std::size_t>(c)] == 0) uncovered_.Insert(c);
+  }
+
+  const Turning& turning_;
+  int t_;
+  std::vector<std::int32_t> class_;   // by the rank of a t-set
+  std::vector<std::uint64_t> first_;  // one member of each class
+  std::vector<std::uint32_t> held_;
+  RankSet uncovered_;
+  std::vector<std::uint64_t> blocks_;
+};
+
+// The smallest turn-fixed design reached, every turn of its tickets listed. `out` ends
+// the walk; the greedy start is always finished.
+template <class Out>
+std::vector<std::uint64_t> TurnDesign(int v, int t, Random& random, std::uint64_t& steps,
+                                      Out&& out) {
+  const Turning turning(v, v);
+  TurnCover cover(v, t, turning);
+  const std::uint64_t all = (std::uint64_t{1} << v) - 1;
+  while (cover.Cost() > 0) {
+    const std::uint64_t s = cover.UncoveredAt(random.Below(cover.Cost()));
+    std::uint64_t best = 0;
+    std::size_t bestGain = 0;
+    ForEachSubset(all & ~s, TicketSize - t, [&](std::uint64_t rest) {
+      const std::size_t gain = cover.AdditionGain(s | rest);
+      if (gain > bestGain) {
+        bestGain = gain;
+        best = s | rest;
+      }
+    });
+    cover.AddBlock(best);
+  }
+  std::vector<std::uint64_t> best = cover.Blocks();
+  std::size_t bestSize = cover.Expanded(best).size();
+  const double Hot = 0.25;
+  const double Cold = 0.1;
+  const std::uint64_t round = 20000 + 1000 * static_cast<std::uint64_t>(best.size());
+  const double cooling = std::pow(Cold / Hot, 1.0 / static_cast<double>(round));
+  double temperature = Hot;
+  while (!out()) {
+    if (cover.Cost() == 0) {
+      const std::size_t size = cover.Expanded(cover.Blocks()).size();
+      if (size < bestSize) {
+        bestSize = size;
+        best = cover.Blocks();
+      }
+      if (cover.Blocks().size() <= 1) break;
+      std::size_t drop = 0;
+      std::size_t least = SIZE_MAX;
+      for (std::size_t i = 0; i < cover.Blocks().size(); ++i) {
+        const std::size_t c = cover.RemovalCost(i);
+        if (c < least) {
+          least = c;
+          drop = i;
+        }
+      }
+      cover.RemoveBlock(drop);
+      temperature = Hot;
+      continue;
+    }
+    ++steps;
+    // An unserved class, and the ticket and turn of it that meet closest: trading one
+    // of the ticket's other numbers for one of the turned set's brings it nearer.
+    const std::uint64_t s = cover.UncoveredAt(random.Below(cover.Cost()));
+    const auto& blocks = cover.Blocks();
+    int closest = -1;
+    std::size_t chosen = 0;
+    std::uint64_t target = s;
+    std::size_t ties = 0;
+    for (int c = 0; c < turning.Order(); ++c) {
+      const std::uint64_t turned = turning.Apply(s, c);
+      for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const int meet = std::popcount(blocks[i] & turned);
+        if (meet > closest) {
+          closest = meet;
+          chosen = i;
+          target = turned;
+          ties = 1;
+        } else if (meet == closest && random.Below(++ties) == 0) {
+          chosen = i;
+          target = turned;
+        }
+      }
+    }
+    const std::uint64_t b = blocks[chosen];
+    const int x = random.BitOf(b & ~target);
+    const int y = random.BitOf(target & ~b);
+    const std::size_t before = cover.Cost();
+    cover.Swap(chosen, x, y);
+    const std::size_t after = cover.Cost();
+    if (after > before &&
+        random.Unit() >= std::exp(-static_cast<double>(after - before) / temperature))
+      cover.Swap(chosen, y, x);
+    temperature *= cooling;
+    if (temperature < Cold) temperature = Hot;
+  }
+  return cover.Expanded(best);
+}
+
+// Below this many numbers the full search walks well on its own.
+constexpr int TurnPoolMin = 15;
+
 bool IsDesign(std::span<const NumberMask> tickets, NumberMask pool, Guarantee g) {
   if (tickets.empty()) return false;
   for (const NumberMask t : tickets)
@@ -337,11 +561,31 @@ Result<WheelFound> FindWheel(NumberMask pool, Guarantee g, const WheelLimits& li
   Random random(limits.Seed);
   Cover cover(v, g);
 
+  std::uint64_t steps = 0;
   const std::vector<NumberMask> given(start.begin(), start.end());
   if (IsDesign(given, pool, g)) {
     for (const NumberMask t : SortedTickets(given)) cover.AddBlock(ranks.Local(t));
   } else {
     Greedy(cover, g, random);
+    if (g.M == g.T && v >= TurnPoolMin) {
+      // Half the time and steps go to the turn-fixed design; the full search starts
+      // from it when it is the smaller. On 35 numbers it is some forty tickets smaller.
+      const Clock half(limits.Seconds / 2);
+      const std::uint64_t halfSteps = limits.MaxSteps / 2;
+      std::vector<std::uint64_t> turned = TurnDesign(v, g.T, random, steps, [&] {
+        if (limits.MaxSteps != 0 && steps >= halfSteps) return true;
+        if ((steps & 255U) != 0) return false;
+        return half.Over() || (stop != nullptr && stop->load(std::memory_order_relaxed));
+      });
+      if (turned.size() < cover.Blocks().size()) {
+        Cover from(v, g);
+        for (const std::uint64_t b : turned) from.AddBlock(b);
+        for (std::size_t i = from.Blocks().size(); i-- > 0;)
+          if (from.RemovalCost(i) == 0) from.RemoveBlock(i);
+        if (from.Cost() == 0 && from.Blocks().size() < cover.Blocks().size())
+          cover = std::move(from);
+      }
+    }
   }
   std::vector<std::uint64_t> best = cover.Blocks();
 
@@ -354,7 +598,6 @@ Result<WheelFound> FindWheel(NumberMask pool, Guarantee g, const WheelLimits& li
   const std::uint64_t round = 100000 + 2000 * static_cast<std::uint64_t>(best.size());
   const double cooling = std::pow(Cold / Hot, 1.0 / static_cast<double>(round));
   double temperature = Hot;
-  std::uint64_t steps = 0;
   const auto out = [&] {
     if (limits.MaxSteps != 0 && steps >= limits.MaxSteps) return true;
     if ((steps & 255U) != 0) return false;
@@ -391,12 +634,20 @@ Result<WheelFound> FindWheel(NumberMask pool, Guarantee g, const WheelLimits& li
     const std::uint64_t b = blocks[chosen];
     const int x = random.BitOf(b & ~s);
     const int y = random.BitOf(s & ~b);
-    const std::size_t before = cover.Cost();
-    cover.Swap(chosen, x, y);
-    const std::size_t after = cover.Cost();
-    if (after > before &&
-        random.Unit() >= std::exp(-static_cast<double>(after - before) / temperature))
-      cover.Swap(chosen, y, x);
+    if (g.M == g.T) {
+      // One t-set is one m-set: the change is known before the trade, and a refused
+      // trade costs nothing to undo.
+      const std::int64_t d = cover.SwapDelta(chosen, x, y);
+      if (d <= 0 || random.Unit() < std::exp(-static_cast<double>(d) / temperature))
+        cover.Swap(chosen, x, y);
+    } else {
+      const std::size_t before = cover.Cost();
+      cover.Swap(chosen, x, y);
+      const std::size_t after = cover.Cost();
+      if (after > before &&
+          random.Unit() >= std::exp(-static_cast<double>(after - before) / temperature))
+        cover.Swap(chosen, y, x);
+    }
     temperature *= cooling;
     if (temperature < Cold) temperature = Hot;
   }

@@ -10,6 +10,9 @@
 
 // The search for a small wheel: a greedy cover, then simulated annealing over the
 // tickets that takes one ticket away each time every m-set is served again. One core.
+// For m = t on 15 or more numbers, half the time first goes to designs that turning
+// the pool's numbers around a circle maps onto themselves, a much smaller search whose
+// best design, when smaller than the greedy one, is where the annealing starts.
 //
 // The search is a function of the pool, the guarantee, the seed and the design it
 // starts from: the same seed walks the same designs in the same order. A step limit

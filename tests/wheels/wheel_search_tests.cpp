@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_search.h"
 #include "wheels_support.h"
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, EveryDesign,
                                            Case{9, {3, 3}}, Case{10, {2, 3}}, Case{11, {4, 4}},
                                            Case{12, {3, 3}}, Case{12, {3, 4}}, Case{12, {2, 5}},
                                            Case{13, {4, 5}}, Case{14, {3, 5}}, Case{15, {2, 4}},
-                                           Case{18, {3, 3}}));
+                                           Case{16, {4, 4}}, Case{18, {3, 3}}, Case{21, {2, 2}},
+                                           Case{25, {3, 3}}));
 
 TEST(WheelSearch, TheSameSeedWalksTheSameDesigns) {
   const NumberMask pool = Spread(14);
@@ -83,6 +86,31 @@ TEST(WheelSearch, ALongerSearchGoesOnFromTheDesignItIsGiven) {
   const auto fresh = FindWheel(pool, {3, 3}, limits, broken);
   ASSERT_TRUE(fresh);
   EXPECT_TRUE(NaiveUncovered(pool, fresh->Tickets, {3, 3}).empty());
+}
+
+TEST(WheelSearch, AllThirtyFiveNumbersThreeIfThreeStartFromATurnFixedDesign) {
+  // A short walk on the largest pool: the design that turning the numbers round maps
+  // onto itself is some forty tickets below the greedy cover, and the answer must show
+  // it and still hold every one of the 6,545 3-sets, counted here by three loops.
+  const NumberMask all = (NumberMask{1} << 35) - 1;
+  WheelLimits limits;
+  limits.MaxSteps = 400000;
+  limits.Seconds = 60;
+  limits.Seed = 3;
+  const auto found = FindWheel(all, {3, 3}, limits);
+  ASSERT_TRUE(found) << found.Error();
+  EXPECT_LE(found->Tickets.size(), 810U);
+  int unserved = 0;
+  for (int a = 1; a <= 35; ++a)
+    for (int b = a + 1; b <= 35; ++b)
+      for (int c = b + 1; c <= 35; ++c) {
+        const NumberMask s = BitOf(a) | BitOf(b) | BitOf(c);
+        const bool held = std::any_of(found->Tickets.begin(), found->Tickets.end(),
+                                      [&](NumberMask t) { return (t & s) == s; });
+        unserved += held ? 0 : 1;
+      }
+  EXPECT_EQ(unserved, 0);
+  for (const NumberMask t : found->Tickets) EXPECT_EQ(CountOf(t), 5);
 }
 
 TEST(WheelSearch, RefusesWhatCannotBeAsked) {
