@@ -103,10 +103,11 @@ int RunQtApplication(int argc, char** argv) {
     case InstanceLock::Status::HeldByOther:
       // One copy runs per user, on the folder it was started with: a folder asked for
       // now is not silently taken for the running one's.
-      if (DataFolderChosen())
+      if (DataFolderChosen()) {
         std::fprintf(stderr,
                      "pentivo: the program is already running, on its own data folder; it "
                      "was brought to the front (--data-dir applies to a new start)\n");
+      }
       return RaiseRunningCopy(lockDirectory.Path, argc, argv);
     case InstanceLock::Status::Failed:
       // Two copies could overwrite each other's draws; better not to start.

@@ -70,10 +70,11 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
   // rested a little, for at most two seconds.
   for (int wait = 0;; ++wait) {
     if (!ChangedMomentsAgo(st)) break;
-    if (wait == 40)
+    if (wait == 40) {
       return Fail(
           path.string() +
           " is being written (it keeps changing); try again when whatever writes it is done");
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (::fstat(fd.Get(), &st) != 0)
       return Fail("cannot read " + path.string() + ": " + Why(errno));
