@@ -26,9 +26,9 @@
 #include "model/random_pick.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/device_context.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
+#include "shell/session.h"
 
 namespace bench {
 
@@ -66,18 +66,18 @@ class Program {
   explicit Program(History history) {
     SetPlatform(&system_);
     if (history == History::Synthetic19000) {
-      LoadHistory(SyntheticHistory());
+      session_.Draws.Load(SyntheticHistory());
     } else {
-      LoadDeliveredHistory();
+      LoadDeliveredHistory(session_.Draws);
     }
     // A bench of a program without its main window would measure nothing.
-    if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started) {
+    if (const Status started = session_.Start(ProgramScreens()); !started) {
       std::fprintf(stderr, "the main window could not be made: %s\n", started.Error().c_str());
       std::abort();
     }
   }
   ~Program() {
-    TAnalyzerApp::Shutdown();
+    session_.Shutdown();
     SetPlatform(nullptr);
   }
   Program(const Program&) = delete;
@@ -86,18 +86,21 @@ class Program {
   // Presses the main window's `button`, and with `second` the opened screen's way on
   // to its second level; returns the screen now on top.
   TMainWindow& Open(int button, bool second = false) {
-    TAnalyzerApp::MainWindow()->Command(button);
-    if (second) TAnalyzerApp::TopWindow()->Command(Cmd::OpenSecondLevel);
+    session_.MainWindow()->Command(button);
+    if (second) session_.TopWindow()->Command(Cmd::OpenSecondLevel);
     system_.PaintAll();
-    return *TAnalyzerApp::TopWindow();
+    return *session_.TopWindow();
   }
   HeadlessHost& HostOf(const TWindow& w) { return *system_.HostOf(w); }
   // Paints what a command left to repaint, so that work done once per process (the
   // spread simulation of a span's length) falls outside the timed paints.
   void PaintPending() { system_.PaintAll(); }
 
+  Session& Shared() { return session_; }
+
  private:
   HeadlessWindowSystem system_;
+  Session session_;
 };
 
 // Paints `w` whole on every iteration, as after RepaintScreen of the entire client
@@ -126,10 +129,10 @@ inline void PaintScreen(benchmark::State& state, History history, int button) {
 }
 
 // The same screen sent `command` on every iteration, which it answers in place.
-inline void RefreshScreen(benchmark::State& state, History history, int button, int command) {
+inline void RefreshScreen(benchmark::State& state, History history, int button) {
   Program program(history);
   TMainWindow& screen = program.Open(button);
-  RefreshEveryIteration(state, [&] { screen.Command(command); });
+  RefreshEveryIteration(state, [&] { screen.RefreshSelection(); });
 }
 
 // Registers `bench` once per history as `<name>/delivered` and `<name>/synthetic19000`.

@@ -15,8 +15,8 @@ constexpr int OpenConjunction = 1002;
 void PaintConjunction(benchmark::State& state, History history) {
   Program program(history);
   TMainWindow& screen = program.Open(OpenConjunction);
-  TestedNumber = 1;
-  TestSpan = 1;
+  program.Shared().Chosen.TestedNumber = 1;
+  program.Shared().Chosen.TestSpan = 1;
   PaintEveryIteration(state, screen);
 }
 const bool ConjunctionBenches = ForEveryHistory("PaintConjunction", PaintConjunction);

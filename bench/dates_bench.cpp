@@ -20,11 +20,11 @@ constexpr int LatestDraw = 1026;
 // second-level screen.
 void PaintOpened(benchmark::State& state, History history, int button, int move, bool second) {
   Program program(history);
-  TestedNumber = 1;
+  program.Shared().Chosen.TestedNumber = 1;
   TMainWindow& date = program.Open(button);
   date.Command(move);
   if (second) date.Command(Cmd::OpenSecondLevel);
-  PaintEveryIteration(state, *TAnalyzerApp::TopWindow());
+  PaintEveryIteration(state, *program.Shared().TopWindow());
 }
 
 void PaintChartDate(benchmark::State& state, History history) {

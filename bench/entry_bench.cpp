@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const bool EntryPaintBenches = ForEveryHistory("PaintEntry", PaintEntry);
 void RefreshEntry(benchmark::State& state, History history) {
   Program program(history);
   TMainWindow& screen = program.Open(OpenEntryDate, true);
-  const int n = RecentWindow[RecentSpan][0];
+  const int n = screen.Draws().Row(RecentSpan)[0];
   const int x = 41 * ((n - 1) / 7) + 92;
   const int y = 39 * ((n - 1) % 7) + 158;
   RefreshEveryIteration(state, [&] { screen.LButtonDown(x, y); });

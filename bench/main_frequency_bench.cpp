@@ -12,7 +12,7 @@ constexpr int OpenFrequency = 1000;
 
 void PaintMainWindow(benchmark::State& state, History history) {
   Program program(history);
-  PaintEveryIteration(state, *TAnalyzerApp::MainWindow());
+  PaintEveryIteration(state, *program.Shared().MainWindow());
 }
 const bool MainWindowBenches = ForEveryHistory("PaintMainWindow", PaintMainWindow);
 

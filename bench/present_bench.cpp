@@ -20,6 +20,7 @@
 #include "platform/qt/qt_window_host.h"
 #include "platform/qt/qt_window_system.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ constexpr Presses DatePanelMoves{
     1007, false, [](TMainWindow& screen, bool first) { screen.Command(first ? 1022 : 1021); }};
 constexpr Presses EntryNumber{
     1006, true, [](TMainWindow& screen, bool) {
-      const int n = RecentWindow[RecentSpan][0];
+      const int n = screen.Draws().Row(RecentSpan)[0];
       PressAt(screen, Point{41 * ((n - 1) / 7) + 92, 39 * ((n - 1) % 7) + 158});
     }};
 
@@ -206,20 +207,21 @@ void SettleQt() {
 
 void ClickOnScreen(benchmark::State& state, Presses presses, int k) {
   OffscreenApplication();
-  LoadDeliveredHistory();
+  Session session;
+  LoadDeliveredHistory(session.Draws);
   QtWindowSystem system;
   SetPlatform(&system);
-  if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started) {
+  if (const Status started = session.Start(ProgramScreens()); !started) {
     state.SkipWithError(started.Error().c_str());
     return;
   }
   // The main window on the screen of the wanted ratio; its screen opens over it.
-  system.FrameOf(TAnalyzerApp::MainWindow())->move(k == 1 ? 10 : 1930, 10);
+  system.FrameOf(session.MainWindow())->move(k == 1 ? 10 : 1930, 10);
   SettleQt();
-  TAnalyzerApp::MainWindow()->Command(presses.Opener);
-  if (presses.SecondLevel) TAnalyzerApp::TopWindow()->Command(Cmd::OpenSecondLevel);
+  session.MainWindow()->Command(presses.Opener);
+  if (presses.SecondLevel) session.TopWindow()->Command(Cmd::OpenSecondLevel);
   SettleQt();
-  TMainWindow& screen = *TAnalyzerApp::TopWindow();
+  TMainWindow& screen = *session.TopWindow();
   QWidget* client = system.HostOf(screen)->Client();
   // The ratio alone proves nothing: the backing store must hold k device pixels a pixel.
   const auto* backing =
@@ -233,7 +235,7 @@ void ClickOnScreen(benchmark::State& state, Presses presses, int k) {
     presses.Step(screen, first);
     SettleQt();
   }
-  TAnalyzerApp::Shutdown();
+  session.Shutdown();
   SettleQt();
   SetPlatform(nullptr);
 }

@@ -15,7 +15,7 @@ constexpr int OpenRegression = 1001;
 void PaintRegression(benchmark::State& state, History history) {
   Program program(history);
   TMainWindow& screen = program.Open(OpenRegression);
-  TestedNumber = 9;
+  program.Shared().Chosen.TestedNumber = 9;
   PaintEveryIteration(state, screen);
 }
 const bool RegressionBenches = ForEveryHistory("PaintRegression", PaintRegression);

@@ -16,7 +16,7 @@ void PaintSkipping(benchmark::State& state, History history) {
 const bool SkippingPaintBenches = ForEveryHistory("PaintSkipping", PaintSkipping);
 
 void RefreshSkipping(benchmark::State& state, History history) {
-  RefreshScreen(state, history, OpenSkipping, Cmd::RefreshSkippingCmd);
+  RefreshScreen(state, history, OpenSkipping);
 }
 const bool SkippingRefreshBenches = ForEveryHistory("RefreshSkipping", RefreshSkipping);
 

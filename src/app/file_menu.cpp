@@ -19,9 +19,9 @@
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
 #include "platform/qt/qt_window_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_table.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ QString DroppedFile(const QMimeData* data) {
 }
 
 // The date screen open, if one is: its choice follows a changed history.
-std::optional<ChoiceKind> OpenDateScreen() {
-  for (const auto& w : TAnalyzerApp::Windows()) {
-    const ScreenRow* row = FindScreen(w->State());
+std::optional<ChoiceKind> OpenDateScreen(const Session& session) {
+  for (const auto& w : session.Windows()) {
+    const ScreenRow* row = session.FindScreen(w->State());
     if (row == nullptr) continue;
     if (row->Navigate == Navigation::Archive) return ChoiceKind::Archive;
     if (row->Navigate == Navigation::Entry) return ChoiceKind::Entry;
@@ -78,8 +78,9 @@ QString UndoItemText(const std::optional<UndoTarget>& next) {
   return QStringLiteral("Undo %1 of %2").arg(what, DrawsText(next->Draws));
 }
 
-FileMenu::FileMenu(QtWindowSystem& system, std::filesystem::path reportTool)
-    : system_(system), reportTool_(std::move(reportTool)) {}
+FileMenu::FileMenu(Session& session, StartupStore& store, QtWindowSystem& system,
+                   std::filesystem::path reportTool)
+    : session_(session), store_(store), system_(system), reportTool_(std::move(reportTool)) {}
 
 FileMenu::~FileMenu() {
   if (frame_) frame_->removeEventFilter(this);
@@ -87,7 +88,7 @@ FileMenu::~FileMenu() {
 }
 
 void FileMenu::Install() {
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+  TMainWindow* main = session_.MainWindow();
   QtWindowHost* host = main != nullptr ? system_.HostOf(*main) : nullptr;
   if (host == nullptr) return;
   QMenuBar* bar = host->MenuBar();
@@ -132,8 +133,8 @@ void FileMenu::Install() {
       connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
     } else {
       // The main window's own way out, with all it does on the way.
-      connect(action, &QAction::triggered, this, [] {
-        if (TMainWindow* w = TAnalyzerApp::MainWindow()) w->Command(Cmd::ExitProgram);
+      connect(action, &QAction::triggered, this, [this] {
+        if (TMainWindow* w = session_.MainWindow()) w->Command(Cmd::ExitProgram);
       });
     }
     if (item.Id == FileCmd::Undo) undo_ = action;
@@ -151,7 +152,7 @@ void FileMenu::UpdateItems() {
   if (undo_ == nullptr) return;
   std::string why;
   std::optional<UndoTarget> next;
-  if (HistoryStore* store = HeldStore(why)) {
+  if (HistoryStore* store = store_.Held(why)) {
     Result<std::optional<UndoTarget>> found = NextUndo(*store);
     if (found) next = *found;
   }
@@ -182,16 +183,16 @@ bool FileMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* FileMenu::Frame() const {
-  return system_.FrameOf(TAnalyzerApp::MainWindow());
+  return system_.FrameOf(session_.MainWindow());
 }
 
 void FileMenu::Tell(const std::string& text) const {
-  system_.ShowMessage(TAnalyzerApp::MainWindow(), Caption, text);
+  system_.ShowMessage(session_.MainWindow(), Caption, text);
 }
 
 HistoryStore* FileMenu::StoreToChange() const {
   std::string why;
-  HistoryStore* store = HeldStore(why);
+  HistoryStore* store = store_.Held(why);
   if (store == nullptr) Tell("Your draws cannot be changed now: " + why + ". Nothing was changed.");
   return store;
 }
@@ -252,7 +253,7 @@ void FileMenu::Export() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const std::filesystem::path target = ToPath(dialog.selectedFiles().front());
   // The history the windows show: the stored one, or without the lock what was read.
-  if (const Status written = ExportDraws(DrawHistory, UserStoreFile(), target); !written)
+  if (const Status written = ExportDraws(session_.Draws.All(), UserStoreFile(), target); !written)
     Tell(written.Error());
 }
 
@@ -321,11 +322,11 @@ void FileMenu::WriteReport() {
 }
 
 void FileMenu::Follow() {
-  if (const Status followed = FollowStoredHistory(); !followed && !followed.Error().empty())
+  if (const Status followed = store_.Follow(session_); !followed && !followed.Error().empty())
     Tell(followed.Error());
-  if (const std::optional<ChoiceKind> kind = OpenDateScreen())
-    SetChoice(AfterHistoryChanged(CurrentChoice(), *kind, DrawCount));
-  for (const auto& w : TAnalyzerApp::Windows())
+  if (const std::optional<ChoiceKind> kind = OpenDateScreen(session_))
+    session_.Chosen.Date = AfterHistoryChanged(session_.Chosen.Date, *kind, session_.Draws.Count());
+  for (const auto& w : session_.Windows())
     if (QtWindowHost* host = system_.HostOf(*w)) host->EraseAndPaintWhole();
   UpdateItems();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+class Session;
+class StartupStore;
+
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -23,7 +26,8 @@ class QtWindowSystem;
 class FileMenu : public QObject {
  public:
   // `reportTool` is the pentivo-report program that "Write Report..." runs.
-  FileMenu(QtWindowSystem& system, std::filesystem::path reportTool);
+  FileMenu(Session& session, StartupStore& store, QtWindowSystem& system,
+           std::filesystem::path reportTool);
   ~FileMenu() override;
   FileMenu(const FileMenu&) = delete;
   FileMenu& operator=(const FileMenu&) = delete;
@@ -55,6 +59,8 @@ class FileMenu : public QObject {
   // The store to change, or null after telling the user why it cannot be changed now.
   HistoryStore* StoreToChange() const;
 
+  Session& session_;
+  StartupStore& store_;
   QtWindowSystem& system_;
   std::filesystem::path reportTool_;
   QPointer<QMenu> menu_;

@@ -5,7 +5,6 @@
 #include "chance/chance_screen.h"
 #include "chance/draw_tests_screen.h"
 #include "dates/chart_date_screen.h"
-#include "dates/date_navigation.h"
 #include "dates/entry_date_screen.h"
 #include "dates/frequency_chart_screen.h"
 #include "dates/trend_date_screen.h"
@@ -28,18 +27,8 @@
 
 namespace {
 
-constexpr CommandEntry DateCommands[] = {
-    {Cmd::NavigateFirst, Cmd::NavigateLast, NavigateDate},
-    {Cmd::GoBackFirst, Cmd::GoBackLast, NavigateDate},
-    {Cmd::GoForwardFirst, Cmd::GoForwardLast, NavigateDate},
-};
-constexpr CommandEntry RandomCommands[] = {
-    {Cmd::NewRandomNumbers, Cmd::NewRandomNumbers, NewRandomNumbers},
-};
-
 // One row per screen, in the order of their numbers. A field left out keeps its
-// default: no instruction line, the history as panel source, no navigation, a
-// repaint after a selection, no own commands.
+// default: no instruction line, the history as panel source, no navigation.
 const ScreenRow Rows[] = {
     {.State = Screen::Frequency,
      .Parent = Screen::Main,
@@ -92,7 +81,6 @@ const ScreenRow Rows[] = {
      .InstructionLine = {330, "Select End-Date for the Chart using Calendar"},
      .Navigate = Navigation::Archive,
      .Render = {.Name = "chart-date"},
-     .Commands = DateCommands,
      .Make = MakeScreenOf<TChartDateScreen>},
     {.State = Screen::Patterns,
      .Parent = Screen::Main,
@@ -116,7 +104,6 @@ const ScreenRow Rows[] = {
      .Panel = PanelSource::RecentRow,
      .Navigate = Navigation::Entry,
      .Render = {.Name = "entry-date"},
-     .Commands = DateCommands,
      .Make = MakeScreenOf<TEntryDateScreen>},
     {.State = Screen::TrendDate,
      .Parent = Screen::Main,
@@ -129,7 +116,6 @@ const ScreenRow Rows[] = {
      .InstructionLine = {324, "Select Start-Date for the Graph using Calendar"},
      .Navigate = Navigation::Archive,
      .Render = {.Name = "trend-date"},
-     .Commands = DateCommands,
      .Make = MakeScreenOf<TTrendDateScreen>},
     {.State = Screen::Skipping,
      .Parent = Screen::Main,
@@ -139,7 +125,6 @@ const ScreenRow Rows[] = {
      .Menu = "menu9",
      .Help = {Cmd::HelpSkipping, "DIALOG_9"},
      .MainMenuHelp = {Cmd::HelpSkipping, "DIALOG_9"},
-     .SelectionRefresh = Cmd::RefreshSkippingCmd,
      .Render = {.Name = "skipping", .Number = true, .Span = SpanControl::Menu},
      .Make = MakeScreenOf<TSkippingScreen>},
     {.State = Screen::Random,
@@ -151,7 +136,6 @@ const ScreenRow Rows[] = {
      .Help = {Cmd::HelpRandom, "DIALOG_0"},
      .MainMenuHelp = {Cmd::HelpRandom, "DIALOG_0"},
      .Render = {.Name = "random", .Seed = true},
-     .Commands = RandomCommands,
      .Make = MakeScreenOf<TRandomScreen>},
     {.State = Screen::FrequencyChart,
      .Parent = Screen::ChartDate,
@@ -189,7 +173,6 @@ const ScreenRow Rows[] = {
      .Help = {ChanceCmd::HelpChance, "DIALOG_C"},
      .MainMenuHelp = {ChanceCmd::HelpChance, "DIALOG_C"},
      .Render = {.Name = "chance", .Span = SpanControl::Menu, .Page = true},
-     .Commands = ChanceCheckCommands(),
      .Make = MakeScreenOf<TChanceScreen>},
     {.State = Screen::Backtest,
      .Parent = Screen::Main,
@@ -200,7 +183,6 @@ const ScreenRow Rows[] = {
      .Help = {ChanceCmd::HelpBacktest, "DIALOG_B"},
      .MainMenuHelp = {ChanceCmd::HelpBacktest, "DIALOG_B"},
      .Render = {.Name = "backtest", .Rule = true},
-     .Commands = BacktestCommands(),
      .Make = MakeScreenOf<TBacktestScreen>},
     {.State = Screen::DrawTests,
      .Parent = Screen::Main,
@@ -221,7 +203,6 @@ const ScreenRow Rows[] = {
      .Help = {PlayCmd::HelpMyTickets, "DIALOG_T"},
      .MainMenuHelp = {PlayCmd::HelpMyTickets, "DIALOG_T"},
      .Render = {.Name = "tickets"},
-     .Commands = MyTicketsCommands(),
      .Make = MakeScreenOf<TMyTicketsScreen>},
     {.State = Screen::Wheels,
      .Parent = Screen::Main,
@@ -242,7 +223,6 @@ const ScreenRow Rows[] = {
      .Help = {PlayCmd::HelpPrizeTable, "DIALOG_P"},
      .MainMenuHelp = {PlayCmd::HelpPrizeTable, "DIALOG_P"},
      .Render = {.Name = "prizes"},
-     .Commands = PrizeTableCommands(),
      .Make = MakeScreenOf<TPrizeTableScreen>},
     {.State = Screen::TicketEntry,
      .Parent = Screen::MyTickets,
@@ -252,7 +232,6 @@ const ScreenRow Rows[] = {
      .Menu = "menu_t",
      .Help = {PlayCmd::HelpTicketEntry, "DIALOG_TE"},
      .Render = {.Name = "ticket-entry"},
-     .Commands = TicketEntryCommands(),
      .Make = MakeScreenOf<TTicketEntryScreen>},
 };
 

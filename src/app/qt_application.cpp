@@ -27,7 +27,7 @@
 #include "platform/qt/raise_server.h"
 #include "platform/qt/scale_factor.h"
 #include "platform/window/bitmap_resource.h"
-#include "shell/application.h"
+#include "shell/session.h"
 
 void UsePrivateRuntimeDirectory(const std::string& directory) {
   // Without a usable runtime directory some Qt platforms complain on stderr at start;
@@ -72,7 +72,7 @@ int RaiseRunningCopy(const std::string& directory, int argc, char** argv) {
 }  // namespace
 
 void ConfigureQtApplication() {
-  QApplication::setApplicationName(QString::fromLatin1(TAnalyzerApp::Name));
+  QApplication::setApplicationName(QString::fromLatin1(AppName));
   QGuiApplication::setDesktopFileName(QStringLiteral("pentivo"));
   // One font at a fixed pixel size, whatever the desktop's: every button text fits
   // its fixed-size button and the menu bar is equally high everywhere. Setting it
@@ -117,18 +117,21 @@ int RunQtApplication(int argc, char** argv) {
   }
   // The instance lock lives in the runtime folder, which a session without one does not
   // share; the lock beside the draws excludes every other writer of them.
-  const StartupLockAnswer storeLock = LockStartupStore("pentivo", 10);
-  if (storeLock.Outcome == StoreLock::Outcome::HeldByOther &&
-      storeLock.Holder.starts_with("pentivo (")) {
+  StartupStore store;
+  const Status storeLock = store.Lock("pentivo", 10);
+  const bool heldByOther =
+      !storeLock && storeLock.Code() == static_cast<int>(StoreLock::Outcome::HeldByOther);
+  const std::string& holder = storeLock.Error();
+  if (heldByOther && holder.starts_with("pentivo (")) {
     // Another copy works on these draws, one the runtime folder did not show (another
     // session's): say which, rather than vanish.
     std::fprintf(stderr, "pentivo: the program (%s) already has these draws open; use that one\n",
-                 storeLock.Holder.substr(9, storeLock.Holder.size() - 10).c_str());
+                 holder.substr(9, holder.size() - 10).c_str());
     return 0;
   }
-  if (storeLock.Outcome == StoreLock::Outcome::HeldByOther) {
+  if (heldByOther) {
     std::fprintf(stderr, "pentivo: the draws are in use by %s; try again when it is done\n",
-                 storeLock.Holder.c_str());
+                 storeLock.Error().c_str());
     return 1;
   }
   // A lock that cannot be made at all (a read-only data folder) leaves the program
@@ -152,7 +155,8 @@ int RunQtApplication(int argc, char** argv) {
   platformStart.reset();
   ConfigureQtApplication();
 
-  LoadStartupHistory();
+  Session session;
+  const std::string problem = store.Load(session);
   QtWindowSystem system;
   system.SetOutputCheck([](const std::string& path) { return OutputRefusal(path); });
   SetPlatform(&system);
@@ -162,23 +166,23 @@ int RunQtApplication(int argc, char** argv) {
   });
   RaiseServer raiseServer;
   raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
-  const Status started = TAnalyzerApp::Start(ProgramScreens());
+  const Status started = session.Start(ProgramScreens());
   // The walk-forward test takes longer than any screen's opening at 19,000 draws: it
   // starts now, on a worker, so the Backtest of Rules finds it ready.
-  if (started) PrepareBacktest();
-  FileMenu fileMenu(system,
+  if (started) PrepareBacktest(session);
+  FileMenu fileMenu(session, store, system,
                     std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
                         "pentivo-report");
   if (started) fileMenu.Install();
-  if (const std::string problem = TakeStartupProblem(); started && !problem.empty())
-    system.ShowMessage(TAnalyzerApp::MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
+  if (started && !problem.empty())
+    system.ShowMessage(session.MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
   if (!started && !system.QuitRequested()) {
     // The user chose to go on without the main window: there is nothing to go on with.
     system.Quit(started.Code());
   }
   const int code = system.RunMessageLoop();
-  TAnalyzerApp::Shutdown();
+  session.Shutdown();
   SetPlatform(nullptr);
-  CloseStartupHistory();
+  store.Close();
   return code;
 }

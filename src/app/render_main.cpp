@@ -13,7 +13,7 @@
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/png_file.h"
 #include "platform/qt/qt_dialog.h"
-#include "shell/application.h"
+#include "shell/session.h"
 
 // pentivo-render: draws one screen (or dialog) to a PNG file without a display.
 namespace {
@@ -57,13 +57,14 @@ int main(int argc, char** argv) {
 
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  LoadStartupHistory("pentivo-render");
-  const std::string problem = TakeStartupProblem();
+  StartupStore store;
+  Session session;
+  const std::string problem = store.Load(session, "pentivo-render");
   if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
-  if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started)
+  if (const Status started = session.Start(ProgramScreens()); !started)
     return Refuse("the main window could not be made: " + started.Error());
 
-  const Result<const Framebuffer*> pixels = RenderScreen(request, system);
+  const Result<const Framebuffer*> pixels = RenderScreen(request, session, system);
   int code = 0;
   if (!pixels) {
     code = Refuse(pixels.Error());
@@ -73,8 +74,8 @@ int main(int argc, char** argv) {
   } else if (const Status written = WritePng(**pixels, place->string()); !written) {
     code = Refuse(written.Error());
   }
-  TAnalyzerApp::Shutdown();
+  session.Shutdown();
   SetPlatform(nullptr);
-  CloseStartupHistory();
+  store.Close();
   return code;
 }

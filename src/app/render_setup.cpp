@@ -9,9 +9,9 @@
 #include "model/draw_history.h"
 #include "model/random_pick.h"
 #include "platform/headless/headless_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_table.h"
+#include "shell/session.h"
 #include "stats/backtest.h"
 
 namespace {
@@ -39,7 +39,7 @@ ScreenSetup FindSetup(std::string_view name) {
 
 // The chosen draw a screen takes follows the navigation of its date screen.
 DrawRange DrawRangeOf(const ScreenRow* row) {
-  for (; row != nullptr; row = FindScreen(row->Parent)) {
+  for (; row != nullptr; row = FindScreen(ProgramScreens(), row->Parent)) {
     switch (row->Navigate) {
       case Navigation::Archive:
         return DrawRange::Archive;
@@ -85,7 +85,7 @@ Failure NotTaken(std::string_view option, const ScreenSetup& s) {
 }
 
 // Checks every option against what the screen takes and the history allows.
-Status CheckOptions(const RenderRequest& r, const ScreenSetup& s) {
+Status CheckOptions(const RenderRequest& r, const ScreenSetup& s, int drawCount) {
   const RenderOptions takes = s.Row != nullptr ? s.Row->Render : RenderOptions{};
   const DrawRange draws = DrawRangeOf(s.Row);
   if (r.Number && !takes.Number) return NotTaken("--number", s);
@@ -96,8 +96,8 @@ Status CheckOptions(const RenderRequest& r, const ScreenSetup& s) {
     if (*r.Span < 1 || *r.Span > last)
       return Fail("--span must be 1 to " + std::to_string(last) + " on screen " + Quoted(s.Name));
   }
-  const int firstDraw = draws == DrawRange::Entry ? DrawCount - RecentSpan : 0;
-  const int lastDraw = draws == DrawRange::Entry ? DrawCount : DrawCount - 1;
+  const int firstDraw = draws == DrawRange::Entry ? drawCount - RecentSpan : 0;
+  const int lastDraw = draws == DrawRange::Entry ? drawCount : drawCount - 1;
   if (r.Draw) {
     if (draws == DrawRange::None) return NotTaken("--draw", s);
     if (*r.Draw < firstDraw || *r.Draw > lastDraw)
@@ -218,36 +218,36 @@ namespace {
 // Opens the screen of `row` as a user would: its opener first, then the command that
 // opens it from there. The chosen draw is set on the date screen, before anything
 // opened from it reads it.
-bool OpenForRender(const ScreenRow& row, const RenderRequest& request) {
+bool OpenForRender(Session& session, const ScreenRow& row, const RenderRequest& request) {
   if (row.Parent != Screen::Main) {
-    const ScreenRow* opener = FindScreen(row.Parent);
-    if (opener == nullptr || !OpenForRender(*opener, request)) return false;
+    const ScreenRow* opener = session.FindScreen(row.Parent);
+    if (opener == nullptr || !OpenForRender(session, *opener, request)) return false;
   }
-  TAnalyzerApp::TopWindow()->Command(row.Opener);
-  if (TAnalyzerApp::TopWindow()->State() != row.State) return false;
+  session.TopWindow()->Command(row.Opener);
+  if (session.State() != row.State) return false;
   if (request.Draw && row.Navigate != Navigation::None) {
-    DateChoice choice = CurrentChoice();
+    DateChoice& choice = session.Chosen.Date;
     choice.Selected = *request.Draw;
     if (row.Navigate == Navigation::Entry)
       choice.Row = *request.Draw - choice.EntryCount + NextDrawRow;
-    SetChoice(choice);
   }
   return true;
 }
 
 }  // namespace
 
-Result<const Framebuffer*> RenderScreen(const RenderRequest& request,
+Result<const Framebuffer*> RenderScreen(const RenderRequest& request, Session& session,
                                         HeadlessWindowSystem& system) {
   const ScreenSetup setup = FindSetup(request.Screen);
   if (setup.Name.empty()) return Fail("unknown screen " + Quoted(request.Screen) + " (see --help)");
-  if (Status checked = CheckOptions(request, setup); !checked) return Fail(checked.Error());
-  if (TAnalyzerApp::MainWindow() == nullptr) return Fail("the main window could not be made");
+  if (Status checked = CheckOptions(request, setup, session.Draws.Count()); !checked)
+    return Fail(checked.Error());
+  if (session.MainWindow() == nullptr) return Fail("the main window could not be made");
 
-  if (request.Seed) GenerateRandomSetFrom(*request.Seed);
-  if (setup.Row != nullptr && !OpenForRender(*setup.Row, request))
+  if (request.Seed) session.Pick = RandomPickFrom(*request.Seed);
+  if (setup.Row != nullptr && !OpenForRender(session, *setup.Row, request))
     return Fail("screen " + Quoted(setup.Name) + " could not be opened");
-  TMainWindow* top = TAnalyzerApp::TopWindow();
+  TMainWindow* top = session.TopWindow();
   const RenderOptions takes = setup.Row != nullptr ? setup.Row->Render : RenderOptions{};
   if (request.Number) top->Command(Cmd::NumberToTestFirst - 1 + *request.Number);
   if (request.Span) {

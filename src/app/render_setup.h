@@ -10,6 +10,7 @@
 #include "platform/raster/framebuffer.h"
 
 class HeadlessWindowSystem;
+class Session;
 
 // What the headless renderer is asked to draw: one screen in one state, reached by the
 // same commands a user would give. Qt-free; the renderer's main() only parses the
@@ -38,8 +39,9 @@ Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args);
 // The usage text of --help: the screens and the options.
 std::string RenderUsage();
 
-// Opens the requested screen on `system` (the program must be started on it, with the
+// Opens the requested screen on `system` (`session` must be started on it, with the
 // history loaded) and paints it whole. Gives the screen's pixels, or fails with the
 // reason (an unknown screen, an option the screen does not take, a value out of its
 // range).
-Result<const Framebuffer*> RenderScreen(const RenderRequest& request, HeadlessWindowSystem& system);
+Result<const Framebuffer*> RenderScreen(const RenderRequest& request, Session& session,
+                                        HeadlessWindowSystem& system);

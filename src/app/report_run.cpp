@@ -17,7 +17,7 @@
 #include "platform/qt/png_file.h"
 #include "report/report_figures.h"
 #include "report/report_files.h"
-#include "shell/application.h"
+#include "shell/session.h"
 #include "stats/backtest.h"
 #include "tickets/ticket_book.h"
 
@@ -58,19 +58,20 @@ const Shot Shots[] = {
 // The random screen's pick is seeded, so that two reports of one history are equal.
 constexpr std::uint64_t RandomSeed = 1;
 
-Status Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string& path) {
-  if (const Status started = TAnalyzerApp::Start(ProgramScreens()); !started)
+Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
+               const std::string& path) {
+  if (const Status started = session.Start(ProgramScreens()); !started)
     return Fail("the main window could not be made: " + started.Error());
   RenderRequest request;
   request.Screen = shot.Screen;
   request.Out = path;
   if (shot.Span != 0) request.Span = shot.Span;
   if (std::string_view(shot.Screen) == "random") request.Seed = RandomSeed;
-  const Result<const Framebuffer*> rendered = RenderScreen(request, system);
+  const Result<const Framebuffer*> rendered = RenderScreen(request, session, system);
   std::string error = rendered ? std::string() : rendered.Error();
   const Framebuffer* pixels = rendered ? *rendered : nullptr;
   if (pixels != nullptr && shot.Then != 0) {
-    TMainWindow* top = TAnalyzerApp::TopWindow();
+    TMainWindow* top = session.TopWindow();
     top->Command(shot.Then);
     HeadlessHost* host = system.HostOf(*top);
     host->PaintWhole();
@@ -79,7 +80,7 @@ Status Picture(HeadlessWindowSystem& system, const Shot& shot, const std::string
   if (pixels != nullptr) {
     if (const Status written = WritePng(*pixels, path); !written) error = written.Error();
   }
-  TAnalyzerApp::Shutdown();
+  session.Shutdown();
   if (!error.empty()) return Fail(error);
   return {};
 }
@@ -94,11 +95,12 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
   if (Status s = PrepareReportFolder(dir); !s) return fault(s.Error());
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  LoadStartupHistory();
-  const std::string problem = TakeStartupProblem();
+  StartupStore store;
+  Session session;
+  const std::string problem = store.Load(session);
   if (!problem.empty()) std::fprintf(stderr, "pentivo-report: %s\n", problem.c_str());
 
-  const ReportFigures figures = ComputeReportFigures(AllDraws(), ReportThreads());
+  const ReportFigures figures = ComputeReportFigures(session.Draws.All(), ReportThreads());
   // Beside most-12, the rule that stands out most, whichever it is.
   std::vector<Shot> shots(std::begin(Shots), std::end(Shots));
   const int strongest = StrongestRule(figures.Rules);
@@ -116,7 +118,7 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
   std::vector<ReportPicture> pictures;
   for (const Shot& shot : shots) {
     const std::string file = std::string(shot.File) + ".png";
-    if (const Status drawn = Picture(system, shot, (dir / file).string()); !drawn) {
+    if (const Status drawn = Picture(session, system, shot, (dir / file).string()); !drawn) {
       code = fault(drawn.Error());
       break;
     }
@@ -124,15 +126,16 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
   }
   if (code == 0) {
     // The tickets of the store the report read its draws from.
-    TicketBook& book = CurrentTicketBook();
+    TicketBook& book = session.Tickets();
     Result<std::vector<Ticket>> tickets = book.Tickets();
     Result<PrizeTable> prizes = book.Prizes();
     if (!tickets || !prizes)
       std::fprintf(stderr, "pentivo-report: the tickets cannot be read (%s); they are left out\n",
                    (tickets ? prizes.Error() : tickets.Error()).c_str());
-    const TicketReport ticketReport = MakeTicketReport(tickets ? *tickets : std::vector<Ticket>{},
-                                                       prizes ? *prizes : PrizeTable{}, AllDraws());
-    const Status s = WriteReport(dir, figures, pictures, &ticketReport, AllDraws());
+    const TicketReport ticketReport =
+        MakeTicketReport(tickets ? *tickets : std::vector<Ticket>{},
+                         prizes ? *prizes : PrizeTable{}, session.Draws.All());
+    const Status s = WriteReport(dir, figures, pictures, &ticketReport, session.Draws.All());
     if (!s) code = fault(s.Error());
   }
   SetPlatform(nullptr);

@@ -1,148 +1,136 @@
 #include "app/startup_history.h"
 
-#include <memory>
-
 #include "app/store_location.h"
 #include "app/store_ticket_book.h"
 #include "app/wheel_file_keeper.h"
 #include "model/delivered_history.h"
-#include "shell/draw_saving.h"
 #include "shell/failure_messages.h"
+#include "shell/session.h"
 #include "store/history_store.h"
 
 namespace {
-StoreLock Lock;
-std::filesystem::path LockFolder;
-std::unique_ptr<HistoryStore> Store;
-// The tickets go to the same store, under the same lock, as the draws.
-std::unique_ptr<StoreTicketBook> Tickets;
-std::string Problem;
-// Why the program saves nothing this run; empty while it holds the lock.
-std::string NotHeld;
 
-void Report(const std::string& text) {
-  Problem += (Problem.empty() ? "" : " ") + text;
-}
-}  // namespace
-
-namespace {
 // The program writes; the renderer and the report only read.
 StoreLock::Kind KindOf(const std::string& holder) {
   return holder == "pentivo" ? StoreLock::Kind::Program : StoreLock::Kind::Reader;
 }
+
+StoreLock::Outcome OutcomeOf(const Status& lock) {
+  return lock ? StoreLock::Outcome::Acquired : static_cast<StoreLock::Outcome>(lock.Code());
+}
+
 }  // namespace
 
-StartupLockAnswer LockStartupStore(const std::string& holder, int waitSeconds) {
-  const std::filesystem::path folder = UserStoreFile().parent_path();
-  if (Lock.Held() && LockFolder == folder) return {StoreLock::Outcome::Acquired, {}, {}};
-  const StoreLock::Kind kind = KindOf(holder);
-  StoreLock::Outcome outcome = Lock.Acquire(folder, holder, kind);
-  // A tool run (an import) ends within moments; another copy of the program does not.
-  if (outcome == StoreLock::Outcome::HeldByOther && !Lock.Holder().starts_with("pentivo ("))
-    outcome = Lock.AcquireWaiting(folder, holder, waitSeconds, kind);
-  LockFolder = outcome == StoreLock::Outcome::Acquired ? folder : std::filesystem::path();
-  return {outcome, Lock.Holder(), Lock.Error()};
+StartupStore::StartupStore() = default;
+
+StartupStore::~StartupStore() {
+  Close();
 }
 
-void LoadStartupHistory(const std::string& holder) {
-  Problem.clear();
+Status StartupStore::Lock(const std::string& holder, int waitSeconds) {
+  const std::filesystem::path folder = UserStoreFile().parent_path();
+  if (lock_.Held() && lockFolder_ == folder) return {};
+  const StoreLock::Kind kind = KindOf(holder);
+  StoreLock::Outcome outcome = lock_.Acquire(folder, holder, kind);
+  // A tool run (an import) ends within moments; another copy of the program does not.
+  if (outcome == StoreLock::Outcome::HeldByOther && !lock_.Holder().starts_with("pentivo ("))
+    outcome = lock_.AcquireWaiting(folder, holder, waitSeconds, kind);
+  lockFolder_ = outcome == StoreLock::Outcome::Acquired ? folder : std::filesystem::path();
+  if (outcome == StoreLock::Outcome::Acquired) return {};
+  if (outcome == StoreLock::Outcome::HeldByOther)
+    return Fail(lock_.Holder(), static_cast<int>(outcome));
+  return Fail(lock_.Error(), static_cast<int>(outcome));
+}
+
+std::string StartupStore::Load(Session& session, const std::string& holder) {
+  std::string problem;
+  auto report = [&problem](const std::string& text) {
+    problem += (problem.empty() ? "" : " ") + text;
+  };
+  auto loadRows = [&session](const Result<StoredHistory>& read) {
+    if (read && read->Exists) {
+      session.Draws.Load(read->Rows);
+    } else {
+      LoadDeliveredHistory(session.Draws);
+    }
+  };
+  notHeld_.clear();
   KeepWheelsInUserFolder();
-  NotHeld.clear();
-  Store = std::make_unique<HistoryStore>(UserStoreFile());
-  const StartupLockAnswer lock = LockStartupStore(holder, 0);
+  store_ = std::make_shared<HistoryStore>(UserStoreFile());
+  const Status lock = Lock(holder, 0);
+  const StoreLock::Outcome outcome = OutcomeOf(lock);
   const bool reader = KindOf(holder) == StoreLock::Kind::Reader;
-  if (lock.Outcome == StoreLock::Outcome::NoLockFile ||
-      (reader && lock.Outcome == StoreLock::Outcome::Acquired)) {
+  if (outcome == StoreLock::Outcome::NoLockFile ||
+      (reader && outcome == StoreLock::Outcome::Acquired)) {
     // Read as it is, nothing changed beside it: a folder that cannot hold a lock file
     // cannot take a save either, and the renderer and the report save nothing.
-    Result<StoredHistory> read = Store->LoadForReading();
-    if (read && read->Exists) {
-      LoadHistory(read->Rows);
-      BuildRecentWindow();
-    } else {
-      LoadDeliveredHistory();
-    }
+    Result<StoredHistory> read = store_->LoadForReading();
+    loadRows(read);
     if (read)
-      for (const std::string& note : read->Notes) Report(note + ".");
-    std::string why = reader ? std::string("this run only reads the draws") : lock.Error;
+      for (const std::string& note : read->Notes) report(note + ".");
+    std::string why = reader ? std::string("this run only reads the draws") : lock.Error();
+    notHeld_ = why;
     if (!read) {
-      Report("Your draws in " + Store->File().string() + " could not be read (" + read.Error() +
+      report("Your draws in " + store_->File().string() + " could not be read (" + read.Error() +
              "); the delivered history is shown instead and nothing is saved.");
     } else if (!reader) {
-      Report("Your draws are shown, but new draws cannot be saved: " + why +
+      report("Your draws are shown, but new draws cannot be saved: " + why +
              ". Draws you enter are kept for this run only.");
     }
-    NotHeld = why;
-    SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
-    return;
+    session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status { return Fail(why); };
+    return problem;
   }
-  if (lock.Outcome != StoreLock::Outcome::Acquired) {
+  if (outcome != StoreLock::Outcome::Acquired) {
     // Someone else may be writing: read what is committed, and save nothing.
-    std::string why = lock.Outcome == StoreLock::Outcome::HeldByOther
-                          ? "the draws are in use by " + lock.Holder
-                          : lock.Error;
-    Result<StoredHistory> read = ReadStore(Store->File());
-    if (read && read->Exists) {
-      LoadHistory(read->Rows);
-      BuildRecentWindow();
-    } else {
-      LoadDeliveredHistory();
-    }
-    if (lock.Outcome == StoreLock::Outcome::Failed)
-      Report("Your draws cannot be saved: " + why +
+    std::string why = outcome == StoreLock::Outcome::HeldByOther
+                          ? "the draws are in use by " + lock.Error()
+                          : lock.Error();
+    notHeld_ = why;
+    loadRows(ReadStore(store_->File()));
+    if (outcome == StoreLock::Outcome::Failed)
+      report("Your draws cannot be saved: " + why +
              ". Draws you enter are kept for this run only.");
-    Tickets = std::make_unique<StoreTicketBook>(Store->File(), why);
-    UseTicketBook(Tickets.get());
-    NotHeld = why;
-    SetDrawPersister([why = std::move(why)](int, const DrawRow&) { return why; });
-    return;
+    session.UseTickets(std::make_shared<StoreTicketBook>(store_->File(), why));
+    session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status { return Fail(why); };
+    return problem;
   }
-  Result<StoredHistory> loaded = Store->Load();
+  Result<StoredHistory> loaded = store_->Load();
   if (!loaded) {
-    Report(UnusableStoreMessage(Store->File().string(), loaded.Error()));
-    LoadDeliveredHistory();
-  } else if (loaded->Exists) {
-    LoadHistory(loaded->Rows);
-    BuildRecentWindow();
+    report(UnusableStoreMessage(store_->File().string(), loaded.Error()));
+    LoadDeliveredHistory(session.Draws);
   } else {
-    LoadDeliveredHistory();
+    loadRows(loaded);
   }
   if (loaded)
-    for (const std::string& note : loaded->Notes) Report(note + ".");
-  Tickets = std::make_unique<StoreTicketBook>(*Store);
-  UseTicketBook(Tickets.get());
-  SetDrawPersister([](int index, const DrawRow& numbers) {
-    const Status saved = Store->Save(index, numbers, DrawHistory);
-    return saved ? std::string() : saved.Error();
-  });
+    for (const std::string& note : loaded->Notes) report(note + ".");
+  session.UseTickets(std::make_shared<StoreTicketBook>(store_));
+  // The store may close before the session ends (a signal to end): a save after it
+  // says so instead of writing into a closed file.
+  std::weak_ptr<HistoryStore> store = store_;
+  session.Persister = [store, &session](int index, const DrawRow& numbers) -> Status {
+    const std::shared_ptr<HistoryStore> open = store.lock();
+    if (!open) return Fail("the program is closing");
+    return open->Save(index, numbers, session.Draws.All());
+  };
+  return problem;
 }
 
-void CloseStartupHistory() {
-  UseTicketBook(nullptr);
-  Tickets.reset();
-  if (Store) static_cast<void>(Store->Close());
-  Store.reset();
-  SetDrawPersister(nullptr);
-  Lock.Release();
-  LockFolder.clear();
+HistoryStore* StartupStore::Held(std::string& why) const {
+  why = notHeld_;
+  return store_ && notHeld_.empty() ? store_.get() : nullptr;
 }
 
-HistoryStore* HeldStore(std::string& why) {
-  why = NotHeld;
-  return Store && NotHeld.empty() ? Store.get() : nullptr;
-}
-
-Status FollowStoredHistory() {
-  if (!Store || !NotHeld.empty()) return Fail(NotHeld);
-  Result<std::vector<DrawRow>> rows = Store->Current();
+Status StartupStore::Follow(Session& session) {
+  if (!store_ || !notHeld_.empty()) return Fail(notHeld_);
+  Result<std::vector<DrawRow>> rows = store_->Current();
   if (!rows) return Fail(rows.Error());
-  LoadHistory(*rows);
-  BuildRecentWindow();
+  session.Draws.Load(*rows);
   return {};
 }
 
-std::string TakeStartupProblem() {
-  std::string problem;
-  problem.swap(Problem);
-  return problem;
+void StartupStore::Close() {
+  if (store_) static_cast<void>(store_->Close());
+  store_.reset();
+  lock_.Release();
+  lockFolder_.clear();
 }

@@ -1,45 +1,54 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/result.h"
 #include "store/store_lock.h"
 
 class HistoryStore;
+class Session;
 
 // The program's hold on the user's draws for its whole run: the store's lock, the
-// history it starts from, the saves of entered draws, and the orderly close.
+// history it starts from, the saves of entered draws, and the orderly close (at Exit,
+// at the window manager's close and at a signal to end, when the object goes).
+class StartupStore {
+ public:
+  StartupStore();
+  ~StartupStore();
+  StartupStore(const StartupStore&) = delete;
+  StartupStore& operator=(const StartupStore&) = delete;
 
-// Takes the lock beside the store for this process, noting `holder` in it. A holder
-// other than the program (a pentivo-data or pentivo-render run) is waited for up to
-// `waitSeconds`: an import takes well under a second. Holder() and Error() of the answer say why it
-// failed.
-struct StartupLockAnswer {
-  StoreLock::Outcome Outcome;
-  std::string Holder;
-  std::string Error;
+  // Takes the lock beside the store for this process, noting `holder` in it. A holder
+  // other than the program (a pentivo-data or pentivo-render run) is waited for up to
+  // `waitSeconds`: an import takes well under a second. Fails with the lock's
+  // outcome as code (StoreLock::Outcome) and the holder or the error as message.
+  Status Lock(const std::string& holder, int waitSeconds);
+
+  // Loads the history the program starts from into `session`: the user's store file
+  // when there is a good one, else the delivered history; and routes every saved
+  // draw to that file. Runs once at start-up, before the main window is made.
+  // Without the lock (another process holds it) the file is only read, and every
+  // save says who holds it. `holder` is noted in the lock. Gives what was wrong with
+  // the store file, as a message for the user; empty when nothing was.
+  std::string Load(Session& session, const std::string& holder = "pentivo");
+
+  // The store held under the lock, for the File menu's changes; null when the lock
+  // could not be taken, and then `why` says who or what holds the draws.
+  HistoryStore* Held(std::string& why) const;
+
+  // Makes the draws of `session` the store's current history after a change of it
+  // (import, restore, undo): the same load as at start-up.
+  Status Follow(Session& session);
+
+  // Folds the store's -wal file into it, closes it and lets the lock go; later saves
+  // fail with a reason.
+  void Close();
+
+ private:
+  StoreLock lock_;
+  std::filesystem::path lockFolder_;
+  std::shared_ptr<HistoryStore> store_;
+  std::string notHeld_;  // why the program saves nothing this run; empty under the lock
 };
-StartupLockAnswer LockStartupStore(const std::string& holder, int waitSeconds);
-
-// Loads the history the program starts from into the draw model (and builds
-// RecentWindow): the user's store file when there is a good one, else the delivered
-// history. Also routes every saved draw to that file. Runs once at start-up, before
-// the main window is made. Without the lock (another process holds it) the file is
-// only read, and every save says who holds it. `holder` is noted in the lock.
-void LoadStartupHistory(const std::string& holder = "pentivo");
-
-// Folds the store's -wal file into it, closes it and lets the lock go: at Exit, at
-// the window manager's close and at a signal to end.
-void CloseStartupHistory();
-
-// The store the program holds the lock of, for the File menu's changes; null when it
-// could not take the lock, and then `why` says who or what holds the draws.
-HistoryStore* HeldStore(std::string& why);
-
-// Makes the draw model the store's current history after a change of it (import,
-// restore, undo): the same load as at start-up.
-Status FollowStoredHistory();
-
-// What was wrong with the store file at start-up, as a message for the user; empty
-// when nothing was. Reading it clears it.
-std::string TakeStartupProblem();

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include "shell/application.h"
+#include "shell/session.h"
 #include "store/data_files.h"
 
 namespace {
@@ -31,8 +31,8 @@ bool DataFolderChosen() {
 
 std::filesystem::path UserStoreFile() {
   if (!ChosenFolder().empty()) return ChosenFolder() / "draws.sqlite";
-  if (QCoreApplication::applicationName() != QLatin1String(TAnalyzerApp::Name))
-    QCoreApplication::setApplicationName(QLatin1String(TAnalyzerApp::Name));
+  if (QCoreApplication::applicationName() != QLatin1String(AppName))
+    QCoreApplication::setApplicationName(QLatin1String(AppName));
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return std::filesystem::path(folder.toStdString()) / "draws.sqlite";
 }

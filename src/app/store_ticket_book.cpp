@@ -1,30 +1,30 @@
 #include "app/store_ticket_book.h"
 
 Result<std::vector<Ticket>> StoreTicketBook::Tickets() {
-  if (store_ != nullptr) return store_->Tickets();
+  if (const auto store = store_.lock()) return store->Tickets();
   Result<StoredPlay> play = ReadStorePlay(file_);
   if (!play) return Fail(play.Error());
   return play->Tickets;
 }
 
 Result<PrizeTable> StoreTicketBook::Prizes() {
-  if (store_ != nullptr) return store_->Prizes();
+  if (const auto store = store_.lock()) return store->Prizes();
   Result<StoredPlay> play = ReadStorePlay(file_);
   if (!play) return Fail(play.Error());
   return play->Prizes;
 }
 
 Result<std::vector<std::int64_t>> StoreTicketBook::Add(std::span<const Ticket> tickets) {
-  if (store_ == nullptr) return Fail("Your tickets cannot be saved: " + refusal_ + ".");
-  return store_->AddTickets(tickets);
+  if (const auto store = store_.lock()) return store->AddTickets(tickets);
+  return Fail("Your tickets cannot be saved: " + refusal_ + ".");
 }
 
 Status StoreTicketBook::Remove(std::int64_t id) {
-  if (store_ == nullptr) return Fail("Your tickets cannot be changed: " + refusal_ + ".");
-  return store_->RemoveTicket(id);
+  if (const auto store = store_.lock()) return store->RemoveTicket(id);
+  return Fail("Your tickets cannot be changed: " + refusal_ + ".");
 }
 
 Status StoreTicketBook::SetPrizes(const PrizeTable& prizes) {
-  if (store_ == nullptr) return Fail("The prize table cannot be saved: " + refusal_ + ".");
-  return store_->SetPrizes(prizes);
+  if (const auto store = store_.lock()) return store->SetPrizes(prizes);
+  return Fail("The prize table cannot be saved: " + refusal_ + ".");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "store/history_store.h"
@@ -8,10 +9,12 @@
 
 // The program's tickets in the user's store: through the store it holds the lock for,
 // or, while another process holds it, read from the file and every change refused
-// with `refusal`.
+// with `refusal`. Once the program has closed the store, the tickets are read from
+// the file and changes are refused.
 class StoreTicketBook : public TicketBook {
  public:
-  explicit StoreTicketBook(HistoryStore& store) : store_(&store), file_(store.File()) {}
+  explicit StoreTicketBook(const std::shared_ptr<HistoryStore>& store)
+      : store_(store), file_(store->File()), refusal_("the program is closing") {}
   StoreTicketBook(std::filesystem::path file, std::string refusal)
       : file_(std::move(file)), refusal_(std::move(refusal)) {}
 
@@ -22,7 +25,7 @@ class StoreTicketBook : public TicketBook {
   Status SetPrizes(const PrizeTable& prizes) override;
 
  private:
-  HistoryStore* store_ = nullptr;
+  std::weak_ptr<HistoryStore> store_;
   std::filesystem::path file_;
   std::string refusal_;
 };

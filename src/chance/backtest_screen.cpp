@@ -17,6 +17,7 @@
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 #include "shell/worker_figures.h"
 #include "stats/backtest.h"
 
@@ -85,10 +86,10 @@ KeptBacktest TestOf(std::vector<DrawRow> rows, const std::shared_ptr<const KeptB
 // the screen is opened); after a new draw the kept test takes one step per draw.
 class BacktestKeeper {
  public:
-  std::shared_ptr<const KeptBacktest> Find() {
-    const std::uint64_t version = HistoryVersion();
+  std::shared_ptr<const KeptBacktest> Find(Session& session) {
+    const std::uint64_t version = session.Draws.Version();
     if (last_ != nullptr && version == lastVersion_) return last_;
-    const std::span<const DrawRow> draws = AllDraws();
+    const std::span<const DrawRow> draws = session.Draws.All();
     std::shared_ptr<const KeptBacktest> answer;
     if (last_ != nullptr && last_->Rows.size() <= draws.size() &&
         draws.size() - last_->Rows.size() <= StepsInPlace &&
@@ -99,7 +100,7 @@ class BacktestKeeper {
     } else {
       // The worker gets its own copy of the draws: the window's thread may change them.
       answer =
-          FigureOnWorker<KeptBacktest>(memo_, version,
+          FigureOnWorker<KeptBacktest>(session, memo_, version,
                                        [rows = std::vector<DrawRow>(draws.begin(), draws.end()),
                                         before = last_] { return TestOf(rows, before); });
     }
@@ -116,35 +117,36 @@ class BacktestKeeper {
   std::uint64_t lastVersion_ = 0;
 };
 
-BacktestKeeper& Keeper() {
-  static BacktestKeeper keeper;
-  return keeper;
-}
-
 // What one rule shows of the kept test, remade when the test or the rule changes;
 // null while the test is computed.
-const RuleView* ViewOf(int rule) {
-  static std::shared_ptr<const KeptBacktest> shownTest;
-  static int shownRule = -1;
-  static RuleView shown;
-  const std::shared_ptr<const KeptBacktest> kept = Keeper().Find();
+struct RuleShown {
+  std::shared_ptr<const KeptBacktest> Test;
+  int Rule = -1;
+  RuleView View;
+};
+
+// The keeper and what was shown outlive a history version: a new draw takes the
+// kept test one step further.
+const RuleView* ViewOf(Session& session, int rule) {
+  const std::shared_ptr<const KeptBacktest> kept = session.Lasting<BacktestKeeper>().Find(session);
   if (kept == nullptr) return nullptr;
-  if (kept != shownTest || rule != shownRule) {
-    shown = RuleView{BacktestTexts(kept->Test, rule), LayOutBacktest(kept->Test, rule)};
-    shownTest = kept;
-    shownRule = rule;
+  RuleShown& shown = session.Lasting<RuleShown>();
+  if (kept != shown.Test || rule != shown.Rule) {
+    shown.View = RuleView{BacktestTexts(kept->Test, rule), LayOutBacktest(kept->Test, rule)};
+    shown.Test = kept;
+    shown.Rule = rule;
   }
-  return &shown;
+  return &shown.View;
 }
 
 }  // namespace
 
-void PrepareBacktest() {
-  Keeper().Find();
+void PrepareBacktest(Session& session) {
+  static_cast<void>(session.Lasting<BacktestKeeper>().Find(session));
 }
 
 std::string TBacktestScreen::ScreenText() const {
-  const RuleView* view = ViewOf(rule_);
+  const RuleView* view = ViewOf(Shared(), rule_);
   if (view == nullptr)
     return std::string("Rule ") + std::string(Rules[static_cast<std::size_t>(rule_)].Name) + "\n" +
            ComputingText;
@@ -160,7 +162,7 @@ void TBacktestScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
 
-  const RuleView* view = ViewOf(rule_);
+  const RuleView* view = ViewOf(Shared(), rule_);
   computing_ = view == nullptr;
   if (computing_) {
     // Every figure of the screen comes from the test: until it is there the screen
@@ -215,19 +217,9 @@ void TBacktestScreen::FigureReady() {
   if (Host() != nullptr && computing_) RepaintScreen();
 }
 
-namespace {
-
-void ChooseRule(TMainWindow& w, int id) {
-  auto* screen = dynamic_cast<TBacktestScreen*>(&w);
-  if (screen == nullptr) return;
-  screen->ShowRule(id - ChanceCmd::RuleFirst);
-  w.RepaintScreen();
-}
-
-constexpr CommandEntry Commands[] = {{ChanceCmd::RuleFirst, ChanceCmd::RuleLast, ChooseRule}};
-
-}  // namespace
-
-std::span<const CommandEntry> BacktestCommands() {
-  return Commands;
+bool TBacktestScreen::OnCommand(int id) {
+  if (id < ChanceCmd::RuleFirst || id > ChanceCmd::RuleLast) return false;
+  ShowRule(id - ChanceCmd::RuleFirst);
+  RepaintScreen();
+  return true;
 }

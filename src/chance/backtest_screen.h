@@ -5,6 +5,8 @@
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
 
+class Session;
+
 // Screen 15, "Backtest of Rules": how twelve rules that pick five numbers from past
 // draws fare against random picks, tested walk-forward on the same draws. The "Rule"
 // menu chooses the rule shown; the screen keeps that choice and starts on the first.
@@ -14,6 +16,8 @@ class TBacktestScreen : public TMainWindow {
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
   void FigureReady() override;
+  // The "Rule" menu, 141..152.
+  bool OnCommand(int id) override;
 
   int ShownRule() const { return rule_; }
   void ShowRule(int rule) { rule_ = rule; }
@@ -23,9 +27,6 @@ class TBacktestScreen : public TMainWindow {
   bool computing_ = false;  // the last paint waited for the test
 };
 
-// Starts the walk-forward test of the history in use on a worker, so that the
+// Starts the walk-forward test of the history of `session` on a worker, so that the
 // screen finds it ready when it is first opened.
-void PrepareBacktest();
-
-// Its own commands: the "Rule" menu, 141..152.
-std::span<const CommandEntry> BacktestCommands();
+void PrepareBacktest(Session& session);

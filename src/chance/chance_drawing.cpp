@@ -7,11 +7,6 @@
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
 
-std::span<const DrawRow> AllDraws() {
-  const auto count = std::min<std::size_t>(DrawHistory.size(), static_cast<std::size_t>(DrawCount));
-  return std::span<const DrawRow>(DrawHistory).first(count);
-}
-
 int FamilyThreads() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 1, 8);

@@ -8,9 +8,6 @@
 
 // Small pieces the two chance screens share.
 
-// Every draw of the history, oldest first: the DrawCount draws of DrawHistory.
-std::span<const DrawRow> AllDraws();
-
 // The threads the screens' simulations of fair histories take: all cores but the one
 // the window's thread needs, at least one.
 int FamilyThreads();

@@ -18,6 +18,7 @@
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
 #include "shell/worker_figures.h"
 #include "stats/count_chance.h"
 #include "stats/family_simulation.h"
@@ -87,29 +88,31 @@ struct CountsShown {
 };
 
 // The spread tallies of the lengths not built in, by length: they depend on nothing
-// else.
-WorkerMemo<std::vector<int>>& SpreadTables() {
-  static WorkerMemo<std::vector<int>> memo;
-  return memo;
-}
+// else, so the session keeps them for the whole run.
+using SpreadTables = WorkerMemo<std::vector<int>>;
+
+// The counts of the span with the spread line as it can be shown now.
+struct ShownNow {
+  CountsShown Shown;
+};
 
 // Kept while the span's draws stay the same: the distributions behind the band and
 // the tests cost more than the page's drawing.
-const CountsShown& ShownForSpan() {
-  static HistoryMemo<CountsShown> memo;
-  static CountsShown shown;
-  const std::span<const DrawRow> rows = SpanRows(AllDraws(), TestSpan);
-  const CountsShown& counts = memo.Get(rows, [rows] {
+const CountsShown& ShownForSpan(Session& session) {
+  const std::span<const DrawRow> rows = SpanRows(session.Draws.All(), session.Chosen.TestSpan);
+  const CountsShown& counts = session.Memo<HistoryMemo<CountsShown>>().Get(rows, [rows] {
     CountsShown c;
     c.Chance = AnalyzeCounts(rows);
     c.Chart = LayOutChance(c.Chance);
     return c;
   });
+  CountsShown& shown = session.Memo<ShownNow>().Shown;
   shown = counts;
   const int draws = counts.Chance.Draws;
   const auto atLeast =
       BuiltSpreadTally(draws).empty()
-          ? FigureOnWorker<std::vector<int>>(SpreadTables(), static_cast<std::uint64_t>(draws),
+          ? FigureOnWorker<std::vector<int>>(session, session.Lasting<SpreadTables>(),
+                                             static_cast<std::uint64_t>(draws),
                                              [draws] { return SpreadTailTable(draws); })
           : std::make_shared<const std::vector<int>>(SpreadTailTable(draws));
   shown.SpreadReady = atLeast != nullptr;
@@ -121,10 +124,7 @@ const CountsShown& ShownForSpan() {
 
 // The law of the smallest of six spans' p for fair histories of a length, by length:
 // it depends on nothing else.
-WorkerMemo<SimulatedLaw>& SpanFamilyLaws() {
-  static WorkerMemo<SimulatedLaw> memo;
-  return memo;
-}
+using SpanFamilyLaws = WorkerMemo<SimulatedLaw>;
 
 // The six spans as one family: their counts are kept while the history stays the
 // same, and the simulated law comes from a worker; until it is there the line says
@@ -134,18 +134,18 @@ struct FamilyShown {
   bool Ready = false;
 };
 
-FamilyShown FamilyLine() {
-  static HistoryMemo<std::array<SpanChance, ChanceSpans>> memo;
-  const std::span<const DrawRow> all = AllDraws();
-  const auto& spans = memo.Get(all, [all] {
-    std::array<SpanChance, ChanceSpans> s;
-    for (int code = 1; code <= ChanceSpans; ++code)
-      s[static_cast<std::size_t>(code - 1)] = AnalyzeCounts(SpanRows(all, code));
-    return s;
-  });
+FamilyShown FamilyLine(Session& session) {
+  const std::span<const DrawRow> all = session.Draws.All();
+  const auto& spans =
+      session.Memo<HistoryMemo<std::array<SpanChance, ChanceSpans>>>().Get(all, [all] {
+        std::array<SpanChance, ChanceSpans> s;
+        for (int code = 1; code <= ChanceSpans; ++code)
+          s[static_cast<std::size_t>(code - 1)] = AnalyzeCounts(SpanRows(all, code));
+        return s;
+      });
   const int draws = static_cast<int>(all.size());
-  const auto law =
-      FigureOnWorker<SimulatedLaw>(SpanFamilyLaws(), static_cast<std::uint64_t>(draws), [draws] {
+  const auto law = FigureOnWorker<SimulatedLaw>(
+      session, session.Lasting<SpanFamilyLaws>(), static_cast<std::uint64_t>(draws), [draws] {
         return SimulateLargestSpanChi2(draws, FamilyHistories, FamilySeed, FamilyThreads());
       });
   if (law == nullptr) return {std::string("Six spans as one family: ") + ComputingText, false};
@@ -153,20 +153,20 @@ FamilyShown FamilyLine() {
 }
 
 // Draws the page; false while a line of it still says "computing...".
-bool DrawCountsPage(DeviceContext& dc) {
-  const CountsShown& shown = ShownForSpan();
+bool DrawCountsPage(DeviceContext& dc, Session& session) {
+  const CountsShown& shown = ShownForSpan(session);
   const SpanChance& c = shown.Chance;
   const ChanceChart& chart = shown.Chart;
   const ChanceLines& lines = shown.Lines;
 
   dc.SetTextColor(Palette::DarkRed);
-  dc.TextOut(TextX, HeadingY, ChanceHeading(TestSpan, c.Draws));
+  dc.TextOut(TextX, HeadingY, ChanceHeading(session.Chosen.TestSpan, c.Draws));
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(TextX, LineY[0], lines.Uniformity);
   dc.TextOut(TextX, LineY[1], lines.Outside);
   dc.TextOut(TextX, LineY[2], lines.Spread);
   dc.SetTextColor(Palette::DarkGreen);
-  const FamilyShown family = FamilyLine();
+  const FamilyShown family = FamilyLine(session);
   dc.TextOut(TextX, FamilyY, family.Text);
   dc.TextOut(TextX, HiddenY, lines.Hidden);
 
@@ -235,15 +235,16 @@ std::vector<ButtonSpec> ChanceButtons() {
 }  // namespace
 
 std::string TChanceScreen::ScreenText() const {
-  const CountsShown& shown = ShownForSpan();
+  const CountsShown& shown = ShownForSpan(Shared());
   const SpanChance& c = shown.Chance;
-  return ChanceText(ChanceHeading(TestSpan, c.Draws), shown.Lines, c) + "\n" + FamilyLine().Text;
+  return ChanceText(ChanceHeading(Chosen().TestSpan, c.Draws), shown.Lines, c) + "\n" +
+         FamilyLine(Shared()).Text;
 }
 
 TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = ChanceButtons();
   // Every visit starts on the counts of the 208-draw span.
-  TestSpan = 1;
+  Chosen().TestSpan = 1;
 }
 
 void TChanceScreen::FigureReady() {
@@ -257,40 +258,25 @@ void TChanceScreen::Paint(DeviceContext& dc) {
   spreadComputing_ = false;
   DrawScreenFrame(dc);
   if (page_ == Page::Gaps) {
-    PaintGapsPage(dc);
+    PaintGapsPage(dc, Shared());
   } else {
-    spreadComputing_ = !DrawCountsPage(dc);
+    spreadComputing_ = !DrawCountsPage(dc, Shared());
   }
 }
 
-namespace {
-
-// The span buttons 717..721, "All Draws" and the "Draws to Test" codes 101..106.
-void ShowSpan(TMainWindow& w, int id) {
-  auto* screen = dynamic_cast<TChanceScreen*>(&w);
-  if (screen == nullptr) return;
-  const int code =
-      id >= Cmd::SpanButtonFirst ? id - Cmd::SpanButtonFirst + 1 : id - Cmd::DrawsToTestFirst + 1;
-  TestSpan = static_cast<std::int16_t>(code);
-  screen->Show(TChanceScreen::Page::Counts);
-  w.RepaintScreen();
-}
-
-void ShowGaps(TMainWindow& w, int /*id*/) {
-  auto* screen = dynamic_cast<TChanceScreen*>(&w);
-  if (screen == nullptr) return;
-  screen->Show(TChanceScreen::Page::Gaps);
-  w.RepaintScreen();
-}
-
-constexpr CommandEntry Commands[] = {
-    {Cmd::SpanButtonFirst, ChanceCmd::WholeHistory, ShowSpan},
-    {Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast, ShowSpan},
-    {ChanceCmd::Gaps, ChanceCmd::Gaps, ShowGaps},
-};
-
-}  // namespace
-
-std::span<const CommandEntry> ChanceCheckCommands() {
-  return Commands;
+// The span buttons 717..721, "All Draws" and the "Draws to Test" codes 101..106
+// show that span's counts; "Gaps" the gaps.
+bool TChanceScreen::OnCommand(int id) {
+  const bool button = id >= Cmd::SpanButtonFirst && id <= ChanceCmd::WholeHistory;
+  const bool menu = id >= Cmd::DrawsToTestFirst && id <= Cmd::DrawsToTestLast;
+  if (button || menu) {
+    Chosen().TestSpan = button ? id - Cmd::SpanButtonFirst + 1 : id - Cmd::DrawsToTestFirst + 1;
+    Show(Page::Counts);
+  } else if (id == ChanceCmd::Gaps) {
+    Show(Page::Gaps);
+  } else {
+    return false;
+  }
+  RepaintScreen();
+  return true;
 }

@@ -5,6 +5,8 @@
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
 
+class Session;
+
 // Screen 14, "Chance Check": whether the counts of a span are more than chance. Its
 // first page draws each number's count as a bar against the expected count and the
 // 95 % band of a fair game; the "Gaps" page lists each number's current gap and how
@@ -18,6 +20,9 @@ class TChanceScreen : public TMainWindow {
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
   void FigureReady() override;
+  // The span buttons and "All Draws" (which also go back from the gaps to the
+  // counts), the "Draws to Test" menu and "Gaps".
+  bool OnCommand(int id) override;
 
   Page Showing() const { return page_; }
   void Show(Page page) { page_ = page; }
@@ -27,9 +32,5 @@ class TChanceScreen : public TMainWindow {
   bool spreadComputing_ = false;  // the last paint drew "computing..." for the spread
 };
 
-// Its own commands: the span buttons and "All Draws" (which also go back from the gaps
-// to the counts), "Gaps".
-std::span<const CommandEntry> ChanceCheckCommands();
-
 // The gaps page, painted inside the screen's frame.
-void PaintGapsPage(DeviceContext& dc);
+void PaintGapsPage(DeviceContext& dc, Session& session);

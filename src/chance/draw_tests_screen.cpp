@@ -16,6 +16,7 @@
 #include "platform/raster/palette.h"
 #include "screens/frequency_analysis.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 #include "shell/worker_figures.h"
 #include "stats/family_simulation.h"
 
@@ -68,10 +69,7 @@ constexpr int BarWidth = 3;
 constexpr Rect FamilyArea{3, VerdictY, 634, 392};
 
 // The change-point family's law for a history length, by length.
-WorkerMemo<SimulatedLaw>& ChangeLaws() {
-  static WorkerMemo<SimulatedLaw> memo;
-  return memo;
-}
+struct ChangeLaws : WorkerMemo<SimulatedLaw> {};
 
 struct Shown {
   DrawTests Tests;
@@ -80,15 +78,21 @@ struct Shown {
 
 // The tests without the family's law are kept while the history stays the same; with
 // the law they are made again only when it arrives or the history changes.
-const Shown& ShownTests() {
-  static HistoryMemo<DrawTests> tests;
-  static std::pair<unsigned long, bool> shownKey{0, false};
-  static Shown shown;
-  const std::span<const DrawRow> all = AllDraws();
+struct ShownNow {
+  std::pair<unsigned long, bool> Key{0, false};
+  Shown View;
+};
+
+const Shown& ShownTests(Session& session) {
+  HistoryMemo<DrawTests>& tests = session.Memo<HistoryMemo<DrawTests>>();
+  ShownNow& now = session.Memo<ShownNow>();
+  std::pair<unsigned long, bool>& shownKey = now.Key;
+  Shown& shown = now.View;
+  const std::span<const DrawRow> all = session.Draws.All();
   const DrawTests& plain = tests.Get(all, [all] { return AnalyzeDrawTests(all, SimulatedLaw{}); });
   const int draws = static_cast<int>(all.size());
-  const auto law =
-      FigureOnWorker<SimulatedLaw>(ChangeLaws(), static_cast<std::uint64_t>(draws), [draws] {
+  const auto law = FigureOnWorker<SimulatedLaw>(
+      session, session.Lasting<ChangeLaws>(), static_cast<std::uint64_t>(draws), [draws] {
         return SimulateLargestChangePoint(draws, FamilyHistories, FamilySeed, FamilyThreads());
       });
   const std::pair<unsigned long, bool> key{tests.Generation(), law != nullptr};
@@ -205,7 +209,7 @@ TDrawTestsScreen::TDrawTestsScreen(TMainWindow* parent) : TMainWindow(parent) {
 }
 
 std::string TDrawTestsScreen::ScreenText() const {
-  const DrawTests& d = ShownTests().Tests;
+  const DrawTests& d = ShownTests(Shared()).Tests;
   std::string text = "Draw Tests: " + ChanceHeading(6, d.Draws) + "\n" + DrawTestsVerdict(d) +
                      "\n" + ChangePointSentence(d);
   for (int r = 0; r < DrawTestCount; ++r) {
@@ -224,7 +228,7 @@ void TDrawTestsScreen::FigureReady() {
 void TDrawTestsScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
-  const Shown& shown = ShownTests();
+  const Shown& shown = ShownTests(Shared());
   const DrawTests& d = shown.Tests;
   computing_ = !d.ChangeKnown;
   dc.SetTextColor(Palette::DarkRed);

@@ -10,6 +10,7 @@
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
+#include "shell/session.h"
 #include "stats/gap_chance.h"
 
 namespace {
@@ -39,10 +40,10 @@ struct GapCells {
 
 // Kept while the history stays the same: the gaps of a long history take longer to
 // find than the page takes to paint.
-const GapCells& CellsOfGaps() {
-  static HistoryMemo<GapCells> memo;
-  return memo.Get(AllDraws(), [] {
-    const GapChance g = AnalyzeGaps(AllDraws());
+const GapCells& CellsOfGaps(Session& session) {
+  const std::span<const DrawRow> draws = session.Draws.All();
+  return session.Memo<HistoryMemo<GapCells>>().Get(draws, [draws] {
+    const GapChance g = AnalyzeGaps(draws);
     GapCells cells;
     for (int n = 1; n <= Columns * Rows; ++n) {
       const auto i = static_cast<std::size_t>(n);
@@ -55,8 +56,8 @@ const GapCells& CellsOfGaps() {
 
 }  // namespace
 
-void PaintGapsPage(DeviceContext& dc) {
-  const GapCells& cells = CellsOfGaps();
+void PaintGapsPage(DeviceContext& dc, Session& session) {
+  const GapCells& cells = CellsOfGaps(session);
 
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, HeadingY, "Gaps: Draws since each Number was last drawn");

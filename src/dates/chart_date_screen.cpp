@@ -6,6 +6,6 @@
 // The chart counts up to the chosen draw, so it starts on the newest one.
 TChartDateScreen::TChartDateScreen(TMainWindow* parent) : TDateScreen(parent) {
   Buttons = ArchiveButtons("View Chart");
-  SelectedDraw = static_cast<std::int16_t>(DrawCount - 1);
-  ArchiveLimit = static_cast<std::int16_t>(SelectedDraw + 1);
+  Chosen().Date.Selected = static_cast<std::int16_t>(Draws().Count() - 1);
+  Chosen().Date.Limit = static_cast<std::int16_t>(Chosen().Date.Selected + 1);
 }

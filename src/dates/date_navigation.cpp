@@ -1,19 +1,16 @@
-#include "dates/date_navigation.h"
-
 #include <optional>
 
+#include "dates/date_screen.h"
 #include "dates/date_selection.h"
-#include "shell/application.h"
 #include "shell/commands.h"
-#include "shell/screen_table.h"
+#include "shell/session.h"
 
-namespace {
-
-std::optional<ChoiceKind> OpenChoiceKind() {
+std::optional<ChoiceKind> TDateScreen::OwnChoiceKind() const {
   // Only the open date screen moves: a second-level screen covering it keeps the
-  // choice it was built for, and its own row has no navigation.
-  const ScreenRow* open = FindScreen(ScreenState);
-  switch (open == nullptr ? Navigation::None : open->Navigate) {
+  // choice it was built for.
+  if (Shared().State() != State()) return std::nullopt;
+  const ScreenRow* own = Shared().FindScreen(State());
+  switch (own == nullptr ? Navigation::None : own->Navigate) {
     case Navigation::None:
       return std::nullopt;
     case Navigation::Archive:
@@ -24,21 +21,24 @@ std::optional<ChoiceKind> OpenChoiceKind() {
   return std::nullopt;
 }
 
-}  // namespace
-
-void ChooseDateOf(int index) {
-  const std::optional<ChoiceKind> kind = OpenChoiceKind();
-  if (!kind) return;
-  const std::optional<DateChoice> chosen = ChooseDraw(CurrentChoice(), *kind, index);
-  if (!chosen) return;
-  SetChoice(*chosen);
-  TAnalyzerApp::SendToMain(Cmd::RefreshDatePanel);
+bool TDateScreen::OnCommand(int id) {
+  const bool navigation = (id >= Cmd::NavigateFirst && id <= Cmd::NavigateLast) ||
+                          (id >= Cmd::GoBackFirst && id <= Cmd::GoBackLast) ||
+                          (id >= Cmd::GoForwardFirst && id <= Cmd::GoForwardLast);
+  if (!navigation) return false;
+  const std::optional<ChoiceKind> kind = OwnChoiceKind();
+  if (!kind) return false;
+  Chosen().Date = Navigate(Chosen().Date, *kind, id);
+  // Redrawn also when the choice stood still, so a press always shows its answer.
+  DrawDatePanel();
+  return true;
 }
 
-void NavigateDate(TMainWindow& /*w*/, int id) {
-  const std::optional<ChoiceKind> kind = OpenChoiceKind();
+void TDateScreen::ChooseDate(int index) {
+  const std::optional<ChoiceKind> kind = OwnChoiceKind();
   if (!kind) return;
-  SetChoice(Navigate(CurrentChoice(), *kind, id));
-  // Redrawn also when the choice stood still, so a press always shows its answer.
-  TAnalyzerApp::SendToMain(Cmd::RefreshDatePanel);
+  const std::optional<DateChoice> chosen = ChooseDraw(Chosen().Date, *kind, index);
+  if (!chosen) return;
+  Chosen().Date = *chosen;
+  DrawDatePanel();
 }

@@ -4,6 +4,7 @@
 #include "dates/date_selection.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "shell/session.h"
 
 std::string Centred(std::string_view text, std::size_t length) {
   std::string line(text);
@@ -27,29 +28,29 @@ std::string NumberBoxText(int number) {
   return Concat({" ", FormatNumber(number, 2), " "});
 }
 
-std::optional<Instruction> InstructionFor(Screen screen) {
-  const ScreenRow* row = FindScreen(screen);
+std::optional<Instruction> InstructionFor(const Session& session, Screen screen) {
+  const ScreenRow* row = session.FindScreen(screen);
   // The date screen beneath a second-level screen keeps its line.
   if (row != nullptr && row->InstructionLine.X == 0 && Level(*row) == 2)
-    row = FindScreen(row->Parent);
+    row = session.FindScreen(row->Parent);
   if (row == nullptr || row->InstructionLine.X == 0) return std::nullopt;
   return row->InstructionLine;
 }
 
-PanelSource PanelSourceFor(Screen screen) {
-  const ScreenRow* row = FindScreen(screen);
+PanelSource PanelSourceFor(const Session& session, Screen screen) {
+  const ScreenRow* row = session.FindScreen(screen);
   return row == nullptr ? PanelSource::History : row->Panel;
 }
 
-DrawRow PanelNumbers(Screen screen) {
-  switch (PanelSourceFor(screen)) {
+DrawRow PanelNumbers(const Session& session, Screen screen) {
+  const DateChoice& chosen = session.Chosen.Date;
+  switch (PanelSourceFor(session, screen)) {
     case PanelSource::RecentRow:
-      if (EntryRow >= 1 && EntryRow <= NextDrawRow)
-        return RecentWindow[static_cast<std::size_t>(EntryRow)];
+      if (chosen.Row >= 1 && chosen.Row <= NextDrawRow) return session.Draws.Row(chosen.Row);
       break;
     case PanelSource::History:
-      if (SelectedDraw >= 0 && SelectedDraw < static_cast<int>(DrawHistory.size()))
-        return DrawHistory[static_cast<std::size_t>(SelectedDraw)];
+      if (chosen.Selected >= 0 && chosen.Selected < session.Draws.Count())
+        return session.Draws.At(chosen.Selected);
       break;
   }
   return DrawRow{0, 0, 0, 0, 0};

@@ -7,6 +7,8 @@
 #include "model/draw_history.h"
 #include "shell/screen_table.h"
 
+class Session;
+
 // The texts of the date panel, apart from drawing. Texts that replace others in place
 // carry blanks so that they cover the longest text that may have stood there.
 
@@ -26,13 +28,13 @@ std::string NumberBoxText(int number);
 
 // The line under the number boxes of a date-selection screen, which a screen opened
 // from it keeps too; none on the other screens.
-std::optional<Instruction> InstructionFor(Screen screen);
+std::optional<Instruction> InstructionFor(const Session& session, Screen screen);
 
 // Where the panel of date-selection screen `screen` reads.
-PanelSource PanelSourceFor(Screen screen);
+PanelSource PanelSourceFor(const Session& session, Screen screen);
 
 // The five numbers the panel shows for the current choice, in stored order.
-DrawRow PanelNumbers(Screen screen);
+DrawRow PanelNumbers(const Session& session, Screen screen);
 
 // What the panel shows, as lines of text for a screen reader: the date of draw `index`
 // and its five numbers (0 for numbers not yet entered).

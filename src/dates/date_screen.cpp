@@ -1,6 +1,5 @@
 #include "dates/date_screen.h"
 
-#include "dates/date_navigation.h"
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
 #include "draw/primitives.h"
@@ -87,7 +86,7 @@ void TDateScreen::PaintCalendar(DeviceContext& dc) {
 
   dc.SetTextColor(Palette::DarkBlue);
   dc.TextOut(Heading.X, Heading.Y, HeadingText);
-  if (const auto instruction = InstructionFor(State()))
+  if (const auto instruction = InstructionFor(Shared(), State()))
     dc.TextOut(instruction->X, InstructionY, instruction->Text);
 
   for (int i = -1; i <= 7; ++i) {
@@ -156,19 +155,21 @@ void TDateScreen::LButtonDown(int x, int y) {
   const int c = (x - GridLeft) / ColumnWidth;
   const int r = (y - FirstDayRowTop) / BandHeight;
   if (c >= Columns || r >= DayRows) return;
-  const DrawDate date = DrawDateOf(SelectedDraw);
+  const DrawDate date = DrawDateOf(Chosen().Date.Selected);
   const int day =
       MonthGridOf(date.Month, date.Year)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
   if (day == 0) return;
-  if (const std::optional<int> index = DrawOnDayOfMonth(SelectedDraw, day)) ChooseDateOf(*index);
+  if (const std::optional<int> index = DrawOnDayOfMonth(Chosen().Date.Selected, day))
+    ChooseDate(*index);
 }
 
 std::string TDateScreen::ScreenText() const {
-  return DatePanelText(SelectedDraw, PanelNumbers(State()));
+  return DatePanelText(Chosen().Date.Selected, PanelNumbers(Shared(), State()));
 }
 
 std::vector<AccessibleItem> TDateScreen::AccessibleItems() const {
-  return {{AccessibleKind::Value, "Chosen draw: " + DateText(SelectedDraw), DateHalf, false, true}};
+  return {{AccessibleKind::Value, "Chosen draw: " + DateText(Chosen().Date.Selected), DateHalf,
+           false, true}};
 }
 
 void TDateScreen::DrawDatePanel() {
@@ -179,13 +180,13 @@ void TDateScreen::DrawDatePanel() {
 
 void TDateScreen::PaintDatePanel(DeviceContext& dc, Frames frames) {
   dc.SetBkColor(Palette::LightGrey);
-  const DrawDate date = DrawDateOf(SelectedDraw);
+  const DrawDate date = DrawDateOf(Chosen().Date.Selected);
 
   dc.SetTextColor(Palette::Yellow);
-  dc.TextOut(DateLine.X, DateLine.Y, DatePanelLineOf(SelectedDraw));
+  dc.TextOut(DateLine.X, DateLine.Y, DatePanelLineOf(Chosen().Date.Selected));
 
   dc.SetTextColor(Palette::Black);
-  dc.TextOut(MonthLine.X, MonthLine.Y, MonthTitleLineOf(SelectedDraw));
+  dc.TextOut(MonthLine.X, MonthLine.Y, MonthTitleLineOf(Chosen().Date.Selected));
 
   const MonthGrid grid = MonthGridOf(date.Month, date.Year);
   // The frames lie apart from each other and from the days' texts, so a frame in the
@@ -212,7 +213,7 @@ void TDateScreen::PaintDatePanel(DeviceContext& dc, Frames frames) {
   shownChosenCell_ = everyFrame && !wholeCalendar ? -1 : chosenCell;
 
   dc.SetTextColor(Palette::Blue);
-  const DrawRow numbers = PanelNumbers(State());
+  const DrawRow numbers = PanelNumbers(Shared(), State());
   for (int j = 1; j <= 5; ++j)
     dc.TextOut(BoxStep * j + BoxTextX, BoxTextY,
                NumberBoxText(numbers[static_cast<std::size_t>(j - 1)]));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "dates/date_selection.h"
 #include "shell/main_window.h"
 
 // What the three date-selection screens share: the calendar on the left half, the
@@ -13,7 +15,14 @@ class TDateScreen : public TMainWindow {
   void Paint(DeviceContext& dc) override { PaintCalendar(dc); }
   void PaintCalendar(DeviceContext& dc);
   // Redraws the month, the framed day, the date line and the numbers in place.
-  void DrawDatePanel() override;
+  void DrawDatePanel();
+  // 1021..1026, 301..304, 401..404: moves the chosen draw as the screen's navigation
+  // allows and redraws the panel in place.
+  bool OnCommand(int id) override;
+  // A click on the day of draw `index` in the calendar: chooses that draw and redraws
+  // the panel in place, as navigation does; nothing when the screen's navigation could
+  // not reach it.
+  void ChooseDate(int index);
   // The arrows, Home and End press the navigation buttons: Left and Right one draw,
   // Up and Down eight, Home and End the first and last entered draw.
   bool KeyDown(Key key) override;
@@ -31,6 +40,8 @@ class TDateScreen : public TMainWindow {
   static std::vector<ButtonSpec> ArchiveButtons(std::string_view openText);
 
  private:
+  // How this screen moves its chosen draw while it is the open screen; none else.
+  std::optional<ChoiceKind> OwnChoiceKind() const;
   // Every day's frame, or only those of the day framed before and the day framed now.
   enum class Frames { Every, Changed };
   void PaintDatePanel(DeviceContext& dc, Frames frames);

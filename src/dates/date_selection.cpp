@@ -5,11 +5,6 @@
 #include "model/draw_history.h"
 #include "shell/commands.h"
 
-std::int16_t SelectedDraw = 0;
-std::int16_t ArchiveLimit = 0;
-std::int16_t EntryRow = 209;
-std::int16_t EntryDrawCount = 0;
-
 namespace {
 
 constexpr int OneDraw = 1;
@@ -112,15 +107,4 @@ DateChoice AfterHistoryChanged(const DateChoice& choice, ChoiceKind kind, int dr
       break;
   }
   return c;
-}
-
-DateChoice CurrentChoice() {
-  return DateChoice{SelectedDraw, ArchiveLimit, EntryRow, EntryDrawCount};
-}
-
-void SetChoice(const DateChoice& choice) {
-  SelectedDraw = static_cast<std::int16_t>(choice.Selected);
-  ArchiveLimit = static_cast<std::int16_t>(choice.Limit);
-  EntryRow = static_cast<std::int16_t>(choice.Row);
-  EntryDrawCount = static_cast<std::int16_t>(choice.EntryCount);
 }

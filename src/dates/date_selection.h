@@ -1,27 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
-// The draw chosen on the date-selection screens, read by the screens opened from them.
-extern std::int16_t SelectedDraw;    // draw index of the chosen draw
-extern std::int16_t ArchiveLimit;    // screens 5 and 8: exclusive upper bound of SelectedDraw
-extern std::int16_t EntryRow;        // screen 7: RecentWindow row of the chosen draw, 1..209
-extern std::int16_t EntryDrawCount;  // DrawCount when screen 7 opened (follows stored draws)
-
-// The choice as one value, so the navigation rules can be stated and tested apart
-// from the globals.
-struct DateChoice {
-  int Selected = 0;
-  int Limit = 0;       // ArchiveLimit
-  int Row = 0;         // EntryRow
-  int EntryCount = 0;  // EntryDrawCount
-  friend bool operator==(const DateChoice&, const DateChoice&) = default;
-};
+#include "model/selection.h"
 
 enum class ChoiceKind {
   Archive,  // screens 5 and 8: any draw of the history
-  Entry,    // screen 7: the latest 208 draws and the next one, by RecentWindow row
+  Entry,    // screen 7: the latest 208 draws and the next one, by row
 };
 
 // The choice after navigation command `id` (1021..1026, 301..304, 401..404). Every
@@ -44,6 +29,3 @@ DateChoice AfterStored(const DateChoice& choice, int row, int drawCount);
 // of it and keeps the chosen one as far as the history still reaches; the entry
 // screen keeps its row of the latest draws, which now names the new history's draw.
 DateChoice AfterHistoryChanged(const DateChoice& choice, ChoiceKind kind, int drawCount);
-
-DateChoice CurrentChoice();
-void SetChoice(const DateChoice& choice);

@@ -20,7 +20,7 @@ const ButtonSpec EntryDateButtons[] = {
 
 TEntryDateScreen::TEntryDateScreen(TMainWindow* parent) : TDateScreen(parent) {
   Buttons.assign(std::begin(EntryDateButtons), std::end(EntryDateButtons));
-  EntryRow = RecentSpan;
-  EntryDrawCount = DrawCount;
-  SelectedDraw = static_cast<std::int16_t>(DrawCount - 1);
+  Chosen().Date.Row = RecentSpan;
+  Chosen().Date.EntryCount = Draws().Count();
+  Chosen().Date.Selected = static_cast<std::int16_t>(Draws().Count() - 1);
 }

@@ -50,10 +50,10 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
   dc.TextOut(ToLabel.X, ToLabel.Y, "To:");
   dc.SetTextColor(Palette::Blue);
   dc.TextOut(FromDate.X, FromDate.Y, FirstDrawDate);
-  dc.TextOut(ToDate.X, ToDate.Y, DateCountText(SelectedDraw));
+  dc.TextOut(ToDate.X, ToDate.Y, DateCountText(Chosen().Date.Selected));
 
   dc.SetTextColor(Palette::Purple);
-  const FrequencyChart chart = ComputeFrequencyChart(DrawHistory, SelectedDraw);
+  const FrequencyChart chart = ComputeFrequencyChart(Draws().All(), Chosen().Date.Selected);
   for (const ChartTick& t : chart.Ticks) {
     const int y = Baseline - t.Height;
     if (t.Labelled) {
@@ -82,6 +82,6 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
 }
 
 std::string TFrequencyChartScreen::ScreenText() const {
-  return FrequencyChartText(ComputeFrequencyChart(DrawHistory, SelectedDraw),
-                            DateCountText(SelectedDraw));
+  return FrequencyChartText(ComputeFrequencyChart(Draws().All(), Chosen().Date.Selected),
+                            DateCountText(Chosen().Date.Selected));
 }

@@ -6,6 +6,6 @@
 // The graph runs forward from the chosen draw, so it starts on the first one.
 TTrendDateScreen::TTrendDateScreen(TMainWindow* parent) : TDateScreen(parent) {
   Buttons = ArchiveButtons("View Graph");
-  ArchiveLimit = DrawCount;
-  SelectedDraw = 0;
+  Chosen().Date.Limit = Draws().Count();
+  Chosen().Date.Selected = 0;
 }

@@ -45,7 +45,8 @@ TTrendGraphScreen::TTrendGraphScreen(TMainWindow* parent) : TMainWindow(parent) 
 }
 
 void TTrendGraphScreen::Paint(DeviceContext& dc) {
-  const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
+  const TrendGraph graph = ComputeTrendGraph(Draws().All(), Chosen().Date.Selected,
+                                             Chosen().Date.Limit, Chosen().TestedNumber);
 
   dc.SetBkColor(Palette::LightGrey);
   DrawScreenBox(dc, Palette::Red);
@@ -57,11 +58,11 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
 
   dc.SetTextColor(Palette::Purple);
   dc.TextOut(SpanAt.X, SpanAt.Y, graph.SpanText);
-  dc.TextOut(FromDate.X, FromDate.Y, DateText(SelectedDraw));
+  dc.TextOut(FromDate.X, FromDate.Y, DateText(Chosen().Date.Selected));
   dc.TextOut(ToDate.X, ToDate.Y, EndDateText(graph.EndDraw));
 
   dc.SetTextColor(Palette::Blue);
-  dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(TestedNumber, 2));
+  dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(Chosen().TestedNumber, 2));
 
   DrawLine(dc, LineLeft, ZeroLineY, LineRight, ZeroLineY, PenStyle::Solid, 1, Palette::Blue);
   dc.TextOut(ZeroLabel.X, ZeroLabel.Y, "0");
@@ -85,7 +86,8 @@ void TTrendGraphScreen::Paint(DeviceContext& dc) {
 }
 
 std::string TTrendGraphScreen::ScreenText() const {
-  const TrendGraph graph = ComputeTrendGraph(DrawHistory, SelectedDraw, ArchiveLimit, TestedNumber);
-  return TrendGraphText(graph, TestedNumber, DateText(SelectedDraw), EndDateText(graph.EndDraw),
-                        ZeroLineY, GridStep);
+  const TrendGraph graph = ComputeTrendGraph(Draws().All(), Chosen().Date.Selected,
+                                             Chosen().Date.Limit, Chosen().TestedNumber);
+  return TrendGraphText(graph, Chosen().TestedNumber, DateText(Chosen().Date.Selected),
+                        EndDateText(graph.EndDraw), ZeroLineY, GridStep);
 }

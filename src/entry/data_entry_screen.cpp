@@ -12,9 +12,9 @@
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "platform/window/window_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ void DrawHighlight(DeviceContext& dc, int number, Rgb colour) {
 
 TDataEntryScreen::TDataEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons.assign(std::begin(EntryButtons), std::end(EntryButtons));
-  if (EntryRow >= 1 && EntryRow <= NextDrawRow)
-    slots_ = RecentWindow[static_cast<std::size_t>(EntryRow)];
+  if (Chosen().Date.Row >= 1 && Chosen().Date.Row <= NextDrawRow)
+    slots_ = Draws().Row(static_cast<std::size_t>(Chosen().Date.Row));
 }
 
 void TDataEntryScreen::Paint(DeviceContext& dc) {
@@ -93,7 +93,7 @@ void TDataEntryScreen::Paint(DeviceContext& dc) {
 
   // The same centred line as the date panel beneath, so both name the same draw.
   dc.SetTextColor(Palette::Yellow);
-  dc.TextOut(DateAt.X, DateAt.Y, DatePanelLineOf(SelectedDraw));
+  dc.TextOut(DateAt.X, DateAt.Y, DatePanelLineOf(Chosen().Date.Selected));
 
   for (int i = 1; i <= 5; ++i)
     DrawBox(dc, SlotStep * i, SlotTop, SlotStep * i + SlotSize, SlotBottom, SlotBoxWidth,
@@ -159,7 +159,7 @@ bool TDataEntryScreen::KeyDown(Key key) {
 }
 
 std::string TDataEntryScreen::ScreenText() const {
-  return EntryText(DateText(SelectedDraw), slots_, cursor_);
+  return EntryText(DateText(Chosen().Date.Selected), slots_, cursor_);
 }
 
 std::vector<AccessibleItem> TDataEntryScreen::AccessibleItems() const {
@@ -217,23 +217,21 @@ void TDataEntryScreen::PaintEntryPanel(DeviceContext& dc) {
 
 void TDataEntryScreen::LButtonDown(int x, int y) {
   lastPress_ = Point{x, y};
-  if (IsGridPress(x, y)) TAnalyzerApp::SendToMain(Cmd::RefreshEntryCmd);
+  if (IsGridPress(x, y)) RefreshEntryPanel();
 }
 
-void TDataEntryScreen::Command(int id) {
-  if (id == Cmd::SaveNewData) {
-    SaveAndExit();
-  } else {
-    TMainWindow::Command(id);
-  }
+bool TDataEntryScreen::OnCommand(int id) {
+  if (id != Cmd::SaveNewData) return false;
+  SaveAndExit();
+  return true;
 }
 
 void TDataEntryScreen::SaveAndExit() {
   if (!IsValidEntry(slots_)) return;
   DrawRow numbers = slots_;
   std::sort(numbers.begin(), numbers.end());
-  const int row = EntryRow;
-  const SaveResult result = SaveDraw(row, numbers);
+  const int row = Chosen().Date.Row;
+  const SaveResult result = SaveDraw(Shared(), row, numbers);
   if (!result.Stored) {
     // Nothing was stored (the history is full): the user's entry stays on screen.
     Platform().ShowMessage(this, Caption, result.Problem);
@@ -241,8 +239,8 @@ void TDataEntryScreen::SaveAndExit() {
   }
   // Stored for this run even when the file could not be written: say so, and go on.
   if (!result.Problem.empty()) Platform().ShowMessage(this, Caption, result.Problem);
-  SetChoice(AfterStored(CurrentChoice(), row, DrawCount));
+  Chosen().Date = AfterStored(Chosen().Date, row, Draws().Count());
   // The date screen beneath still shows the old numbers; have it painted afresh.
   if (TWindow* beneath = Parent()) beneath->InvalidateRect(Rect{0, 0, ClientWidth, ClientHeight});
-  TMainWindow::Command(Cmd::ExitSecondLevel);
+  Command(Cmd::ExitSecondLevel);
 }

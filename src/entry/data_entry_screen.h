@@ -10,10 +10,10 @@ class TDataEntryScreen : public TMainWindow {
  public:
   explicit TDataEntryScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
-  void Command(int id) override;  // takes "Save New Data and Exit" (1000) for itself
+  bool OnCommand(int id) override;  // "Save New Data and Exit" (1000)
   void LButtonDown(int x, int y) override;
   // Applies the last press to the selection and redraws slots, frames and validity.
-  void RefreshEntryPanel() override;
+  void RefreshEntryPanel();
   // The arrows move a cursor over the grid, Space presses the number under it as a
   // click does, Enter saves as "Save New Data and Exit" does.
   bool KeyDown(Key key) override;

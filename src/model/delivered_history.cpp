@@ -40,7 +40,6 @@ const std::vector<DrawRow>& DeliveredHistory() {
   return rows;
 }
 
-void LoadDeliveredHistory() {
-  LoadHistory(DeliveredHistory());
-  BuildRecentWindow();
+void LoadDeliveredHistory(DrawHistory& history) {
+  history.Load(DeliveredHistory());
 }

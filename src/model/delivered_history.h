@@ -12,5 +12,5 @@ const std::vector<DrawRow>& DeliveredHistory();
 // The CSV text itself, one draw per line, five numbers separated by commas.
 std::string_view DeliveredHistoryCsv();
 
-// Loads the delivered history into the three views and builds RecentWindow.
-void LoadDeliveredHistory();
+// Loads the delivered history into `history`.
+void LoadDeliveredHistory(DrawHistory& history);

@@ -2,66 +2,33 @@
 
 #include <algorithm>
 
-std::vector<DrawRow> DrawHistory;
-std::array<DrawRow, 209> RecentRing{};
-std::uint8_t RingPosition = 1;
-std::uint8_t RingCycles = 0;
-std::int16_t DrawCount = 0;
-std::array<DrawRow, 210> RecentWindow{};
-
-namespace {
-// Counted from 1 so that 0 can mean "nothing kept" to whoever keeps a figure.
-std::uint64_t Version = 1;
-}  // namespace
-
-std::uint64_t HistoryVersion() {
-  return Version;
+void DrawHistory::Load(std::span<const DrawRow> rows) {
+  draws_.assign(rows.begin(), rows.end());
+  ++version_;
 }
 
-void LoadHistory(std::span<const DrawRow> rows) {
-  DrawHistory.assign(rows.begin(), rows.end());
-  ++Version;
-  RecentRing = {};
-  const int count = static_cast<int>(DrawHistory.size());
-  for (int i = std::max(0, count - RecentSpan); i < count; ++i)
-    RecentRing[static_cast<std::size_t>(i % RecentSpan + 1)] =
-        DrawHistory[static_cast<std::size_t>(i)];
-  // The newest draw (index count-1) lives in slot ((count-1) mod 208) + 1.
-  RingPosition = static_cast<std::uint8_t>((count - 1) % RecentSpan + 1);
-  RingCycles = static_cast<std::uint8_t>((count - 1) / RecentSpan);
+std::span<const DrawRow> DrawHistory::Latest(int n) const {
+  const std::size_t count = std::min(draws_.size(), static_cast<std::size_t>(std::max(n, 0)));
+  return std::span<const DrawRow>(draws_).last(count);
 }
 
-void BuildRecentWindow() {
-  ++Version;  // DrawCount, which says how much of DrawHistory is in use, is set here
-  DrawCount = static_cast<std::int16_t>(RingCycles * RecentSpan + RingPosition);
-  int p = RingPosition;
-  for (int k = 1; k <= RecentSpan; ++k) {
-    ++p;
-    if (p > RecentSpan) p = 1;
-    RecentWindow[static_cast<std::size_t>(k)] = RecentRing[static_cast<std::size_t>(p)];
-  }
-  RecentWindow[NextDrawRow] = DrawRow{0, 0, 0, 0, 0};
+DrawRow DrawHistory::Row(int row) const {
+  const int index = RowToIndex(row);
+  if (row < 1 || row > RecentSpan || index < 0) return DrawRow{0, 0, 0, 0, 0};
+  return At(index);
 }
 
-StoreOutcome StoreDraw(int row, const DrawRow& numbers) {
-  ++Version;
+StoreOutcome DrawHistory::Store(int row, const DrawRow& numbers) {
   if (row >= 1 && row <= RecentSpan) {
     const int index = RowToIndex(row);
-    RecentWindow[static_cast<std::size_t>(row)] = numbers;
-    DrawHistory[static_cast<std::size_t>(index)] = numbers;
-    RecentRing[static_cast<std::size_t>(index % RecentSpan + 1)] = numbers;
+    if (index < 0) return StoreOutcome::Stored;  // a row before the first draw holds nothing
+    draws_[static_cast<std::size_t>(index)] = numbers;
+    ++version_;
     return StoreOutcome::Stored;
   }
-  if (DrawCount >= HistoryCapacity) return StoreOutcome::HistoryFull;
-  DrawHistory.push_back(numbers);
-  if (RingPosition >= RecentSpan) {
-    RingPosition = 1;
-    ++RingCycles;
-  } else {
-    ++RingPosition;
-  }
-  RecentRing[RingPosition] = numbers;
-  BuildRecentWindow();
+  if (Count() >= HistoryCapacity) return StoreOutcome::HistoryFull;
+  draws_.push_back(numbers);
+  ++version_;
   return StoreOutcome::Stored;
 }
 

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-std::array<std::uint8_t, 5> RandomSet{1, 2, 3, 4, 5};
-
 std::uint32_t UniformBelow(std::mt19937& engine, std::uint32_t n) {
   if (n == 0) return 0;  // no range to draw from
   // Reject the top partial block of the 32-bit range so every residue is equally likely.
@@ -15,23 +13,25 @@ std::uint32_t UniformBelow(std::mt19937& engine, std::uint32_t n) {
   return v % n;
 }
 
-void GenerateRandomSetFrom(std::uint64_t seed) {
+RandomPick RandomPickFrom(std::uint64_t seed) {
+  RandomPick pick{};
   std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
   std::mt19937 engine(seq);
-  for (std::size_t p = 0; p < RandomSet.size(); ++p) {
+  for (std::size_t p = 0; p < pick.size(); ++p) {
     bool repeated = true;
     std::uint8_t v = 0;
     while (repeated) {
       v = static_cast<std::uint8_t>(UniformBelow(engine, 35) + 1);
       repeated = false;
-      for (std::size_t q = 0; q < p; ++q) repeated = repeated || RandomSet[q] == v;
+      for (std::size_t q = 0; q < p; ++q) repeated = repeated || pick[q] == v;
     }
-    RandomSet[p] = v;
+    pick[p] = v;
   }
+  return pick;
 }
 
-void GenerateRandomSet() {
+RandomPick NewRandomPick() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
-  GenerateRandomSetFrom(static_cast<std::uint64_t>(
+  return RandomPickFrom(static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }

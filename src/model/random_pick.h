@@ -5,15 +5,14 @@
 #include <random>
 
 // The suggested pick of five distinct numbers 1..35, in the order they were drawn
-// (the random screen's paint sorts it in place).
-extern std::array<std::uint8_t, 5> RandomSet;
+// (the random screen shows it sorted).
+using RandomPick = std::array<std::uint8_t, 5>;
 
-// Reseeds from the high-resolution clock (nanoseconds, so two presses within one
-// second differ) and makes a new RandomSet.
-void GenerateRandomSet();
-
+// A pick seeded from the high-resolution clock (nanoseconds, so two presses within
+// one second differ).
+RandomPick NewRandomPick();
 // The same with a given seed, for tests and the headless renderer.
-void GenerateRandomSetFrom(std::uint64_t seed);
+RandomPick RandomPickFrom(std::uint64_t seed);
 
 // A uniform integer in 0..n-1 from the generator by rejection, the same on every
 // standard library (the library's distributions map differently).

@@ -11,6 +11,7 @@
 #include "platform/window/window_system.h"
 #include "play/play_commands.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 #include "shell/worker_figures.h"
 #include "tickets/patterns.h"
 #include "tickets/ticket_book.h"
@@ -64,9 +65,9 @@ std::string NumbersText(const Ticket& t) {
   return out;
 }
 
-std::string PatternsText(const Ticket& t) {
+std::string PatternsText(const Ticket& t, const DrawHistory& draws) {
   std::optional<DrawRow> latest;
-  if (!DrawHistory.empty()) latest = DrawHistory.back();
+  if (draws.Count() > 0) latest = draws.All().back();
   std::string out;
   for (const Pattern p : PatternsOf(t.Numbers, latest))
     out += (out.empty() ? "" : ", ") + std::string(PatternName(p));
@@ -108,9 +109,17 @@ std::string Fitted(std::string text, int width = LineWidth) {
   return text + "...";
 }
 
+// The screen whose OnCommand runs the handler.
 TMyTicketsScreen* Screen(TMainWindow& w) {
-  return dynamic_cast<TMyTicketsScreen*>(&w);
+  return static_cast<TMyTicketsScreen*>(&w);
 }
+
+// The screen's own commands First..Last run Handler.
+struct OwnCommand {
+  int First;
+  int Last;
+  void (*Handler)(TMainWindow& w, int id);
+};
 
 }  // namespace
 
@@ -121,7 +130,7 @@ TMyTicketsScreen::TMyTicketsScreen(TMainWindow* parent) : TMainWindow(parent) {
 
 void TMyTicketsScreen::Reload() {
   problem_.clear();
-  TicketBook& book = CurrentTicketBook();
+  TicketBook& book = Shared().Tickets();
   Result<std::vector<Ticket>> tickets = book.Tickets();
   Result<PrizeTable> prizes = book.Prizes();
   tickets_ = tickets ? *tickets : std::vector<Ticket>{};
@@ -132,8 +141,8 @@ void TMyTicketsScreen::Reload() {
   // What the figures depend on, folded into one key (FNV-1a).
   std::uint64_t key = 1469598103934665603ULL;
   const auto mix = [&key](std::uint64_t v) { key = (key ^ v) * 1099511628211ULL; };
-  mix(HistoryVersion());
-  mix(DrawHistory.size());
+  mix(Draws().Version());
+  mix(Draws().All().size());
   for (const Ticket& t : tickets_) {
     mix(static_cast<std::uint64_t>(t.Id));
     mix(NumberMask(t.Numbers));
@@ -143,10 +152,12 @@ void TMyTicketsScreen::Reload() {
   }
   for (const Cents p : prizes_.Prize) mix(static_cast<std::uint64_t>(p));
   luckVersion_ = key;
-  luck_ = FigureOnWorker<LuckFigures>(
-      luckMemo_, luckVersion_, [tickets = tickets_, prizes = prizes_, history = DrawHistory] {
-        return ComputeLuck(tickets, history, prizes);
-      });
+  const std::span<const DrawRow> all = Draws().All();
+  luck_ = FigureOnWorker<LuckFigures>(Shared(), luckMemo_, luckVersion_,
+                                      [tickets = tickets_, prizes = prizes_,
+                                       history = std::vector<DrawRow>(all.begin(), all.end())] {
+                                        return ComputeLuck(tickets, history, prizes);
+                                      });
   RepaintScreen();
 }
 
@@ -171,7 +182,7 @@ void TMyTicketsScreen::Choose(int index) {
 void TMyTicketsScreen::RemoveChosen() {
   if (tickets_.empty()) return;
   const Ticket& t = tickets_[static_cast<std::size_t>(chosen_)];
-  if (Status removed = CurrentTicketBook().Remove(t.Id); !removed) {
+  if (Status removed = Shared().Tickets().Remove(t.Id); !removed) {
     Platform().ShowMessage(this, Caption, removed.Error());
     return;
   }
@@ -202,13 +213,13 @@ std::vector<std::string> TMyTicketsScreen::TicketLines() const {
   const int first = std::clamp(chosen_ - ListRows / 2, 0, std::max(0, count - ListRows));
   for (int i = first; i < std::min(count, first + ListRows); ++i) {
     const Ticket& t = tickets_[static_cast<std::size_t>(i)];
-    const TicketRecord r = RecordOf(t, DrawHistory, prizes_);
+    const TicketRecord r = RecordOf(t, Draws().All(), prizes_);
     std::string line = "#" + std::to_string(t.Id) + "  " + NumbersText(t) + "  draws " +
                        std::to_string(t.FirstDraw) + "-" +
                        std::to_string(t.FirstDraw + t.Draws - 1) + "  played " +
                        std::to_string(r.Played) + "  best " +
                        (r.BestMatch < 0 ? std::string("-") : std::to_string(r.BestMatch));
-    const std::string patterns = PatternsText(t);
+    const std::string patterns = PatternsText(t, Draws());
     if (!patterns.empty()) line += "  (" + patterns + ")";
     lines.push_back(Fitted(line));
   }
@@ -304,16 +315,16 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
   }
   if (tickets_.empty()) return;
   const Ticket& t = tickets_[static_cast<std::size_t>(chosen_)];
-  const TicketRecord r = RecordOf(t, DrawHistory, prizes_);
+  const TicketRecord r = RecordOf(t, Draws().All(), prizes_);
   std::vector<std::string> detail;
   std::string counts = "Ticket #" + std::to_string(t.Id) +
                        (t.Label.empty() ? "" : " (" + t.Label + ")") + ": draws with 0..5 matches:";
   for (int k = 0; k <= 5; ++k) counts += " " + std::to_string(r.Tiers[static_cast<std::size_t>(k)]);
   detail.push_back(counts);
   std::string latest = "Matches, latest first:";
-  const int last = std::min(t.FirstDraw + t.Draws, static_cast<int>(DrawHistory.size())) - 1;
+  const int last = std::min(t.FirstDraw + t.Draws, static_cast<int>(Draws().All().size())) - 1;
   for (int d = last; d >= t.FirstDraw && d > last - 14; --d)
-    latest += " " + std::to_string(Matches(t.Numbers, DrawHistory[static_cast<std::size_t>(d)]));
+    latest += " " + std::to_string(Matches(t.Numbers, Draws().All()[static_cast<std::size_t>(d)]));
   if (r.Played == 0)
     latest = "Not played yet: its first draw is draw " + std::to_string(t.FirstDraw);
   detail.push_back(Fitted(latest));
@@ -321,7 +332,7 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
       "Spent " + MoneyText(r.Spent, true) +
       (prizes_.Set ? ", won " + MoneyText(r.Won, true) + "; " + TicketValueText(t.Price, prizes_)
                    : std::string(", no prizes are set")));
-  const std::string patterns = PatternsText(t);
+  const std::string patterns = PatternsText(t, Draws());
   detail.push_back(patterns.empty() ? "It follows none of the patterns many players favour."
                                     : "Patterns many players favour: " + patterns + ".");
   detail.push_back("Every ticket has the same chance; a shared prize is");
@@ -334,7 +345,7 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
     y += LineStep;
   }
   std::uint64_t drawn = 0;
-  if (r.Played > 0) drawn = NumberMask(DrawHistory[static_cast<std::size_t>(last)]);
+  if (r.Played > 0) drawn = NumberMask(Draws().All()[static_cast<std::size_t>(last)]);
   const std::uint64_t own = NumberMask(t.Numbers);
   for (int n = 1; n <= 35; ++n) {
     const int x = MiniLeft + MiniCellX * ((n - 1) / 7);
@@ -383,7 +394,7 @@ std::string TMyTicketsScreen::ScreenText() const {
 
 namespace {
 
-constexpr CommandEntry Commands[] = {
+constexpr OwnCommand Commands[] = {
     {PlayCmd::ShowTickets, PlayCmd::ShowTickets,
      [](TMainWindow& w, int) {
        if (auto* s = Screen(w)) s->Show(TMyTicketsScreen::Page::Tickets);
@@ -412,6 +423,11 @@ constexpr CommandEntry Commands[] = {
 
 }  // namespace
 
-std::span<const CommandEntry> MyTicketsCommands() {
-  return Commands;
+bool TMyTicketsScreen::OnCommand(int id) {
+  for (const OwnCommand& c : Commands) {
+    if (id < c.First || id > c.Last) continue;
+    c.Handler(*this, id);
+    return true;
+  }
+  return false;
 }

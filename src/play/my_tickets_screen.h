@@ -18,6 +18,7 @@
 // how lucky that was. "New Ticket" opens the entry of a ticket.
 class TMyTicketsScreen : public TMainWindow {
  public:
+  bool OnCommand(int id) override;
   enum class Page { Tickets, Totals };
 
   explicit TMyTicketsScreen(TMainWindow* parent);
@@ -59,5 +60,3 @@ class TMyTicketsScreen : public TMainWindow {
   std::uint64_t luckVersion_ = 0;
   std::optional<Ticket> changing_;
 };
-
-std::span<const CommandEntry> MyTicketsCommands();

@@ -8,6 +8,7 @@
 #include "platform/window/window_system.h"
 #include "play/play_commands.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 #include "tickets/luck.h"
 #include "tickets/ticket_book.h"
 #include "tickets/ticket_check.h"
@@ -43,15 +44,23 @@ const std::vector<ButtonSpec>& Buttons() {
   return row;
 }
 
+// The screen whose OnCommand runs the handler.
 TPrizeTableScreen* Screen(TMainWindow& w) {
-  return dynamic_cast<TPrizeTableScreen*>(&w);
+  return static_cast<TPrizeTableScreen*>(&w);
 }
+
+// The screen's own commands First..Last run Handler.
+struct OwnCommand {
+  int First;
+  int Last;
+  void (*Handler)(TMainWindow& w, int id);
+};
 
 }  // namespace
 
 TPrizeTableScreen::TPrizeTableScreen(TMainWindow* parent) : TMainWindow(parent) {
   TWindow::Buttons = ::Buttons();
-  Result<PrizeTable> stored = CurrentTicketBook().Prizes();
+  Result<PrizeTable> stored = Shared().Tickets().Prizes();
   if (stored) {
     working_ = *stored;
     saved_ = stored->Set;
@@ -136,7 +145,7 @@ void TPrizeTableScreen::Change(int command) {
 void TPrizeTableScreen::Save() {
   PrizeTable table = working_;
   table.Set = true;
-  if (Status saved = CurrentTicketBook().SetPrizes(table); !saved) {
+  if (Status saved = Shared().Tickets().SetPrizes(table); !saved) {
     Platform().ShowMessage(this, Caption, saved.Error());
     return;
   }
@@ -194,12 +203,17 @@ void OnPrizeCommand(TMainWindow& w, int id) {
   }
 }
 
-constexpr CommandEntry Commands[] = {
+constexpr OwnCommand Commands[] = {
     {PlayCmd::PreviousTier, PlayCmd::SavePrizes, OnPrizeCommand},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> PrizeTableCommands() {
-  return Commands;
+bool TPrizeTableScreen::OnCommand(int id) {
+  for (const OwnCommand& c : Commands) {
+    if (id < c.First || id > c.Last) continue;
+    c.Handler(*this, id);
+    return true;
+  }
+  return false;
 }

@@ -13,6 +13,7 @@
 // says that no prizes are set.
 class TPrizeTableScreen : public TMainWindow {
  public:
+  bool OnCommand(int id) override;
   explicit TPrizeTableScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   bool KeyDown(Key key) override;
@@ -32,5 +33,3 @@ class TPrizeTableScreen : public TMainWindow {
   int tier_ = 2;
   std::string problem_;
 };
-
-std::span<const CommandEntry> PrizeTableCommands();

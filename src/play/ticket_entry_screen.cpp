@@ -13,6 +13,7 @@
 #include "play/my_tickets_screen.h"
 #include "play/play_commands.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 #include "tickets/patterns.h"
 #include "tickets/ticket_book.h"
 
@@ -59,24 +60,31 @@ const ButtonSpec EntryButtons[] = {
     {Cmd::ExitSecondLevel, "Exit without Saving", 353, 360, 279, 75},
 };
 
+// The screen whose OnCommand runs the handler.
 TTicketEntryScreen* Screen(TMainWindow& w) {
-  return dynamic_cast<TTicketEntryScreen*>(&w);
+  return static_cast<TTicketEntryScreen*>(&w);
 }
+
+// The screen's own commands First..Last run Handler.
+struct OwnCommand {
+  int First;
+  int Last;
+  void (*Handler)(TMainWindow& w, int id);
+};
 
 }  // namespace
 
 TTicketEntryScreen::TTicketEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons.assign(std::begin(EntryButtons), std::end(EntryButtons));
-  draft_.FirstDraw = static_cast<int>(DrawHistory.size());
+  draft_.FirstDraw = static_cast<int>(Draws().All().size());
   draft_.Price = DefaultPrice;
   // The price of the newest ticket, which the player most likely pays again.
-  if (Result<std::vector<Ticket>> stored = CurrentTicketBook().Tickets();
-      stored && !stored->empty())
+  if (Result<std::vector<Ticket>> stored = Shared().Tickets().Tickets(); stored && !stored->empty())
     draft_.Price = stored->back().Price;
   if (auto* list = dynamic_cast<TMyTicketsScreen*>(parent)) {
     if (std::optional<Ticket> change = list->TakeChange()) {
       draft_ = *change;
-      draft_.FirstDraw = std::min(draft_.FirstDraw, static_cast<int>(DrawHistory.size()));
+      draft_.FirstDraw = std::min(draft_.FirstDraw, static_cast<int>(Draws().All().size()));
       slots_ = change->Numbers;
       replaces_ = change->Id;
     }
@@ -86,15 +94,16 @@ TTicketEntryScreen::TTicketEntryScreen(TMainWindow* parent) : TMainWindow(parent
 std::vector<std::string> TTicketEntryScreen::InfoLines() const {
   std::vector<std::string> lines;
   const int last = draft_.FirstDraw + draft_.Draws - 1;
-  lines.push_back("First draw: " + std::to_string(draft_.FirstDraw) +
-                  (draft_.FirstDraw == static_cast<int>(DrawHistory.size()) ? " (the next)" : ""));
+  lines.push_back(
+      "First draw: " + std::to_string(draft_.FirstDraw) +
+      (draft_.FirstDraw == static_cast<int>(Draws().All().size()) ? " (the next)" : ""));
   lines.push_back("Draws: " + std::to_string(draft_.Draws) + " (to draw " + std::to_string(last) +
                   ")");
   lines.push_back("Price: " + MoneyText(draft_.Price, true) + " a draw");
   std::string patterns;
   if (IsValidEntry(slots_)) {
     std::optional<DrawRow> latest;
-    if (!DrawHistory.empty()) latest = DrawHistory.back();
+    if (!Draws().All().empty()) latest = Draws().All().back();
     DrawRow numbers = slots_;
     for (const Pattern p : PatternsOf(numbers, latest))
       patterns += (patterns.empty() ? "" : ", ") + std::string(PatternName(p));
@@ -202,7 +211,7 @@ bool TTicketEntryScreen::KeyDown(Key key) {
 }
 
 void TTicketEntryScreen::StepDraw(int by) {
-  draft_.FirstDraw = std::clamp(draft_.FirstDraw + by, 0, static_cast<int>(DrawHistory.size()));
+  draft_.FirstDraw = std::clamp(draft_.FirstDraw + by, 0, static_cast<int>(Draws().All().size()));
   RepaintScreen();
 }
 
@@ -221,7 +230,7 @@ void TTicketEntryScreen::PickAvoidingPatterns() {
   std::mt19937 engine(static_cast<std::uint32_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count()));
   std::optional<DrawRow> latest;
-  if (!DrawHistory.empty()) latest = DrawHistory.back();
+  if (!Draws().All().empty()) latest = Draws().All().back();
   slots_ = ::PickAvoidingPatterns(engine, latest);
   RepaintScreen();
 }
@@ -232,7 +241,8 @@ void TTicketEntryScreen::Save() {
   t.Numbers = slots_;
   std::sort(t.Numbers.begin(), t.Numbers.end());
   t.Id = 0;
-  Result<std::vector<std::int64_t>> added = AddTickets(std::span<const Ticket>(&t, 1));
+  Result<std::vector<std::int64_t>> added =
+      AddTickets(Shared().Tickets(), std::span<const Ticket>(&t, 1));
   if (!added) {
     // Nothing was kept: the entry stays on screen for another try.
     Platform().ShowMessage(this, Caption, added.Error());
@@ -241,7 +251,7 @@ void TTicketEntryScreen::Save() {
   // The changed ticket goes only once its new form is kept, so a failure leaves both,
   // never neither.
   Status removed;
-  if (replaces_ != 0) removed = CurrentTicketBook().Remove(replaces_);
+  if (replaces_ != 0) removed = Shared().Tickets().Remove(replaces_);
   if (!removed) {
     Platform().ShowMessage(
         this, Caption,
@@ -249,7 +259,7 @@ void TTicketEntryScreen::Save() {
   }
   if (auto* list = dynamic_cast<TMyTicketsScreen*>(Parent())) {
     list->Reload();
-    list->Choose(static_cast<int>(CurrentTicketBook().Tickets()->size()) - 1);
+    list->Choose(static_cast<int>(Shared().Tickets().Tickets()->size()) - 1);
   }
   TMainWindow::Command(Cmd::ExitSecondLevel);
 }
@@ -298,12 +308,17 @@ void Step(TMainWindow& w, int id) {
   }
 }
 
-constexpr CommandEntry Commands[] = {
+constexpr OwnCommand Commands[] = {
     {PlayCmd::SaveTicket, PlayCmd::PickAvoidingPatterns, Step},
 };
 
 }  // namespace
 
-std::span<const CommandEntry> TicketEntryCommands() {
-  return Commands;
+bool TTicketEntryScreen::OnCommand(int id) {
+  for (const OwnCommand& c : Commands) {
+    if (id < c.First || id > c.Last) continue;
+    c.Handler(*this, id);
+    return true;
+  }
+  return false;
 }

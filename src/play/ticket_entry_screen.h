@@ -14,6 +14,7 @@
 // and "Pick Avoiding Patterns". "Save Ticket" keeps it and goes back.
 class TTicketEntryScreen : public TMainWindow {
  public:
+  bool OnCommand(int id) override;
   explicit TTicketEntryScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   void LButtonDown(int x, int y) override;
@@ -39,5 +40,3 @@ class TTicketEntryScreen : public TMainWindow {
   std::int64_t replaces_ = 0;  // the ticket a save replaces, 0 for a new one
   int cursor_ = 0;             // 0 until a key moves it
 };
-
-std::span<const CommandEntry> TicketEntryCommands();

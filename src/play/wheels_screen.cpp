@@ -12,6 +12,7 @@
 #include "play/wheels_commands.h"
 #include "play/wheels_texts.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 #include "tickets/ticket_book.h"
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_check.h"
@@ -277,17 +278,17 @@ void TWheelsScreen::Play() {
   for (const NumberMask t : shown_->Tickets) {
     Ticket ticket;
     ticket.Label = label;
-    ticket.FirstDraw = DrawCount;
+    ticket.FirstDraw = Draws().Count();
     ticket.Draws = playDraws_;
     const std::vector<int> numbers = NumbersOf(t);
     for (std::size_t i = 0; i < numbers.size() && i < ticket.Numbers.size(); ++i)
       ticket.Numbers[i] = static_cast<std::uint8_t>(numbers[i]);
     tickets.push_back(ticket);
   }
-  const auto added = AddTickets(tickets);
+  const auto added = AddTickets(Shared().Tickets(), tickets);
   status_ = added ? std::to_string(added->size()) + " tickets added to My Tickets, for draws " +
-                        std::to_string(DrawCount) + " to " +
-                        std::to_string(DrawCount + playDraws_ - 1) + "."
+                        std::to_string(Draws().Count()) + " to " +
+                        std::to_string(Draws().Count() + playDraws_ - 1) + "."
                   : "The tickets were not added: " + added.Error() + ".";
   RepaintScreen();
 }
@@ -414,7 +415,7 @@ void TWheelsScreen::Paint(DeviceContext& dc) {
 std::string TWheelsScreen::PlayLine() const {
   return "Play These Tickets: each for " + std::to_string(playDraws_) +
          (playDraws_ == 1 ? " draw" : " draws") + " from the next (draw " +
-         std::to_string(DrawCount) + ")";
+         std::to_string(Draws().Count()) + ")";
 }
 
 std::string TWheelsScreen::ScreenText() const {

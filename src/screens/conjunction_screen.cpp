@@ -37,37 +37,39 @@ constexpr int GuideLeft = 44;
 
 TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = SpanButtonRow();
-  TestSpan = 1;
+  Chosen().TestSpan = 1;
 }
 
 void TConjunctionScreen::LButtonDown(int x, int y) {
   const int number = ConjunctionNumberAt(x, y);
   if (number == 0) return;
-  TestedNumber = static_cast<std::int16_t>(number);
+  Chosen().TestedNumber = static_cast<std::int16_t>(number);
   RepaintScreen();
 }
 
 bool TConjunctionScreen::KeyDown(Key key) {
   if (key != Key::Left && key != Key::Right) return false;
-  const int number = TestedNumber + (key == Key::Left ? -1 : 1);
+  const int number = Chosen().TestedNumber + (key == Key::Left ? -1 : 1);
   // At either end the key stands still, as a click beside the chart does.
   if (number >= 1 && number <= 35) LButtonDown(ColumnMiddleX(number), ColumnMiddleY);
   return true;
 }
 
 std::string TConjunctionScreen::ScreenText() const {
-  return ConjunctionText(AnalyzeConjunction(LatestDraws(), TestedNumber, TestSpan));
+  return ConjunctionText(
+      AnalyzeConjunction(Draws().Latest(RecentSpan), Chosen().TestedNumber, Chosen().TestSpan));
 }
 
 void TConjunctionScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  const int chosen = TestedNumber;
+  const int chosen = Chosen().TestedNumber;
   DrawNumberChart(dc, Palette::DarkRed, chosen, Palette::Yellow);
 
   dc.SetTextColor(Palette::DarkRed);
-  dc.TextOut(HeadingAt.X, HeadingAt.Y, ConjunctionHeading(TestSpan));
+  dc.TextOut(HeadingAt.X, HeadingAt.Y, ConjunctionHeading(Chosen().TestSpan));
 
-  const ConjunctionChart chart = AnalyzeConjunction(LatestDraws(), chosen, TestSpan);
+  const ConjunctionChart chart =
+      AnalyzeConjunction(Draws().Latest(RecentSpan), chosen, Chosen().TestSpan);
   dc.SetTextColor(Palette::Yellow);
   dc.TextOut(NumberAt.X, NumberAt.Y, FormatNumber(chosen, 2));
   dc.TextOut(DrawnAt.X, DrawnAt.Y, FormatNumber(chart.Drawn, 3));

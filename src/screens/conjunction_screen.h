@@ -12,5 +12,7 @@ class TConjunctionScreen : public TMainWindow {
   // Left and Right choose the neighbouring number as a click on its column does.
   bool KeyDown(Key key) override;
   std::string ScreenText() const override;
-  std::vector<AccessibleItem> AccessibleItems() const override { return {TestedNumberItem(true)}; }
+  std::vector<AccessibleItem> AccessibleItems() const override {
+    return {TestedNumberItem(Chosen().TestedNumber, true)};
+  }
 };

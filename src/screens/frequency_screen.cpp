@@ -59,14 +59,14 @@ void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
 TFrequencyScreen::TFrequencyScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = SpanButtonRow();
   // Every visit starts on the 208-draw span, whatever another screen left behind.
-  TestSpan = 1;
+  Chosen().TestSpan = 1;
 }
 
 void TFrequencyScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawNumberChart(dc, Palette::Yellow);
 
-  const FrequencyResult r = AnalyzeFrequency(LatestDraws(), TestSpan);
+  const FrequencyResult r = AnalyzeFrequency(Draws().Latest(RecentSpan), Chosen().TestSpan);
   if (!r.Heading.empty()) {
     dc.SetTextColor(Palette::DarkRed);
     dc.TextOut(HeadingAt.X, HeadingAt.Y, r.Heading);
@@ -76,5 +76,5 @@ void TFrequencyScreen::Paint(DeviceContext& dc) {
 }
 
 std::string TFrequencyScreen::ScreenText() const {
-  return FrequencyText(AnalyzeFrequency(LatestDraws(), TestSpan));
+  return FrequencyText(AnalyzeFrequency(Draws().Latest(RecentSpan), Chosen().TestSpan));
 }

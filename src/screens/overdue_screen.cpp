@@ -26,14 +26,14 @@ constexpr int GuideLeft = 45;
 
 TOverdueScreen::TOverdueScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::ExitScreen, "Exit", 7, 395, 625, 40}};
-  TestSpan = 1;
+  Chosen().TestSpan = 1;
 }
 
 void TOverdueScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
   DrawNumberChart(dc, Palette::Yellow);
 
-  const OverdueChart chart = AnalyzeOverdue(LatestDraws());
+  const OverdueChart chart = AnalyzeOverdue(Draws().Latest(RecentSpan));
 
   dc.SetTextColor(Palette::DarkBlue);
   for (int i = 0; i <= RatingSteps; ++i) {
@@ -56,5 +56,5 @@ void TOverdueScreen::Paint(DeviceContext& dc) {
 }
 
 std::string TOverdueScreen::ScreenText() const {
-  return OverdueText(AnalyzeOverdue(LatestDraws()), RatingPixels);
+  return OverdueText(AnalyzeOverdue(Draws().Latest(RecentSpan)), RatingPixels);
 }

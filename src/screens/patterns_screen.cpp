@@ -9,9 +9,9 @@
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "screens/patterns_analysis.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -42,14 +42,15 @@ constexpr int RowMiddleY(int n) {
 
 // The indicated number, and the marks of `numbers` in every draw, the indicated
 // number's in yellow.
-void DrawIndicated(DeviceContext& dc, const NumberSet& numbers) {
+void DrawIndicated(DeviceContext& dc, const Session& s, const NumberSet& numbers) {
+  const int tested = s.Chosen.TestedNumber;
   dc.SetBkColor(Palette::LightGrey);
   dc.SetTextColor(Palette::Yellow);
-  dc.TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(TestedNumber));
+  dc.TextOut(NumberAt.X, NumberAt.Y, PatternsNumberText(tested));
   // Marks never overlap, so drawing them by colour rather than by column leaves the
   // same picture, with one pen and brush per colour.
   std::vector<Rect> plain, indicated;
-  for (const PatternMark& m : PatternMarks(LatestDraws(), TestedNumber, numbers))
+  for (const PatternMark& m : PatternMarks(s.Draws.Latest(RecentSpan), tested, numbers))
     (m.Indicated ? indicated : plain).push_back(Rect{m.X, m.Top, m.X + 1, m.Bottom});
   DrawBoxes(dc, plain, 1, Palette::Purple);
   DrawBoxes(dc, indicated, 1, Palette::Yellow);
@@ -59,7 +60,7 @@ void DrawIndicated(DeviceContext& dc, const NumberSet& numbers) {
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::ExitScreen, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
-  TestSpan = 1;
+  Chosen().TestSpan = 1;
 }
 
 void TPatternsScreen::Paint(DeviceContext& dc) {
@@ -79,45 +80,41 @@ void TPatternsScreen::Paint(DeviceContext& dc) {
   dc.TextOut(CaptionAt.X, CaptionAt.Y, "Indicated Number:");
   // The marks as the refresh draws them, but through the paint's own context: inside
   // its clip and shown once with the rest of the paint.
-  DrawIndicated(dc, NumberSet().set());
-  shownIndicated_ = TestedNumber;
+  DrawIndicated(dc, Shared(), NumberSet().set());
+  shownIndicated_ = Chosen().TestedNumber;
 }
 
 void TPatternsScreen::LButtonDown(int /*x*/, int y) {
   if (y <= ClickAbove || y >= ClickBelow) return;
-  pendingClickRow_ = static_cast<std::int16_t>(y);
-  TAnalyzerApp::SendToMain(Cmd::RefreshPatternsCmd);
+  if (const auto number = PatternsNumberAt(y)) Chosen().TestedNumber = *number;
+  RefreshPatterns();
 }
 
 bool TPatternsScreen::KeyDown(Key key) {
   if (key != Key::Up && key != Key::Down) return false;
-  const int number = TestedNumber + (key == Key::Up ? -1 : 1);
+  const int number = Chosen().TestedNumber + (key == Key::Up ? -1 : 1);
   // At either end the key stands still, as a press above or below the rows does.
   if (number >= 1 && number <= 35) LButtonDown(0, RowMiddleY(number));
   return true;
 }
 
 std::string TPatternsScreen::ScreenText() const {
-  return PatternsText(LatestDraws(), TestedNumber);
+  return PatternsText(Draws().Latest(RecentSpan), Chosen().TestedNumber);
 }
 
 void TPatternsScreen::RefreshPatterns() {
   if (Host() == nullptr) return;
-  if (pendingClickRow_ > ClickAbove) {
-    if (const auto number = PatternsNumberAt(pendingClickRow_))
-      TestedNumber = static_cast<std::int16_t>(*number);
-    pendingClickRow_ = -1;
-  }
   // Marks never overlap and the others keep their colour: only those of the number
   // that was yellow and of the one that is now are drawn again.
   NumberSet numbers;
-  if (shownIndicated_ >= 1 && shownIndicated_ <= 35 && TestedNumber >= 1 && TestedNumber <= 35) {
+  if (shownIndicated_ >= 1 && shownIndicated_ <= 35 && Chosen().TestedNumber >= 1 &&
+      Chosen().TestedNumber <= 35) {
     numbers.set(static_cast<std::size_t>(shownIndicated_));
-    numbers.set(static_cast<std::size_t>(TestedNumber));
+    numbers.set(static_cast<std::size_t>(Chosen().TestedNumber));
   } else {
     numbers.set();
   }
   ClientDC dc(*Host());
-  DrawIndicated(*dc, numbers);
-  shownIndicated_ = TestedNumber;
+  DrawIndicated(*dc, Shared(), numbers);
+  shownIndicated_ = Chosen().TestedNumber;
 }

@@ -13,16 +13,20 @@ class TPatternsScreen : public TMainWindow {
   explicit TPatternsScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   void LButtonDown(int x, int y) override;
-  void RefreshPatterns() override;
+  // Recolours the marks of the number that was yellow and of the tested one in place.
+  void RefreshPatterns();
+  bool RefreshSelection() override {
+    RefreshPatterns();
+    return true;
+  }
   // Up and Down choose the neighbouring row as a press on it does.
   bool KeyDown(Key key) override;
   std::string ScreenText() const override;
-  std::vector<AccessibleItem> AccessibleItems() const override { return {TestedNumberItem(true)}; }
+  std::vector<AccessibleItem> AccessibleItems() const override {
+    return {TestedNumberItem(Chosen().TestedNumber, true)};
+  }
 
  private:
-  // The height of the last accepted press, kept until the refresh applies it; -1
-  // when there is none.
-  std::int16_t pendingClickRow_ = -1;
   // The number whose marks the surface shows in yellow; 0 before the first paint.
   std::int16_t shownIndicated_ = 0;
 };

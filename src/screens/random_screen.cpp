@@ -8,6 +8,7 @@
 #include "platform/raster/palette.h"
 #include "screens/random_digits.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TRandomScreen::TRandomScreen(TMainWindow* parent) : TMainWindow(parent) {
 
 void TRandomScreen::Paint(DeviceContext& dc) {
   DrawScreenFrame(dc, Palette::Magenta);
-  SortPickAscending(RandomSet);
+  SortPickAscending(Shared().Pick);
   for (int k = 0; k < 5; ++k) {
     const int d = k % 2 == 0 ? 0 : LowerOffset;
     const int left = BoxStep * k;
@@ -73,7 +74,7 @@ void TRandomScreen::Paint(DeviceContext& dc) {
     // The box keeps the digit pen selected, and its fill covers the previous digits.
     PenGuard digitPen(dc, Pen{PenStyle::Solid, 1, colours.Digit});
     DrawBox(dc, left + BoxLeft, d + BoxTop, left + BoxRight, d + BoxBottom, BoxBorder, colours.Box);
-    for (const DigitCell& cell : NumberCells(RandomSet[static_cast<std::size_t>(k)])) {
+    for (const DigitCell& cell : NumberCells(Shared().Pick[static_cast<std::size_t>(k)])) {
       const int x0 =
           left + (cell.Place == DigitPlace::Tens ? TensX0 : UnitsX0) + CellStep * cell.Column;
       FillCell(dc, x0, RowStep * (cell.Row + RowCentre0) + d);
@@ -82,10 +83,12 @@ void TRandomScreen::Paint(DeviceContext& dc) {
 }
 
 std::string TRandomScreen::ScreenText() const {
-  return RandomText(RandomSet);
+  return RandomText(Shared().Pick);
 }
 
-void NewRandomNumbers(TMainWindow& w, int /*id*/) {
-  w.RepaintScreen();
-  GenerateRandomSet();
+bool TRandomScreen::OnCommand(int id) {
+  if (id != Cmd::NewRandomNumbers) return false;
+  RepaintScreen();
+  Shared().Pick = NewRandomPick();
+  return true;
 }

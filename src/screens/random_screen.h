@@ -9,7 +9,6 @@ class TRandomScreen : public TMainWindow {
   explicit TRandomScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
+  // 1019 "Generate New Random Numbers": a new pick, painted whole.
+  bool OnCommand(int id) override;
 };
-
-// 1019 "Generate New Random Numbers": a new pick, painted whole.
-void NewRandomNumbers(TMainWindow& w, int id);

@@ -71,7 +71,7 @@ TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) 
       {Cmd::NumberUp, "Number UP", 215, ButtonTop, 208, ButtonHeight},
       {Cmd::ExitScreen, "Exit", 423, ButtonTop, 209, ButtonHeight},
   };
-  TestSpan = 1;
+  Chosen().TestSpan = 1;
 }
 
 void TRegressionScreen::Paint(DeviceContext& dc) {
@@ -93,9 +93,10 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
   DrawLines(dc, bars, PenStyle::Solid, TickWidth, Palette::DarkBlue);
 
   dc.SetTextColor(Palette::Yellow);
-  dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(TestedNumber, 2));
+  dc.TextOut(TestedNumberAt.X, TestedNumberAt.Y, FormatNumber(Chosen().TestedNumber, 2));
 
-  const RegressionChart chart = AnalyzeRegression(LatestDraws(), TestedNumber);
+  const RegressionChart chart =
+      AnalyzeRegression(Draws().Latest(RecentSpan), Chosen().TestedNumber);
   std::size_t hits = 0;
   for (int k = 1; k <= RecentSpan; ++k) {
     if (chart.Hit[static_cast<std::size_t>(k)])
@@ -126,5 +127,5 @@ void TRegressionScreen::Paint(DeviceContext& dc) {
 }
 
 std::string TRegressionScreen::ScreenText() const {
-  return RegressionText(AnalyzeRegression(LatestDraws(), TestedNumber));
+  return RegressionText(AnalyzeRegression(Draws().Latest(RecentSpan), Chosen().TestedNumber));
 }

@@ -8,5 +8,7 @@ class TRegressionScreen : public TMainWindow {
   explicit TRegressionScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
-  std::vector<AccessibleItem> AccessibleItems() const override { return {TestedNumberItem(false)}; }
+  std::vector<AccessibleItem> AccessibleItems() const override {
+    return {TestedNumberItem(Chosen().TestedNumber, false)};
+  }
 };

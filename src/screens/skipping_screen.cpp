@@ -10,6 +10,7 @@
 #include "screens/skipping_analysis.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -59,19 +60,17 @@ constexpr int HeadingX = 240;
 constexpr int WholeHistoryCode = 6;
 
 // The table for the tested number and span, over the whole history.
-GapTable CurrentGapTable() {
-  const std::size_t count =
-      std::min(DrawHistory.size(), static_cast<std::size_t>(std::max<int>(DrawCount, 0)));
-  const std::span<const DrawRow> draws(DrawHistory.data(), count);
-  return ComputeGapTable(draws, TestedNumber, SkippingSpanDraws(TestSpan, DrawCount));
+GapTable CurrentGapTable(const Session& s) {
+  return ComputeGapTable(s.Draws.All(), s.Chosen.TestedNumber,
+                         SkippingSpanDraws(s.Chosen.TestSpan, s.Draws.Count()));
 }
 
-void DrawTable(DeviceContext& dc) {
+void DrawTable(DeviceContext& dc, const Session& s) {
   dc.SetBkColor(Palette::LightGrey);
-  const GapTable table = CurrentGapTable();
+  const GapTable table = CurrentGapTable(s);
 
   dc.SetTextColor(Palette::Yellow);
-  dc.TextOut(NumberX, HeadlineY, SkippingNumberText(TestedNumber));
+  dc.TextOut(NumberX, HeadlineY, SkippingNumberText(s.Chosen.TestedNumber));
 
   dc.SetTextColor(Palette::Purple);
   for (int r = 0; r < 10; ++r) {
@@ -87,10 +86,10 @@ void DrawTable(DeviceContext& dc) {
 
   dc.SetTextColor(Palette::Blue);
   dc.TextOut(CountX, HeadlineY, "          ");
-  dc.TextOut(HeadingX, HeadlineY, SkippingSpanHeading(TestSpan));
-  if (TestSpan == WholeHistoryCode) {
+  dc.TextOut(HeadingX, HeadlineY, SkippingSpanHeading(s.Chosen.TestSpan));
+  if (s.Chosen.TestSpan == WholeHistoryCode) {
     dc.SetTextColor(Palette::Yellow);
-    dc.TextOut(CountX, HeadlineY, FormatNumber(DrawCount, 0));
+    dc.TextOut(CountX, HeadlineY, FormatNumber(s.Draws.Count(), 0));
   }
 }
 
@@ -100,7 +99,7 @@ TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::NumberDown, "Number DN", 7, ButtonY, 208, ButtonHeight},
              {Cmd::NumberUp, "Number UP", 215, ButtonY, 208, ButtonHeight},
              {Cmd::ExitScreen, "Exit", 423, ButtonY, 209, ButtonHeight}};
-  TestSpan = 1;
+  Chosen().TestSpan = 1;
 }
 
 void TSkippingScreen::Paint(DeviceContext& dc) {
@@ -121,15 +120,15 @@ void TSkippingScreen::Paint(DeviceContext& dc) {
   dc.TextOut(CaptionX, HeadlineY, "Tested Number:");
   // The table as the refresh draws it, but through the paint's own context: inside
   // its clip and shown once with the rest of the paint.
-  DrawTable(dc);
+  DrawTable(dc, Shared());
 }
 
 void TSkippingScreen::RefreshSkippingTable() {
   if (Host() == nullptr) return;
   ClientDC dc(*Host());
-  DrawTable(*dc);
+  DrawTable(*dc, Shared());
 }
 
 std::string TSkippingScreen::ScreenText() const {
-  return SkippingText(CurrentGapTable(), TestedNumber, TestSpan);
+  return SkippingText(CurrentGapTable(Shared()), Chosen().TestedNumber, Chosen().TestSpan);
 }

@@ -10,6 +10,13 @@ class TSkippingScreen : public TMainWindow {
   explicit TSkippingScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   std::string ScreenText() const override;
-  std::vector<AccessibleItem> AccessibleItems() const override { return {TestedNumberItem(false)}; }
-  void RefreshSkippingTable() override;
+  std::vector<AccessibleItem> AccessibleItems() const override {
+    return {TestedNumberItem(Chosen().TestedNumber, false)};
+  }
+  // Redraws the table in place after the tested number or the span changed.
+  void RefreshSkippingTable();
+  bool RefreshSelection() override {
+    RefreshSkippingTable();
+    return true;
+  }
 };

@@ -4,7 +4,7 @@
 //   12            About                    101..118    span menu and main menu help
 //   301..404      date jumps               601..635    tested number menu
 //   717..721      span buttons             1000..1026  buttons of the windows
-//   1131..1162    date screens' help       11115..11119 internal refresh commands
+//   1131..1162    date screens' help
 namespace Cmd {
 constexpr int About = 12;
 
@@ -76,15 +76,6 @@ constexpr int HelpEntryDate = 1151;
 constexpr int HelpEntry = 1152;
 constexpr int HelpTrendDate = 1161;
 constexpr int HelpTrend = 1162;
-
-// Internal commands: the open screen redraws one part of itself in place.
-constexpr int RefreshDatePanel = 11115;
-constexpr int RefreshPatternsCmd = 11116;
-constexpr int RefreshSkippingCmd = 11117;
-constexpr int RefreshEntryCmd = 11118;
-// A figure computed on a worker is ready: the open screen draws the lines that wait
-// for it.
-constexpr int FigureReadyCmd = 11119;
 }  // namespace Cmd
 
 // The main window's "File" popup (2100..2199): the user's draws managed from the

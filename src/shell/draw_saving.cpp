@@ -1,26 +1,19 @@
 #include "shell/draw_saving.h"
 
 #include "shell/failure_messages.h"
+#include "shell/session.h"
 
-namespace {
-DrawPersister Persister;
-}  // namespace
-
-void SetDrawPersister(DrawPersister persister) {
-  Persister = std::move(persister);
-}
-
-SaveResult SaveDraw(int row, const DrawRow& numbers) {
-  const int index = RowToIndex(row);
+SaveResult SaveDraw(Session& session, int row, const DrawRow& numbers) {
+  const int index = session.Draws.RowToIndex(row);
   SaveResult result;
-  if (StoreDraw(row, numbers) == StoreOutcome::HistoryFull) {
+  if (session.Draws.Store(row, numbers) == StoreOutcome::HistoryFull) {
     result.Problem = HistoryFullMessage(HistoryCapacity);
     return result;
   }
   result.Stored = true;
-  if (Persister) {
-    const std::string reason = Persister(index, numbers);
-    if (!reason.empty()) result.Problem = UnsavedDrawMessage(reason);
+  if (session.Persister) {
+    const Status saved = session.Persister(index, numbers);
+    if (!saved) result.Problem = UnsavedDrawMessage(saved.Error());
   }
   return result;
 }

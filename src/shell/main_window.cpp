@@ -7,10 +7,10 @@
 
 #include "platform/window/bitmap_resource.h"
 #include "platform/window/window_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_table.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -33,13 +33,23 @@ const ButtonSpec MainButtons[] = {
     {Cmd::ExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
+// A handler of the shared command table: the window that received command `id`.
+using CommandHandler = void (*)(TMainWindow& w, int id);
+
+// Commands First..Last run Handler.
+struct CommandEntry {
+  int First = 0;
+  int Last = 0;
+  CommandHandler Handler = nullptr;
+};
+
 // The About item, the help items and the items that open a screen ("Statistics") of
 // the main menu gray and come back together; openers that are buttons are no items.
-void EnableMainMenuItems(bool enabled) {
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+void EnableMainMenuItems(Session& session, bool enabled) {
+  TMainWindow* main = session.MainWindow();
   if (main == nullptr) return;
   main->EnableMenuItem(Cmd::About, enabled);
-  for (const ScreenRow& row : ScreenTable()) {
+  for (const ScreenRow& row : session.Screens()) {
     if (row.MainMenuHelp.Command != 0) main->EnableMenuItem(row.MainMenuHelp.Command, enabled);
     if (row.Parent == Screen::Main) main->EnableMenuItem(row.Opener, enabled);
   }
@@ -59,18 +69,16 @@ std::vector<int> ItemsGrayedBeneath(const ScreenRow& opener, bool jumps) {
 // Opens the screen of `row` above `w`, the window of its opener. A screen that cannot
 // be made leaves everything as it was before the click.
 void Open(TMainWindow& w, const ScreenRow& row) {
-  const Screen previous = ScreenState;
   std::vector<int> grayed;
   if (Level(row) == 1) {
     w.GrayMainMenu();
-  } else if (const ScreenRow* opener = FindScreen(row.Parent)) {
+  } else if (const ScreenRow* opener = w.Shared().FindScreen(row.Parent)) {
     grayed = ItemsGrayedBeneath(*opener, opener->Navigate == Navigation::Archive);
     for (int id : grayed) w.EnableMenuItem(id, false);
   }
   std::unique_ptr<TMainWindow> screen = row.Make != nullptr ? row.Make(&w) : nullptr;
   if (screen != nullptr) screen->Enter(row);
-  if (screen == nullptr || !TAnalyzerApp::OpenScreen(std::move(screen))) {
-    ScreenState = previous;
+  if (screen == nullptr || !w.Shared().OpenScreen(std::move(screen))) {
     if (Level(row) == 1) w.EnableMainMenu();
     for (int id : grayed) w.EnableMenuItem(id, true);
   }
@@ -79,42 +87,41 @@ void Open(TMainWindow& w, const ScreenRow& row) {
 void LeaveFirstLevel(TMainWindow& w, int /*id*/) {
   // The main window never closes this way, whatever state the program is in.
   if (w.Kind == WindowKind::Main) return;
-  const ScreenRow* open = FindScreen(ScreenState);
+  Session& session = w.Shared();
+  const ScreenRow* open = session.FindScreen(session.State());
   if (open == nullptr || Level(*open) != 1) return;
   w.EnableMainMenu();
-  ScreenState = Screen::Main;
-  TAnalyzerApp::CloseScreen(w);
+  session.CloseScreen(w);
 }
 
 void LeaveSecondLevel(TMainWindow& w, int /*id*/) {
   // Only a second-level screen leaves this way: closing any other window here would
-  // leave ScreenState naming a screen that is gone, and every button dead.
-  const ScreenRow* own = FindScreen(w.State());
+  // close a first-level screen without giving the main menu back.
+  Session& session = w.Shared();
+  const ScreenRow* own = session.FindScreen(w.State());
   if (own == nullptr || Level(*own) != 2) return;
-  if (const ScreenRow* open = FindScreen(ScreenState); open != nullptr && Level(*open) == 2)
-    ScreenState = open->Parent;
   // What was grayed on the way in comes back; items the opener's menu lacks are ignored.
-  auto* parent = dynamic_cast<TMainWindow*>(w.Parent());
-  const ScreenRow* opener = FindScreen(own->Parent);
+  // The window beneath a screen in the stack is the one it was opened from.
+  const auto& windows = session.Windows();
+  TMainWindow* parent = nullptr;
+  for (std::size_t k = 1; k < windows.size(); ++k)
+    if (windows[k].get() == &w) parent = windows[k - 1].get();
+  const ScreenRow* opener = session.FindScreen(own->Parent);
   if (parent != nullptr && opener != nullptr) {
     for (int id : ItemsGrayedBeneath(*opener, true)) parent->EnableMenuItem(id, true);
   }
-  TAnalyzerApp::CloseScreen(w);
+  session.CloseScreen(w);
 }
 
-// After the tested number or the span changed: screens that redraw their table in
-// place are sent their refresh, the others repaint.
+// After the tested number or the span changed: the open screen redraws in place if
+// it does that, else the window that took the command repaints.
 void RedrawAfterSelection(TMainWindow& w) {
-  const ScreenRow* open = FindScreen(ScreenState);
-  if (open != nullptr && open->SelectionRefresh != 0) {
-    TAnalyzerApp::SendToMain(open->SelectionRefresh);
-  } else {
-    w.RepaintScreen();
-  }
+  TMainWindow* open = w.Shared().TopWindow();
+  if (open == nullptr || !open->RefreshSelection()) w.RepaintScreen();
 }
 
 void ShowHelpDialog(TMainWindow& w, int id) {
-  const std::string_view dialog = HelpDialogOf(id);
+  const std::string_view dialog = HelpDialogOf(w.Shared().Screens(), id);
   if (dialog.empty()) return;
   const Status shown = Platform().ExecDialog(w, dialog);
   if (!shown && !Platform().AskContinueAfterError(&w, shown.Code())) Platform().Quit(shown.Code());
@@ -124,44 +131,35 @@ void ShowHelpDialog(TMainWindow& w, int id) {
 const CommandEntry SharedCommands[] = {
     {Cmd::SpanButtonFirst, Cmd::SpanButtonLast,
      [](TMainWindow& w, int id) {
-       TestSpan = static_cast<std::int16_t>(id - Cmd::SpanButtonFirst + 1);
+       w.Shared().Chosen.TestSpan = id - Cmd::SpanButtonFirst + 1;
        w.RepaintScreen();
      }},
     {Cmd::ExitProgram, Cmd::ExitProgram,
-     [](TMainWindow& /*w*/, int /*id*/) {
-       if (ScreenState == Screen::Main) Platform().Quit(0);
+     [](TMainWindow& w, int /*id*/) {
+       if (w.Shared().State() == Screen::Main) Platform().Quit(0);
      }},
     {Cmd::ExitScreen, Cmd::ExitScreen, LeaveFirstLevel},
     {Cmd::NumberDown, Cmd::NumberDown,
      [](TMainWindow& w, int /*id*/) {
-       StepTestedNumberDown();
+       StepTestedNumberDown(w.Shared().Chosen);
        RedrawAfterSelection(w);
      }},
     {Cmd::NumberUp, Cmd::NumberUp,
      [](TMainWindow& w, int /*id*/) {
-       StepTestedNumberUp();
+       StepTestedNumberUp(w.Shared().Chosen);
        RedrawAfterSelection(w);
      }},
     {Cmd::ExitSecondLevel, Cmd::ExitSecondLevel, LeaveSecondLevel},
     {Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast,
      [](TMainWindow& w, int id) {
-       TestSpan = static_cast<std::int16_t>(id - Cmd::DrawsToTestFirst + 1);
+       w.Shared().Chosen.TestSpan = id - Cmd::DrawsToTestFirst + 1;
        RedrawAfterSelection(w);
      }},
     {Cmd::NumberToTestFirst, Cmd::NumberToTestLast,
      [](TMainWindow& w, int id) {
-       TestedNumber = static_cast<std::int16_t>(id - Cmd::NumberToTestFirst + 1);
+       w.Shared().Chosen.TestedNumber = id - Cmd::NumberToTestFirst + 1;
        RedrawAfterSelection(w);
      }},
-    {Cmd::RefreshDatePanel, Cmd::RefreshDatePanel,
-     [](TMainWindow& w, int /*id*/) { w.DrawDatePanel(); }},
-    {Cmd::RefreshPatternsCmd, Cmd::RefreshPatternsCmd,
-     [](TMainWindow& w, int /*id*/) { w.RefreshPatterns(); }},
-    {Cmd::RefreshSkippingCmd, Cmd::RefreshSkippingCmd,
-     [](TMainWindow& w, int /*id*/) { w.RefreshSkippingTable(); }},
-    {Cmd::RefreshEntryCmd, Cmd::RefreshEntryCmd,
-     [](TMainWindow& w, int /*id*/) { w.RefreshEntryPanel(); }},
-    {Cmd::FigureReadyCmd, Cmd::FigureReadyCmd, [](TMainWindow& w, int /*id*/) { w.FigureReady(); }},
 };
 
 const CommandEntry* FindCommand(std::span<const CommandEntry> table, int id) {
@@ -171,26 +169,27 @@ const CommandEntry* FindCommand(std::span<const CommandEntry> table, int id) {
   return it == table.end() ? nullptr : &*it;
 }
 
-bool IsRefreshCommand(int id) {
-  return id == Cmd::RefreshDatePanel || id == Cmd::RefreshPatternsCmd ||
-         id == Cmd::RefreshSkippingCmd || id == Cmd::RefreshEntryCmd || id == Cmd::FigureReadyCmd;
-}
-
 }  // namespace
 
-TMainWindow::TMainWindow(TWindow* parent) : TWindow(parent) {
-  if (parent == nullptr) {
-    Kind = WindowKind::Main;
-    Caption = "Veltora 'Pentivo' Lottery Analyzer";
-    MenuName = "menum";
-    ObjectName = "main-window";
-    Buttons.assign(std::begin(MainButtons), std::end(MainButtons));
-  }
+TMainWindow::TMainWindow(class Session& session) : TWindow(nullptr), session_(session) {
+  Kind = WindowKind::Main;
+  Caption = "Veltora 'Pentivo' Lottery Analyzer";
+  MenuName = "menum";
+  ObjectName = "main-window";
+  Buttons.assign(std::begin(MainButtons), std::end(MainButtons));
+}
+
+TMainWindow::TMainWindow(TMainWindow* parent) : TWindow(parent), session_(parent->session_) {}
+
+Selection& TMainWindow::Chosen() const {
+  return session_.Chosen;
+}
+const DrawHistory& TMainWindow::Draws() const {
+  return session_.Draws;
 }
 
 void TMainWindow::Enter(const ScreenRow& row) {
   state_ = row.State;
-  ScreenState = row.State;
   Caption = row.Caption;
   ObjectName = row.ObjectName;
   MenuName = row.Menu;
@@ -205,15 +204,15 @@ void TMainWindow::RepaintScreen() {
 }
 
 void TMainWindow::GrayMainMenu() {
-  EnableMainMenuItems(false);
+  EnableMainMenuItems(session_, false);
 }
 
 void TMainWindow::EnableMainMenu() {
-  EnableMainMenuItems(true);
+  EnableMainMenuItems(session_, true);
 }
 
 void TMainWindow::CloseRequested() {
-  const ScreenRow* own = FindScreen(State());
+  const ScreenRow* own = session_.FindScreen(State());
   if (Kind == WindowKind::Main) {
     Platform().Quit(0);
   } else if (own != nullptr && Level(*own) == 2) {
@@ -231,30 +230,22 @@ void TMainWindow::EscapePressed() {
 
 int TMainWindow::HelpCommand() const {
   // The main window's "Help" holds every screen's help: none of them is its own.
-  const ScreenRow* own = FindScreen(State());
+  const ScreenRow* own = session_.FindScreen(State());
   return own == nullptr ? 0 : own->Help.Command;
 }
 
 // The screen an id opens, then the open screen's own commands, then the shared ones;
 // a command that fits none of them in the current state is ignored.
 void TMainWindow::Command(int id) {
-  if (IsRefreshCommand(id)) {
-    // Sent to the main window, meant for the open screen: it holds the focus, and a
-    // window without the handler would pass the command on to it.
-    TMainWindow* top = TAnalyzerApp::TopWindow();
-    if (top != nullptr && top != this) {
-      top->Command(id);
-      return;
-    }
-  }
-  if (const ScreenRow* opened = ScreenOpenedBy(ScreenState, id)) {
+  const Screen open = session_.State();
+  if (const ScreenRow* opened = ScreenOpenedBy(session_.Screens(), open, id)) {
     Open(*this, *opened);
     return;
   }
-  const CommandEntry* entry = nullptr;
-  if (const ScreenRow* open = FindScreen(ScreenState)) entry = FindCommand(open->Commands, id);
-  if (entry == nullptr) entry = FindCommand(SharedCommands, id);
-  if (entry != nullptr) {
+  // Only the open screen takes its own commands: one covered by its second-level
+  // screen keeps what that screen was opened with.
+  if (open == State() && OnCommand(id)) return;
+  if (const CommandEntry* entry = FindCommand(SharedCommands, id)) {
     entry->Handler(*this, id);
   } else {
     ShowHelpDialog(*this, id);

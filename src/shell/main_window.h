@@ -3,17 +3,25 @@
 #include "platform/window/window.h"
 #include "shell/screen_state.h"
 
+class Session;
+class DrawHistory;
+struct Selection;
+
 struct ScreenRow;
 
 // The main window and the base of every screen: all of them share one command table
 // (Command below), and a screen overrides only its painting, and where it needs them
-// a mouse handler, its own save button and its in-place refresh operation.
+// a mouse or key handler, its own commands (OnCommand) and its in-place refresh
+// after a selection.
 // What RepaintScreen invalidates: everything above the buttons, inside the frame.
 constexpr Rect RepaintArea{3, 3, 637, 394};
 
 class TMainWindow : public TWindow {
  public:
-  explicit TMainWindow(TWindow* parent);
+  // The main window of `session`.
+  explicit TMainWindow(Session& session);
+  // A screen opened from `parent`, in the parent's session.
+  explicit TMainWindow(TMainWindow* parent);
 
   void Paint(DeviceContext& dc) override;  // the title picture
   void Command(int id) override;           // the shared command table
@@ -27,24 +35,32 @@ class TMainWindow : public TWindow {
   void GrayMainMenu();
   void EnableMainMenu();
 
-  // The in-place refresh operations, reached by direct call and by the commands
-  // 11115..11119; each draws through its own device context. Only the screen that
-  // owns one overrides it.
-  virtual void DrawDatePanel() {}
-  virtual void RefreshPatterns() {}
-  virtual void RefreshSkippingTable() {}
-  virtual void RefreshEntryPanel() {}
-  // A figure computed on a worker is ready (command 11119): the screen draws in place
-  // the lines that showed "computing..." for it.
+  // The screen's own commands, asked before the shared table while it is the open
+  // screen; true when it took `id`.
+  virtual bool OnCommand(int /*id*/) { return false; }
+  // After the tested number or the span changed: a screen that redraws in place does
+  // so through its own device context and answers true; the others are repainted.
+  virtual bool RefreshSelection() { return false; }
+
+  class Session& Shared() const {
+    return session_;
+  }
+  // What the screens read most: the user's choices, and the draws, which only the
+  // start-up and SaveDraw write.
+  Selection& Chosen() const;
+  const DrawHistory& Draws() const;
+  // A figure computed on a worker is ready: the open screen draws in place the lines
+  // that showed "computing..." for it.
   virtual void FigureReady() {}
 
   // Screen::Main for the main window; a screen's own once it is entered.
   Screen State() const { return state_; }
 
-  // Takes on what `row` says the screen is: its state, which ScreenState then names
-  // as the open screen, its caption, object name and menu.
+  // Takes on what `row` says the screen is: its state, which the session then reads
+  // as the open screen once it is on top, its caption, object name and menu.
   void Enter(const ScreenRow& row);
 
  private:
+  class Session& session_;
   Screen state_ = Screen::Main;
 };

@@ -32,6 +32,3 @@ enum class Screen : std::int16_t {
   // Opened from My Tickets.
   TicketEntry = 20,
 };
-
-// The open screen; Screen::Main with only the main window.
-extern Screen ScreenState;

@@ -2,37 +2,25 @@
 
 #include "shell/commands.h"
 
-namespace {
-std::span<const ScreenRow> Rows;
-}  // namespace
-
 int Level(const ScreenRow& row) {
   return row.Parent == Screen::Main ? 1 : 2;
 }
 
-void UseScreenTable(std::span<const ScreenRow> rows) {
-  Rows = rows;
-}
-
-std::span<const ScreenRow> ScreenTable() {
-  return Rows;
-}
-
-const ScreenRow* FindScreen(Screen screen) {
-  for (const ScreenRow& row : Rows)
+const ScreenRow* FindScreen(std::span<const ScreenRow> rows, Screen screen) {
+  for (const ScreenRow& row : rows)
     if (row.State == screen) return &row;
   return nullptr;
 }
 
-const ScreenRow* ScreenOpenedBy(Screen from, int id) {
-  for (const ScreenRow& row : Rows)
+const ScreenRow* ScreenOpenedBy(std::span<const ScreenRow> rows, Screen from, int id) {
+  for (const ScreenRow& row : rows)
     if (row.Parent == from && row.Opener == id) return &row;
   return nullptr;
 }
 
-std::string_view HelpDialogOf(int id) {
+std::string_view HelpDialogOf(std::span<const ScreenRow> rows, int id) {
   if (id == Cmd::About) return "About";
-  for (const ScreenRow& row : Rows) {
+  for (const ScreenRow& row : rows) {
     if (row.Help.Command == id) return row.Help.Dialog;
     if (row.MainMenuHelp.Command == id) return row.MainMenuHelp.Dialog;
   }

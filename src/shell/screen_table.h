@@ -13,16 +13,6 @@ class TMainWindow;
 // and hands them to the shell at start-up, so the shell opens, closes and routes
 // screens it does not know by type. A new screen is its own files and one row.
 
-// A handler of the shared command table: the window that received command `id`.
-using CommandHandler = void (*)(TMainWindow& w, int id);
-
-// Commands First..Last run Handler.
-struct CommandEntry {
-  int First = 0;
-  int Last = 0;
-  CommandHandler Handler = nullptr;
-};
-
 // A menu command that shows a dialog resource.
 struct HelpItem {
   int Command = 0;  // 0: none
@@ -82,12 +72,7 @@ struct ScreenRow {
   Instruction InstructionLine{};  // X 0: none
   PanelSource Panel = PanelSource::History;
   Navigation Navigate = Navigation::None;
-  // Sent instead of a repaint after the tested number or span changed, by screens
-  // that redraw their table in place; 0: RepaintScreen.
-  int SelectionRefresh = 0;
   RenderOptions Render{};
-  // The screen's own commands, searched before the shared ones while it is open.
-  std::span<const CommandEntry> Commands{};
   ScreenMaker Make = nullptr;
 };
 
@@ -100,12 +85,9 @@ std::unique_ptr<TMainWindow> MakeScreenOf(TMainWindow* parent) {
 // 1 for a screen opened from the main window, 2 for one opened from another screen.
 int Level(const ScreenRow& row);
 
-// The table in use; Start() sets it.
-void UseScreenTable(std::span<const ScreenRow> rows);
-std::span<const ScreenRow> ScreenTable();
-// The row of `screen`, or nullptr (the main window has none).
-const ScreenRow* FindScreen(Screen screen);
+// The row of `screen` in `rows`, or nullptr (the main window has none).
+const ScreenRow* FindScreen(std::span<const ScreenRow> rows, Screen screen);
 // The row of the screen that command `id` opens from the window of `from`, or nullptr.
-const ScreenRow* ScreenOpenedBy(Screen from, int id);
+const ScreenRow* ScreenOpenedBy(std::span<const ScreenRow> rows, Screen from, int id);
 // The dialog of help or About command `id`, or an empty view.
-std::string_view HelpDialogOf(int id);
+std::string_view HelpDialogOf(std::span<const ScreenRow> rows, int id);

@@ -4,9 +4,6 @@
 
 #include "shell/commands.h"
 
-std::int16_t TestedNumber = 1;
-std::int16_t TestSpan = 1;
-
 const std::array<SpanEntry, 7> SpanTable = {{
     {0, 0, 0},
     {208, 1, 104},
@@ -30,15 +27,15 @@ std::vector<ButtonSpec> SpanButtonRow() {
   };
 }
 
-void StepTestedNumberDown() {
-  TestedNumber = TestedNumber <= 1 ? 35 : static_cast<std::int16_t>(TestedNumber - 1);
+void StepTestedNumberDown(Selection& chosen) {
+  chosen.TestedNumber = chosen.TestedNumber <= 1 ? 35 : chosen.TestedNumber - 1;
 }
 
-void StepTestedNumberUp() {
-  TestedNumber = TestedNumber >= 35 ? 1 : static_cast<std::int16_t>(TestedNumber + 1);
+void StepTestedNumberUp(Selection& chosen) {
+  chosen.TestedNumber = chosen.TestedNumber >= 35 ? 1 : chosen.TestedNumber + 1;
 }
 
-AccessibleItem TestedNumberItem(bool current) {
-  return {AccessibleKind::Value, "Tested number: " + std::to_string(TestedNumber),
+AccessibleItem TestedNumberItem(int tested, bool current) {
+  return {AccessibleKind::Value, "Tested number: " + std::to_string(tested),
           Rect{0, 0, ClientWidth, ClientHeight}, false, current};
 }

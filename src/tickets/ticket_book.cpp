@@ -6,7 +6,7 @@
 
 Result<std::vector<std::int64_t>> MemoryTicketBook::Add(std::span<const Ticket> tickets) {
   for (std::size_t i = 0; i < tickets.size(); ++i) {
-    if (Status ok = CheckTicket(tickets[i], DrawCount); !ok)
+    if (Status ok = CheckTicket(tickets[i], draws_->Count()); !ok)
       return Fail((tickets.size() > 1 ? "ticket " + std::to_string(i + 1) + ": " : std::string()) +
                   ok.Error());
   }
@@ -34,20 +34,6 @@ Status MemoryTicketBook::SetPrizes(const PrizeTable& prizes) {
   return {};
 }
 
-namespace {
-// The book of the run; the program's start-up points it at the store.
-TicketBook* Book = nullptr;
-}  // namespace
-
-TicketBook& CurrentTicketBook() {
-  static MemoryTicketBook memory;
-  return Book != nullptr ? *Book : memory;
-}
-
-void UseTicketBook(TicketBook* book) {
-  Book = book;
-}
-
-Result<std::vector<std::int64_t>> AddTickets(std::span<const Ticket> tickets) {
-  return CurrentTicketBook().Add(tickets);
+Result<std::vector<std::int64_t>> AddTickets(TicketBook& book, std::span<const Ticket> tickets) {
+  return book.Add(tickets);
 }

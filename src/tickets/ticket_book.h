@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "model/draw_history.h"
 #include "tickets/ticket.h"
 
 // Where the screens find and keep the player's tickets and the prize table: the
@@ -26,6 +27,8 @@ class TicketBook {
 // `DrawCount` draws.
 class MemoryTicketBook : public TicketBook {
  public:
+  // Checks each ticket against the draws of `draws`, which must outlive the book.
+  explicit MemoryTicketBook(const DrawHistory& draws) : draws_(&draws) {}
   Result<std::vector<Ticket>> Tickets() override { return tickets_; }
   Result<PrizeTable> Prizes() override { return prizes_; }
   Result<std::vector<std::int64_t>> Add(std::span<const Ticket> tickets) override;
@@ -33,16 +36,12 @@ class MemoryTicketBook : public TicketBook {
   Status SetPrizes(const PrizeTable& prizes) override;
 
  private:
+  const DrawHistory* draws_;
   std::vector<Ticket> tickets_;
   PrizeTable prizes_;
   std::int64_t next_ = 1;
 };
 
-// The book in use: the program's store once start-up set it, a memory book before.
-TicketBook& CurrentTicketBook();
-// Sets the book in use (not owned; it must outlive its use); null goes back to memory.
-void UseTicketBook(TicketBook* book);
-
-// Adds `tickets` to the book in use as one change: what any screen calls to play
-// tickets ("Play These Tickets", a new ticket of My Tickets).
-Result<std::vector<std::int64_t>> AddTickets(std::span<const Ticket> tickets);
+// Adds `tickets` to `book` as one change: what any screen calls to play tickets
+// ("Play These Tickets", a new ticket of My Tickets).
+Result<std::vector<std::int64_t>> AddTickets(TicketBook& book, std::span<const Ticket> tickets);

@@ -15,6 +15,7 @@
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "stats/backtest.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 
 namespace {
@@ -43,9 +44,9 @@ TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
   for (const Opening& o : Openings) {
     SCOPED_TRACE(o.Caption);
     ScreenSession s;
-    TMainWindow* main = TAnalyzerApp::MainWindow();
+    TMainWindow* main = Live().MainWindow();
     s.OpenMain(o.Command);
-    ASSERT_EQ(ScreenState, o.State);
+    ASSERT_EQ(Live().State(), o.State);
     ASSERT_NE(&s.Top(), main);
     EXPECT_EQ(s.Top().Caption, o.Caption);
     EXPECT_EQ(s.Top().MenuName, o.Menu);
@@ -54,7 +55,7 @@ TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
     main->Command(1000);
     main->Command(ChanceCmd::OpenChanceCheck + ChanceCmd::OpenBacktest - o.Command);
     main->Command(Cmd::ExitProgram);
-    EXPECT_EQ(ScreenState, o.State);
+    EXPECT_EQ(Live().State(), o.State);
     EXPECT_EQ(s.system.QuitCode, -1);
     // Its own help item shows its own dialog, over the screen.
     s.Send(o.Help);
@@ -62,9 +63,9 @@ TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
     EXPECT_EQ(s.system.Dialogs[0], o.Dialog);
     // "Exit" leaves as from any first-level screen; the second-level way out does not.
     s.Send(Cmd::ExitSecondLevel);
-    EXPECT_EQ(ScreenState, o.State);
+    EXPECT_EQ(Live().State(), o.State);
     s.Send(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
     EXPECT_EQ(&s.Top(), main);
     for (int id : MainMenuGrayed) EXPECT_TRUE(main->IsMenuItemEnabled(id)) << id;
   }
@@ -76,30 +77,30 @@ TEST(ChanceScreens, TheWindowManagersCloseActsAsExit) {
     s.OpenMain(o.Command);
     s.Top().CloseRequested();
     s.system.PaintAll();
-    EXPECT_EQ(ScreenState, Screen::Main) << o.Caption;
-    EXPECT_EQ(&s.Top(), TAnalyzerApp::MainWindow());
+    EXPECT_EQ(Live().State(), Screen::Main) << o.Caption;
+    EXPECT_EQ(&s.Top(), Live().MainWindow());
   }
 }
 
 TEST(ChanceScreens, NewCommandsOutsideTheirScreensDoNothing) {
   ScreenSession s;
-  TestSpan = 3;
+  Live().Chosen.TestSpan = 3;
   for (int id :
        {ChanceCmd::WholeHistory, ChanceCmd::Gaps, ChanceCmd::RuleFirst, ChanceCmd::RuleLast})
-    TAnalyzerApp::MainWindow()->Command(id);
+    Live().MainWindow()->Command(id);
   s.OpenMain(1000);
   for (int id : {ChanceCmd::WholeHistory, ChanceCmd::Gaps, ChanceCmd::RuleFirst}) s.Send(id);
-  EXPECT_EQ(TestSpan, 1);
-  EXPECT_EQ(ScreenState, Screen::Frequency);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
+  EXPECT_EQ(Live().State(), Screen::Frequency);
   EXPECT_TRUE(s.system.Dialogs.empty());
 }
 
 TEST(ChanceCheck, SpanButtonsAndTheGapsPage) {
   ScreenSession s;
-  TestSpan = 4;
+  Live().Chosen.TestSpan = 4;
   s.OpenMain(ChanceCmd::OpenChanceCheck);
   auto& screen = dynamic_cast<TChanceScreen&>(s.Top());
-  EXPECT_EQ(TestSpan, 1);  // every visit starts on the 208 draws
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);  // every visit starts on the 208 draws
   EXPECT_EQ(screen.Showing(), TChanceScreen::Page::Counts);
   ASSERT_EQ(screen.Buttons.size(), 8u);
   const int ids[] = {717, 718, 719, 720, 721, 722, 1027, 1013};
@@ -121,12 +122,12 @@ TEST(ChanceCheck, SpanButtonsAndTheGapsPage) {
   ExpectTextsAt(s.Surface(),
                 {{10, 5, Palette::DarkRed, "Gaps: Draws since each Number was last drawn"}});
   s.Send(ChanceCmd::WholeHistory);
-  EXPECT_EQ(TestSpan, 6);
+  EXPECT_EQ(Live().Chosen.TestSpan, 6);
   EXPECT_EQ(screen.Showing(), TChanceScreen::Page::Counts);
   ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, "All 820 Draws since October 4, 1991"}});
   s.Send(ChanceCmd::Gaps);
   s.Send(719);
-  EXPECT_EQ(TestSpan, 3);
+  EXPECT_EQ(Live().Chosen.TestSpan, 3);
   EXPECT_EQ(screen.Showing(), TChanceScreen::Page::Counts);
   ExpectTextsAt(s.Surface(), {{10, 5, Palette::DarkRed, "Past 3 Months - 52 Draws"}});
 }
@@ -242,7 +243,7 @@ TEST(ChanceCheck, TheWholeHistorysSpreadIsComputedOnAWorker) {
     shown.assign(s.Surface().Data(), s.Surface().Data() + 640 * 440);
     // A figure ready while another page is shown draws nothing.
     s.Send(ChanceCmd::Gaps);
-    s.Send(Cmd::FigureReadyCmd);
+    s.Top().FigureReady();
     EXPECT_TRUE(s.Host().PendingRegion().Empty());
   }
   // The same page painted whole with its figure.
@@ -268,7 +269,7 @@ TEST(Backtest, TheFirstTestRunsOnAWorkerAndANewDrawIsOneStep) {
   ExpectTextsAt(s.Surface(),
                 {{10, 21, Palette::DarkBlue, BacktestTexts(RunBacktest(rows), 0).Mean}});
   // A new draw: the kept test takes one step, with no worker and no "computing...".
-  ASSERT_EQ(StoreDraw(NextDrawRow, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  ASSERT_EQ(Live().Draws.Store(NextDrawRow, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
   rows.push_back(DrawRow{1, 2, 3, 4, 5});
   s.Top().RepaintScreen();
   s.system.PaintAll();

@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "dates/date_screen.h"
 #include "dates/date_selection.h"
 #include "model/calendar.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "support/date_test_support.h"
+#include "support/live_session.h"
 #include "support/shell_fixture.h"
 
 // A click on a day of a date screen's calendar chooses the draw of that day exactly as
@@ -52,7 +54,7 @@ class CalendarClickTest : public ShellTest {
     Top().LButtonDown(20 + 40 * (cell.Column - 1) + dx, 86 + 36 * (cell.Row - 1) + dy);
   }
   void ClickDayOf(int index, int dx = 20, int dy = 18) {
-    Click(CellOfDay(SelectedDraw, DrawDateOf(index).Day), dx, dy);
+    Click(CellOfDay(Live().Chosen.Date.Selected, DrawDateOf(index).Day), dx, dy);
   }
   int Presents() { return HostOf(Top()).Presents(); }
   void ExpectFramed(Cell cell) {
@@ -75,7 +77,7 @@ TEST_F(CalendarClickTest, ADayWithADrawChoosesItAsTheButtonsWould) {
                         Case{"entry date", Cmd::OpenEntryDate, ChoiceKind::Entry}}) {
     SCOPED_TRACE(c.Name);
     Open(c.Button);
-    const DateChoice before = CurrentChoice();
+    const DateChoice before = Live().Chosen.Date;
     // Another draw of the month shown, within the screen's reach.
     std::optional<int> target;
     for (int i = before.Selected - 1; i >= 0 && !target; --i)
@@ -85,7 +87,7 @@ TEST_F(CalendarClickTest, ADayWithADrawChoosesItAsTheButtonsWould) {
     const int presents = Presents();
     // Anywhere in the cell, corners included.
     ClickDayOf(*target, 39, 35);
-    EXPECT_EQ(SelectedDraw, *target);
+    EXPECT_EQ(Live().Chosen.Date.Selected, *target);
     EXPECT_GT(Presents(), presents) << "the panel is redrawn in place";
     ExpectFramed(CellOfDay(*target, DrawDateOf(*target).Day));
     // What a navigation button gives for the same draw.
@@ -93,76 +95,76 @@ TEST_F(CalendarClickTest, ADayWithADrawChoosesItAsTheButtonsWould) {
     while (viaButtons.Selected != *target)
       viaButtons = Navigate(viaButtons, c.Kind,
                             viaButtons.Selected < *target ? Cmd::DrawAhead : Cmd::DrawBack);
-    EXPECT_EQ(CurrentChoice(), viaButtons);
+    EXPECT_EQ(Live().Chosen.Date, viaButtons);
     ClickDayOf(before.Selected, 0, 0);
-    EXPECT_EQ(CurrentChoice(), before);
+    EXPECT_EQ(Live().Chosen.Date, before);
     Top().Command(Cmd::ExitScreen);
   }
 }
 
 TEST_F(CalendarClickTest, TheEntryScreenReachesTheNextDrawAndNoFurther) {
   Open(Cmd::OpenEntryDate);
-  ASSERT_EQ(EntryRow, RecentSpan);
+  ASSERT_EQ(Live().Chosen.Date.Row, RecentSpan);
   // The next draw, not yet entered: "1 Draw Ahead" reaches it, a click too.
-  ASSERT_EQ(DrawDateOf(DrawCount).Month, DrawDateOf(SelectedDraw).Month);
-  ClickDayOf(DrawCount);
-  EXPECT_EQ(EntryRow, NextDrawRow);
-  EXPECT_EQ(SelectedDraw, DrawCount);
+  ASSERT_EQ(DrawDateOf(Live().Draws.Count()).Month, DrawDateOf(Live().Chosen.Date.Selected).Month);
+  ClickDayOf(Live().Draws.Count());
+  EXPECT_EQ(Live().Chosen.Date.Row, NextDrawRow);
+  EXPECT_EQ(Live().Chosen.Date.Selected, Live().Draws.Count());
   // The draw after it is out of reach, as it is for the buttons.
-  if (DrawDateOf(DrawCount + 1).Month == DrawDateOf(DrawCount).Month) {
+  if (DrawDateOf(Live().Draws.Count() + 1).Month == DrawDateOf(Live().Draws.Count()).Month) {
     const int presents = Presents();
-    ClickDayOf(DrawCount + 1);
-    EXPECT_EQ(SelectedDraw, DrawCount);
+    ClickDayOf(Live().Draws.Count() + 1);
+    EXPECT_EQ(Live().Chosen.Date.Selected, Live().Draws.Count());
     EXPECT_EQ(Presents(), presents);
   }
   // Row 1 and the draw before it, which the screen's 208 draws leave out.
-  DateChoice first = CurrentChoice();
+  DateChoice first = Live().Chosen.Date;
   first.Row = 1;
-  first.Selected = DrawCount - RecentSpan;
-  SetChoice(first);
-  Top().Command(Cmd::RefreshDatePanel);
+  first.Selected = Live().Draws.Count() - RecentSpan;
+  Live().Chosen.Date = first;
+  static_cast<TDateScreen&>(Top()).DrawDatePanel();
   const int before = first.Selected - 1;
   ASSERT_EQ(DrawDateOf(before).Month, DrawDateOf(first.Selected).Month);
   const int presents = Presents();
   ClickDayOf(before);
-  EXPECT_EQ(CurrentChoice(), first);
+  EXPECT_EQ(Live().Chosen.Date, first);
   EXPECT_EQ(Presents(), presents);
 }
 
 TEST_F(CalendarClickTest, AnArchiveScreenStopsAtTheLastDraw) {
   Open(Cmd::OpenChartDate);
-  ASSERT_EQ(SelectedDraw, DrawCount - 1);
-  ASSERT_EQ(DrawDateOf(DrawCount).Month, DrawDateOf(SelectedDraw).Month);
+  ASSERT_EQ(Live().Chosen.Date.Selected, Live().Draws.Count() - 1);
+  ASSERT_EQ(DrawDateOf(Live().Draws.Count()).Month, DrawDateOf(Live().Chosen.Date.Selected).Month);
   const int presents = Presents();
-  ClickDayOf(DrawCount);
-  EXPECT_EQ(SelectedDraw, DrawCount - 1);
+  ClickDayOf(Live().Draws.Count());
+  EXPECT_EQ(Live().Chosen.Date.Selected, Live().Draws.Count() - 1);
   EXPECT_EQ(Presents(), presents);
 }
 
 TEST_F(CalendarClickTest, DaysWithoutADrawAndClicksOffTheDaysDoNothing) {
   Open(Cmd::OpenTrendDate);
-  const DateChoice before = CurrentChoice();
+  const DateChoice before = Live().Chosen.Date;
   const int presents = Presents();
-  const std::optional<int> empty = DayWithoutDraw(SelectedDraw);
+  const std::optional<int> empty = DayWithoutDraw(Live().Chosen.Date.Selected);
   ASSERT_TRUE(empty.has_value());
-  Click(CellOfDay(SelectedDraw, *empty));
+  Click(CellOfDay(Live().Chosen.Date.Selected, *empty));
   // October 1991 begins on a Tuesday: the first two cells are blank.
   Click({1, 1});
   // The month title, the weekday header, left of and below the grid, the panel.
   for (const auto& [x, y] : {std::pair{150, 24}, std::pair{150, 60}, std::pair{10, 150},
                              std::pair{150, 320}, std::pair{450, 170}, std::pair{300, 86}})
     Top().LButtonDown(x, y);
-  EXPECT_EQ(CurrentChoice(), before);
+  EXPECT_EQ(Live().Chosen.Date, before);
   EXPECT_EQ(Presents(), presents);
 }
 
 TEST_F(CalendarClickTest, AScreenOpenedFromTheDateScreenKeepsItsDraw) {
   Open(Cmd::OpenChartDate);
-  const int chosen = SelectedDraw;
+  const int chosen = Live().Chosen.Date.Selected;
   Top().Command(Cmd::OpenSecondLevel);
   // The chart covers the calendar; the click lands on the chart.
   Top().LButtonDown(150, 150);
-  EXPECT_EQ(SelectedDraw, chosen);
+  EXPECT_EQ(Live().Chosen.Date.Selected, chosen);
 }
 
 TEST(DrawOnDayOfMonth, FindsTheScheduledDrawsOfTheShownMonth) {

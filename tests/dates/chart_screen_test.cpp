@@ -7,6 +7,7 @@
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "support/date_test_support.h"
+#include "support/live_session.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -28,12 +29,12 @@ class ChartScreenTest : public ShellTest {
  protected:
   // Opens the chart on draw `selected` of `history` by the user's road.
   const Framebuffer& OpenChart(const std::vector<DrawRow>& history, int selected) {
-    LoadHistory(history);
-    BuildRecentWindow();
+    Live().Draws.Load(history);
+
     Main().Command(Cmd::OpenChartDate);
-    SelectedDraw = static_cast<std::int16_t>(selected);
+    Live().Chosen.Date.Selected = static_cast<std::int16_t>(selected);
     Top().Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(ScreenState, Screen::FrequencyChart);
+    EXPECT_EQ(Live().State(), Screen::FrequencyChart);
     return HostOf(Top()).Surface();
   }
 };
@@ -154,8 +155,8 @@ TEST_F(ChartScreenTest, RepaintDrawsTheSamePicture) {
 
 // With the delivered history.
 TEST_F(ChartScreenTest, DeliveredExamples) {
-  LoadDeliveredHistory();
-  BuildRecentWindow();
+  LoadDeliveredHistory(Live().Draws);
+
   Main().Command(Cmd::OpenChartDate);
   Top().Command(Cmd::OpenSecondLevel);
   const Framebuffer& fb = HostOf(Top()).Surface();

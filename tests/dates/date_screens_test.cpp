@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "dates/date_panel.h"
+#include "dates/date_screen.h"
 #include "dates/date_selection.h"
 #include "model/calendar.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
 #include "shell/screen_table.h"
 #include "support/date_test_support.h"
+#include "support/live_session.h"
 #include "support/menu_items.h"
 #include "support/screen_session.h"
 #include "support/shell_fixture.h"
@@ -63,22 +65,22 @@ TEST_F(DateScreensTest, StartingChoiceOfEachScreen) {
   };
   for (const Case c : {Case{ChartDate, Screen::ChartDate, "menu5", 819, 820},
                        Case{TrendDate, Screen::TrendDate, "menu8", 0, 820}}) {
-    ArchiveLimit = -1;
+    Live().Chosen.Date.Limit = -1;
     TMainWindow& screen = Open(c.Button);
-    EXPECT_EQ(ScreenState, c.State);
+    EXPECT_EQ(Live().State(), c.State);
     EXPECT_EQ(screen.MenuName, c.Menu);
-    EXPECT_EQ(SelectedDraw, c.Selected) << c.Menu;
-    EXPECT_EQ(ArchiveLimit, c.Limit) << c.Menu;
+    EXPECT_EQ(Live().Chosen.Date.Selected, c.Selected) << c.Menu;
+    EXPECT_EQ(Live().Chosen.Date.Limit, c.Limit) << c.Menu;
     screen.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
   }
-  EntryRow = 1;
-  EntryDrawCount = 0;
+  Live().Chosen.Date.Row = 1;
+  Live().Chosen.Date.EntryCount = 0;
   Open(EntryDate);
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(EntryRow, 208);
-  EXPECT_EQ(EntryDrawCount, 820);
-  EXPECT_EQ(SelectedDraw, 819);
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Chosen.Date.Row, 208);
+  EXPECT_EQ(Live().Chosen.Date.EntryCount, 820);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 819);
 }
 
 TEST_F(DateScreensTest, ButtonsOfTheEntryDateScreen) {
@@ -155,7 +157,7 @@ TEST_F(DateScreensTest, ButtonTables) {
     Open(c.Button);
     if (c.Second) Top().Command(Cmd::OpenSecondLevel);
     const std::vector<B>& got = Top().Buttons;
-    const std::string where = "state " + std::to_string(static_cast<int>(ScreenState));
+    const std::string where = "state " + std::to_string(static_cast<int>(Live().State()));
     ASSERT_EQ(got.size(), c.Want.size()) << where;
     for (std::size_t i = 0; i < got.size(); ++i) {
       EXPECT_EQ(got[i].Id, c.Want[i].Id) << where << " button " << i;
@@ -166,7 +168,7 @@ TEST_F(DateScreensTest, ButtonTables) {
     }
     if (c.Second) Top().Command(Cmd::ExitSecondLevel);
     Top().Command(Cmd::ExitScreen);
-    ASSERT_EQ(ScreenState, Screen::Main);
+    ASSERT_EQ(Live().State(), Screen::Main);
   }
 }
 
@@ -203,15 +205,15 @@ TEST_F(DateScreensTest, ChosenDayFramedInRedOthersWiped) {
   ExpectDayFrame(Pixels(), {1, 6}, Palette::Red);
   ExpectDayFrame(Pixels(), {2, 3}, Palette::LightGrey);
   Top().Command(Cmd::DrawAhead);  // draw 1: Tuesday October 8, row 2 column 3
-  EXPECT_EQ(SelectedDraw, 1);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 1);
   ExpectDayFrame(Pixels(), {1, 6}, Palette::LightGrey);
   ExpectDayFrame(Pixels(), {2, 3}, Palette::Red);
 }
 
 TEST_F(DateScreensTest, MonthChangeWipesTheOldFrameAndRelaysTheGrid) {
   Open(TrendDate);
-  SelectedDraw = 7;  // Tuesday October 29, 1991: row 5, column 3
-  Top().Command(Cmd::RefreshDatePanel);
+  Live().Chosen.Date.Selected = 7;  // Tuesday October 29, 1991: row 5, column 3
+  static_cast<TDateScreen&>(Top()).DrawDatePanel();
   ExpectDayFrame(Pixels(), {5, 3}, Palette::Red);
   Top().Command(Cmd::DrawAhead);  // Friday November 1: row 1, column 6
   ExpectDayFrame(Pixels(), {5, 3}, Palette::LightGrey);
@@ -234,19 +236,19 @@ TEST_F(DateScreensTest, NavigationRedrawsThePanelInPlaceEvenWhenTheChoiceStands)
         Cmd::FirstEnteredDraw, Cmd::LastEnteredDraw, Cmd::GoBackFirst, Cmd::GoForwardLast}) {
     const int paints = host.Paints();
     const int presents = host.Presents();
-    const int before = SelectedDraw;
+    const int before = Live().Chosen.Date.Selected;
     screen.Command(id);
     EXPECT_EQ(host.Paints(), paints) << id;
     EXPECT_EQ(host.Presents(), presents + 1) << id;
     EXPECT_TRUE(host.PendingRegion().Empty()) << id;
-    EXPECT_TRUE(ShowsText(host.Surface(), 320, 96, DatePanelLineOf(SelectedDraw), Palette::Yellow,
-                          Palette::LightGrey))
+    EXPECT_TRUE(ShowsText(host.Surface(), 320, 96, DatePanelLineOf(Live().Chosen.Date.Selected),
+                          Palette::Yellow, Palette::LightGrey))
         << id << " from " << before;
   }
   screen.Command(Cmd::FirstEnteredDraw);
   const int presents = host.Presents();
   screen.Command(Cmd::DrawBack);  // stays on draw 0 and still answers
-  EXPECT_EQ(SelectedDraw, 0);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 0);
   EXPECT_EQ(host.Presents(), presents + 1);
 }
 
@@ -286,31 +288,33 @@ TEST_F(DateScreensTest, InstructionByState) {
     screen.Command(Cmd::ExitScreen);
   }
   for (Screen s : {Screen::FrequencyChart, Screen::TrendGraph, Screen::DataEntry})
-    EXPECT_TRUE(InstructionFor(s).has_value()) << static_cast<int>(s);
+    EXPECT_TRUE(InstructionFor(Live(), s).has_value()) << static_cast<int>(s);
   for (Screen s : {Screen::Main, Screen::Frequency, Screen::Overdue, Screen::Patterns,
                    Screen::Skipping, Screen::Random})
-    EXPECT_FALSE(InstructionFor(s).has_value()) << static_cast<int>(s);
+    EXPECT_FALSE(InstructionFor(Live(), s).has_value()) << static_cast<int>(s);
 }
 
 TEST_F(DateScreensTest, EntryPanelReadsRecentWindowRowsNextDrawShowsZeros) {
   TMainWindow& screen = Open(EntryDate);
-  ExpectPanelNumbers(Pixels(), RecentWindow[208]);
+  ExpectPanelNumbers(Pixels(), Live().Draws.Row(208));
   screen.Command(Cmd::DrawAhead);
-  EXPECT_EQ(EntryRow, 209);
-  EXPECT_EQ(SelectedDraw, 820);
+  EXPECT_EQ(Live().Chosen.Date.Row, 209);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 820);
   ExpectPanelNumbers(Pixels(), DrawRow{0, 0, 0, 0, 0});
   EXPECT_TRUE(
       ShowsText(Pixels(), 320, 96, DatePanelLineOf(820), Palette::Yellow, Palette::LightGrey));
   screen.Command(Cmd::DrawAhead);
-  EXPECT_EQ(EntryRow, 209);
+  EXPECT_EQ(Live().Chosen.Date.Row, 209);
   screen.Command(Cmd::EightDrawsBack);
-  EXPECT_EQ(EntryRow, 201);
-  EXPECT_EQ(SelectedDraw, 812);
-  ExpectPanelNumbers(Pixels(), RecentWindow[201]);
+  EXPECT_EQ(Live().Chosen.Date.Row, 201);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 812);
+  ExpectPanelNumbers(Pixels(), Live().Draws.Row(201));
 }
 
 TEST_F(DateScreensTest, PanelShowsNumbersInStoredOrder) {
-  DrawHistory[0] = DrawRow{34, 7, 22, 11, 17};
+  std::vector<DrawRow> rows = LiveDraws();
+  rows[0] = DrawRow{34, 7, 22, 11, 17};
+  Live().Draws.Load(rows);
   Open(TrendDate);
   ExpectPanelNumbers(Pixels(), DrawRow{34, 7, 22, 11, 17});
 }
@@ -326,9 +330,9 @@ TEST_F(DateScreensTest, SecondLevelOpenIgnoresNavigationAndExit) {
                         Case{EntryDate, Screen::DataEntry, {Cmd::HelpEntryDate}}}) {
     TMainWindow& date = Open(c.Button);
     date.Command(Cmd::DrawBack);
-    const DateChoice before = CurrentChoice();
+    const DateChoice before = Live().Chosen.Date;
     date.Command(Cmd::OpenSecondLevel);
-    ASSERT_EQ(ScreenState, c.SecondState);
+    ASSERT_EQ(Live().State(), c.SecondState);
     TMainWindow& second = Top();
     ASSERT_NE(&second, &date);
     for (int id : c.Grayed) EXPECT_FALSE(date.IsMenuItemEnabled(id)) << id;
@@ -339,18 +343,18 @@ TEST_F(DateScreensTest, SecondLevelOpenIgnoresNavigationAndExit) {
       date.Command(id);
     date.Command(Cmd::ExitScreen);
     date.Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(CurrentChoice(), before);
+    EXPECT_EQ(Live().Chosen.Date, before);
     EXPECT_EQ(HostOf(date).Presents(), presents);
-    EXPECT_EQ(ScreenState, c.SecondState);
+    EXPECT_EQ(Live().State(), c.SecondState);
     EXPECT_EQ(OpenWindows(), 3u);
 
     second.Command(Cmd::ExitSecondLevel);
-    EXPECT_EQ(ScreenState, FindScreen(c.SecondState)->Parent);
+    EXPECT_EQ(Live().State(), Live().FindScreen(c.SecondState)->Parent);
     EXPECT_EQ(&Top(), &date);
-    EXPECT_EQ(CurrentChoice(), before);
+    EXPECT_EQ(Live().Chosen.Date, before);
     for (int id : c.Grayed) EXPECT_TRUE(date.IsMenuItemEnabled(id)) << id;
     date.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
   }
 }
 
@@ -367,7 +371,7 @@ TEST_F(DateScreensTest, DeliveredExamples) {
 
   Open(TrendDate);
   ExpectPanelNumbers(Pixels(), DrawRow{7, 11, 17, 22, 34});
-  SelectedDraw = 346;
+  Live().Chosen.Date.Selected = 346;
   Top().Command(Cmd::DrawBack);
   EXPECT_TRUE(ShowsText(Pixels(), 320, 96, Centred("Tuesday January 24, 1995", 50), Palette::Yellow,
                         Palette::LightGrey));

@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/selectors.h"
 #include "support/date_test_support.h"
+#include "support/live_session.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -25,13 +26,13 @@ std::vector<DrawRow> TrendHistory() {
 class TrendScreenTest : public ShellTest {
  protected:
   HeadlessHost& OpenGraph(int selected, int number) {
-    LoadHistory(TrendHistory());
-    BuildRecentWindow();
+    Live().Draws.Load(TrendHistory());
+
     Main().Command(Cmd::OpenTrendDate);
-    SelectedDraw = static_cast<std::int16_t>(selected);
-    TestedNumber = static_cast<std::int16_t>(number);
+    Live().Chosen.Date.Selected = static_cast<std::int16_t>(selected);
+    Live().Chosen.TestedNumber = static_cast<std::int16_t>(number);
     Top().Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(ScreenState, Screen::TrendGraph);
+    EXPECT_EQ(Live().State(), Screen::TrendGraph);
     return HostOf(Top());
   }
 };
@@ -104,7 +105,7 @@ TEST_F(TrendScreenTest, NumberButtonsAndMenuRepaintTheScreenArea) {
   for (const Case c : {Case{Cmd::NumberUp, 1}, Case{Cmd::NumberDown, 35}, Case{Cmd::NumberDown, 34},
                        Case{601, 1}, Case{635, 35}, Case{602, 2}}) {
     Top().Command(c.Id);
-    EXPECT_EQ(TestedNumber, c.Number) << c.Id;
+    EXPECT_EQ(Live().Chosen.TestedNumber, c.Number) << c.Id;
     EXPECT_EQ(host.PendingRegion(), (Rect{3, 3, 637, 394})) << c.Id;
     system.PaintAll();
     EXPECT_TRUE(ShowsText(host.Surface(), 610, 5, FormatNumber(c.Number, 2), Palette::Blue, Grey))
@@ -112,7 +113,7 @@ TEST_F(TrendScreenTest, NumberButtonsAndMenuRepaintTheScreenArea) {
   }
   // Number 2 is drawn only in the last draw, far right of this graph's 600 draws.
   ExpectPixel(host.Surface(), 9, 222, Palette::Red, "number 2 falls from the start");
-  EXPECT_EQ(SelectedDraw, 0) << "the span stays";
+  EXPECT_EQ(Live().Chosen.Date.Selected, 0) << "the span stays";
 }
 
 // Number 8 is never drawn here: its line falls to y 880. It stays inside the area a
@@ -132,7 +133,7 @@ TEST_F(TrendScreenTest, AColdLineStaysInsideTheRepaintedArea) {
 // With the delivered history.
 TEST_F(TrendScreenTest, DeliveredExamples) {
   Main().Command(Cmd::OpenTrendDate);
-  TestedNumber = 1;
+  Live().Chosen.TestedNumber = 1;
   Top().Command(Cmd::OpenSecondLevel);
   const Framebuffer& fb = HostOf(Top()).Surface();
   ExpectPixel(fb, 8, 221, Palette::Red, "draw 0 lacks 1");

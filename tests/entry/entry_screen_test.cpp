@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
 #include "support/date_test_support.h"
+#include "support/live_session.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr Rgb Grey = Palette::LightGrey;
 class EntryScreenTest : public ShellTest {
  protected:
   void TearDown() override {
-    SetDrawPersister({});
+    Live().Persister = nullptr;
     ShellTest::TearDown();
   }
   // Opens the entry date screen, moves by `moves`, and opens the entry screen.
@@ -26,7 +27,7 @@ class EntryScreenTest : public ShellTest {
     dateScreen = &Top();
     for (int id : moves) Top().Command(id);
     Top().Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(ScreenState, Screen::DataEntry);
+    EXPECT_EQ(Live().State(), Screen::DataEntry);
     auto* entry = dynamic_cast<TDataEntryScreen*>(&Top());
     EXPECT_NE(entry, nullptr);
     return *entry;
@@ -84,7 +85,7 @@ TEST_F(EntryScreenTest, StaticLayout) {
 }
 
 TEST_F(EntryScreenTest, OpensOnTheLatestDrawValid) {
-  const DrawRow latest = RecentWindow[208];
+  const DrawRow latest = Live().Draws.Row(208);
   OpenEntry();
   ExpectSlots(latest);
   for (std::uint8_t n : latest) ExpectSelected(n, true);
@@ -93,15 +94,15 @@ TEST_F(EntryScreenTest, OpensOnTheLatestDrawValid) {
 
 TEST_F(EntryScreenTest, NextDrawOpensEmptyAndCannotBeSaved) {
   TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
-  EXPECT_EQ(EntryRow, 209);
+  EXPECT_EQ(Live().Chosen.Date.Row, 209);
   ExpectSlots({0, 0, 0, 0, 0});
   for (int n = 1; n <= 35; ++n) ExpectSelected(n, false);
   EXPECT_TRUE(ShowsInvalid());
   EXPECT_TRUE(ShowsText(Pixels(), 80, 33, DatePanelLineOf(820), Palette::Yellow, Grey));
   entry.Command(Cmd::SaveNewData);
-  EXPECT_EQ(ScreenState, Screen::DataEntry);
+  EXPECT_EQ(Live().State(), Screen::DataEntry);
   EXPECT_EQ(&Top(), &entry);
-  EXPECT_EQ(DrawCount, 820);
+  EXPECT_EQ(Live().Draws.Count(), 820);
 }
 
 TEST_F(EntryScreenTest, ClicksRedrawInPlaceAndRepaintNeverToggles) {
@@ -157,7 +158,7 @@ TEST_F(EntryScreenTest, ReadsItsSlotsAndGridToAScreenReader) {
 }
 
 TEST_F(EntryScreenTest, DeselectWipesTheFrameAndInvalidates) {
-  const DrawRow latest = RecentWindow[208];
+  const DrawRow latest = Live().Draws.Row(208);
   TDataEntryScreen& entry = OpenEntry();
   DrawRow sorted = latest;
   std::sort(sorted.begin(), sorted.end());
@@ -179,8 +180,8 @@ TEST_F(EntryScreenTest, DeselectWipesTheFrameAndInvalidates) {
 TEST_F(EntryScreenTest, SlotsKeepTheStoredOrderUntilTheFirstClick) {
   std::vector<DrawRow> rows = DeliveredHistory();
   rows.back() = {28, 2, 16, 12, 27};
-  LoadHistory(rows);
-  BuildRecentWindow();
+  Live().Draws.Load(rows);
+
   TDataEntryScreen& entry = OpenEntry();
   ExpectSlots({28, 2, 16, 12, 27});
   Click(entry, 16);
@@ -192,17 +193,17 @@ TEST_F(EntryScreenTest, NewDrawTheWholeRoad) {
   for (int n : {33, 5, 21, 9, 14}) Click(entry, n);
   EXPECT_TRUE(ShowsValid());
   entry.Command(Cmd::SaveNewData);
-  EXPECT_EQ(DrawCount, 821);
-  EXPECT_EQ(DrawHistory.back(), (DrawRow{5, 9, 14, 21, 33}));
-  EXPECT_EQ(RecentWindow[208], (DrawRow{5, 9, 14, 21, 33}));
-  EXPECT_EQ(RecentWindow[209], (DrawRow{0, 0, 0, 0, 0}));
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), 821);
+  EXPECT_EQ(Live().Draws.All().back(), (DrawRow{5, 9, 14, 21, 33}));
+  EXPECT_EQ(Live().Draws.Row(208), (DrawRow{5, 9, 14, 21, 33}));
+  EXPECT_EQ(Live().Draws.Row(209), (DrawRow{0, 0, 0, 0, 0}));
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
   ASSERT_EQ(&Top(), dateScreen);
   EXPECT_TRUE(dateScreen->IsMenuItemEnabled(Cmd::HelpEntryDate));
   // The date screen stays on the stored draw, now the last entered one.
-  EXPECT_EQ(EntryRow, 208);
-  EXPECT_EQ(EntryDrawCount, 821);
-  EXPECT_EQ(SelectedDraw, 820);
+  EXPECT_EQ(Live().Chosen.Date.Row, 208);
+  EXPECT_EQ(Live().Chosen.Date.EntryCount, 821);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 820);
   system.PaintAll();
   for (int j = 1; j <= 5; ++j)
     EXPECT_TRUE(ShowsText(HostOf(*dateScreen).Surface(), 55 * j + 296, 168,
@@ -211,27 +212,28 @@ TEST_F(EntryScreenTest, NewDrawTheWholeRoad) {
         << j;
   // "1 Draw Ahead" offers the new next draw.
   dateScreen->Command(Cmd::DrawAhead);
-  EXPECT_EQ(EntryRow, 209);
-  EXPECT_EQ(SelectedDraw, 821);
+  EXPECT_EQ(Live().Chosen.Date.Row, 209);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 821);
   EXPECT_TRUE(ShowsText(HostOf(*dateScreen).Surface(), 320, 96, DatePanelLineOf(821),
                         Palette::Yellow, Grey));
 }
 
 TEST_F(EntryScreenTest, CorrectingAnOldDrawChangesOnlyThatRow) {
-  const std::vector<DrawRow> before = DrawHistory;
+  const std::vector<DrawRow> before = LiveDraws();
   TDataEntryScreen& entry = OpenEntry({Cmd::DrawBack, Cmd::DrawBack});  // row 206, draw 817
-  EXPECT_EQ(SelectedDraw, 817);
-  for (std::uint8_t n : DrawRow(RecentWindow[206])) Click(entry, n);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 817);
+  for (std::uint8_t n : DrawRow(Live().Draws.Row(206))) Click(entry, n);
   for (int n : {1, 2, 3, 4, 5}) Click(entry, n);
   entry.Command(Cmd::SaveNewData);
-  EXPECT_EQ(DrawCount, 820);
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), 820);
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
   const DrawRow corrected{1, 2, 3, 4, 5};
   for (int i = 0; i < 820; ++i)
-    EXPECT_EQ(DrawHistory[std::size_t(i)], i == 817 ? corrected : before[std::size_t(i)]) << i;
-  EXPECT_EQ(RecentWindow[206], (DrawRow{1, 2, 3, 4, 5}));
-  EXPECT_EQ(EntryRow, 206);
-  EXPECT_EQ(SelectedDraw, 817);
+    EXPECT_EQ(Live().Draws.All()[std::size_t(i)], i == 817 ? corrected : before[std::size_t(i)])
+        << i;
+  EXPECT_EQ(Live().Draws.Row(206), (DrawRow{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Live().Chosen.Date.Row, 206);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 817);
   system.PaintAll();
   EXPECT_TRUE(ShowsText(HostOf(*dateScreen).Surface(), 55 + 296, 168, NumberBoxText(1),
                         Palette::Blue, Grey));
@@ -239,13 +241,13 @@ TEST_F(EntryScreenTest, CorrectingAnOldDrawChangesOnlyThatRow) {
 
 TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
   std::vector<DrawRow> rows(HistoryCapacity, DrawRow{1, 2, 3, 4, 5});
-  LoadHistory(rows);
-  BuildRecentWindow();
-  ASSERT_EQ(DrawCount, HistoryCapacity);
+  Live().Draws.Load(rows);
+
+  ASSERT_EQ(Live().Draws.Count(), HistoryCapacity);
   TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
   for (int n : {6, 7, 8, 9, 10}) Click(entry, n);
   entry.Command(Cmd::SaveNewData);
-  EXPECT_EQ(DrawCount, HistoryCapacity);
+  EXPECT_EQ(Live().Draws.Count(), HistoryCapacity);
   ASSERT_EQ(system.Messages.size(), 1u);
   EXPECT_NE(system.Messages[0].find("full"), std::string::npos) << system.Messages[0];
   EXPECT_NE(system.Messages[0].find("19,055 draws"), std::string::npos) << system.Messages[0];
@@ -259,30 +261,31 @@ TEST_F(EntryScreenTest, FullHistoryRefusesTheNextDrawButTakesCorrections) {
   TMainWindow& old = Top();
   for (int n : {1, 2, 3, 4, 5, 31, 32, 33, 34, 35}) Click(old, n);
   old.Command(Cmd::SaveNewData);
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(DrawHistory.back(), (DrawRow{31, 32, 33, 34, 35}));
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.All().back(), (DrawRow{31, 32, 33, 34, 35}));
   EXPECT_EQ(system.Messages.size(), 1u);
 }
 
 TEST_F(EntryScreenTest, UnwrittenFileIsReportedAndTheDrawKeptForTheRun) {
-  SetDrawPersister(
-      [](int, const DrawRow&) { return std::string("The file could not be written."); });
+  Live().Persister = [](int, const DrawRow&) -> Status {
+    return Fail("The file could not be written.");
+  };
   TDataEntryScreen& entry = OpenEntry({Cmd::DrawAhead});
   for (int n : {1, 2, 3, 4, 5}) Click(entry, n);
   entry.Command(Cmd::SaveNewData);
   ASSERT_EQ(system.Messages.size(), 1u);
   EXPECT_NE(system.Messages[0].find("could not be written"), std::string::npos);
-  EXPECT_EQ(DrawCount, 821);
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), 821);
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
 }
 
 TEST_F(EntryScreenTest, ExitWithoutSavingDiscards) {
-  const DrawRow latest = RecentWindow[208];
+  const DrawRow latest = Live().Draws.Row(208);
   TDataEntryScreen& entry = OpenEntry();
   Click(entry, latest[0]);
   entry.Command(Cmd::ExitSecondLevel);
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(RecentWindow[208], latest);
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Row(208), latest);
   EXPECT_TRUE(dateScreen->IsMenuItemEnabled(Cmd::HelpEntryDate));
 }
 

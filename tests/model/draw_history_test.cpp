@@ -16,93 +16,78 @@ std::vector<DrawRow> SyntheticHistory(int count) {
   return rows;
 }
 
-void ExpectInvariants() {
-  ASSERT_GE(RingPosition, 1);
-  ASSERT_LE(RingPosition, 208);
-  EXPECT_EQ(DrawCount, RingCycles * 208 + RingPosition);
-  EXPECT_EQ(static_cast<int>(DrawHistory.size()), DrawCount);
-  for (int i = DrawCount - 208; i < DrawCount; ++i)
-    EXPECT_EQ(RecentRing[static_cast<std::size_t>(i % 208 + 1)],
-              DrawHistory[static_cast<std::size_t>(i)])
-        << i;
-  for (int r = 1; r <= 208; ++r)
-    EXPECT_EQ(RecentWindow[static_cast<std::size_t>(r)],
-              DrawHistory[static_cast<std::size_t>(RowToIndex(r))])
-        << r;
-  EXPECT_EQ(RecentWindow[209], (DrawRow{0, 0, 0, 0, 0}));
-  for (const DrawRow& row : DrawHistory) EXPECT_TRUE(IsValidDraw(row));
-}
-
-TEST(DeliveredHistory, HasItsFirstAndLastDrawAndHeader) {
-  LoadDeliveredHistory();
-  EXPECT_EQ(DrawCount, 820);
-  EXPECT_EQ(RingPosition, 196);
-  EXPECT_EQ(RingCycles, 3);
-  EXPECT_EQ(DrawHistory.front(), (DrawRow{7, 11, 17, 22, 34}));
-  EXPECT_EQ(DrawHistory.back(), (DrawRow{2, 12, 16, 27, 28}));
-  ExpectInvariants();
-}
-
-TEST(DeliveredHistory, RecentWindowRowsComeFromTheirSlots) {
-  LoadDeliveredHistory();
-  struct Case {
-    int Row, Slot, Index;
-  };
-  for (const Case c :
-       {Case{1, 197, 612}, Case{12, 208, 623}, Case{13, 1, 624}, Case{208, 196, 819}}) {
-    EXPECT_EQ(RowToIndex(c.Row), c.Index);
-    EXPECT_EQ(RecentWindow[static_cast<std::size_t>(c.Row)],
-              RecentRing[static_cast<std::size_t>(c.Slot)])
-        << c.Row;
+// Rows 1..208 are the latest draws in order, row 209 is blank, and Latest(208) is
+// the same rows as one view.
+void ExpectRowsMatchIndices(const DrawHistory& h) {
+  const std::span<const DrawRow> latest = h.Latest(RecentSpan);
+  ASSERT_EQ(latest.size(), static_cast<std::size_t>(RecentSpan));
+  for (int r = 1; r <= RecentSpan; ++r) {
+    EXPECT_EQ(h.Row(r), h.At(h.RowToIndex(r))) << r;
+    EXPECT_EQ(h.Row(r), latest[static_cast<std::size_t>(r - 1)]) << r;
+    EXPECT_EQ(h.IndexToRow(h.RowToIndex(r)), r);
   }
+  EXPECT_EQ(h.Row(NextDrawRow), (DrawRow{0, 0, 0, 0, 0}));
+  for (const DrawRow& row : h.All()) EXPECT_TRUE(IsValidDraw(row));
 }
 
-TEST(StoreDrawTest, MultipleOf208GivesPosition208NeverZero) {
-  const auto rows = SyntheticHistory(832);
-  LoadHistory(rows);
-  BuildRecentWindow();
-  EXPECT_EQ(RingPosition, 208);
-  EXPECT_EQ(RingCycles, 3);
-  EXPECT_EQ(RecentWindow[1], RecentRing[1]);
-  ExpectInvariants();
+TEST(DeliveredHistory, HasItsFirstAndLastDraw) {
+  DrawHistory h;
+  LoadDeliveredHistory(h);
+  EXPECT_EQ(h.Count(), 820);
+  EXPECT_EQ(h.All().front(), (DrawRow{7, 11, 17, 22, 34}));
+  EXPECT_EQ(h.All().back(), (DrawRow{2, 12, 16, 27, 28}));
+  EXPECT_EQ(h.RowToIndex(1), 612);
+  EXPECT_EQ(h.RowToIndex(208), 819);
+  ExpectRowsMatchIndices(h);
 }
 
-TEST(StoreDrawTest, NewDrawAtPosition208WrapsToSlot1) {
-  const auto rows = SyntheticHistory(832);
-  LoadHistory(rows);
-  BuildRecentWindow();
+TEST(DrawHistoryTest, LatestIsTheTailAndNeverMoreThanThereIs) {
+  DrawHistory h;
+  const auto rows = SyntheticHistory(300);
+  h.Load(rows);
+  const auto latest = h.Latest(12);
+  ASSERT_EQ(latest.size(), 12u);
+  EXPECT_EQ(latest.front(), rows[288]);
+  EXPECT_EQ(latest.back(), rows[299]);
+  EXPECT_EQ(h.Latest(1000).size(), 300u);
+  EXPECT_EQ(h.Latest(0).size(), 0u);
+}
+
+TEST(DrawHistoryTest, ANewDrawBecomesRow208) {
+  DrawHistory h;
+  h.Load(SyntheticHistory(832));
+  const std::uint64_t before = h.Version();
   const DrawRow fresh{3, 9, 14, 20, 33};
-  EXPECT_EQ(StoreDraw(209, fresh), StoreOutcome::Stored);
-  EXPECT_EQ(RingPosition, 1);
-  EXPECT_EQ(RingCycles, 4);
-  EXPECT_EQ(RecentRing[1], fresh);
-  EXPECT_EQ(DrawCount, 833);
-  EXPECT_EQ(RecentWindow[208], fresh);
-  ExpectInvariants();
+  EXPECT_EQ(h.Store(NextDrawRow, fresh), StoreOutcome::Stored);
+  EXPECT_EQ(h.Count(), 833);
+  EXPECT_EQ(h.Row(RecentSpan), fresh);
+  EXPECT_NE(h.Version(), before);
+  ExpectRowsMatchIndices(h);
 }
 
-TEST(StoreDrawTest, ChangingAnOldDrawLeavesEverythingElse) {
-  LoadDeliveredHistory();
-  const auto before = DrawHistory;
+TEST(DrawHistoryTest, ChangingAnOldDrawLeavesEverythingElse) {
+  DrawHistory h;
+  LoadDeliveredHistory(h);
+  const std::vector<DrawRow> before(h.All().begin(), h.All().end());
   const DrawRow changed{1, 2, 3, 4, 5};
-  EXPECT_EQ(StoreDraw(100, changed), StoreOutcome::Stored);
-  EXPECT_EQ(DrawCount, 820);
+  EXPECT_EQ(h.Store(100, changed), StoreOutcome::Stored);
+  EXPECT_EQ(h.Count(), 820);
   for (int i = 0; i < 820; ++i)
-    EXPECT_EQ(DrawHistory[static_cast<std::size_t>(i)],
-              i == RowToIndex(100) ? changed : before[static_cast<std::size_t>(i)]);
-  ExpectInvariants();
+    EXPECT_EQ(h.At(i), i == h.RowToIndex(100) ? changed : before[static_cast<std::size_t>(i)]);
+  ExpectRowsMatchIndices(h);
 }
 
-TEST(StoreDrawTest, FullHistoryRefusesTheNextDrawButTakesAChange) {
-  const auto rows = SyntheticHistory(HistoryCapacity);
-  LoadHistory(rows);
-  BuildRecentWindow();
+TEST(DrawHistoryTest, FullHistoryRefusesTheNextDrawButTakesAChange) {
+  DrawHistory h;
+  h.Load(SyntheticHistory(HistoryCapacity));
   const DrawRow fresh{3, 9, 14, 20, 33};
-  EXPECT_EQ(StoreDraw(209, fresh), StoreOutcome::HistoryFull);
-  EXPECT_EQ(DrawCount, HistoryCapacity);
-  EXPECT_EQ(StoreDraw(208, fresh), StoreOutcome::Stored);
-  EXPECT_EQ(DrawHistory.back(), fresh);
-  ExpectInvariants();
+  const std::uint64_t before = h.Version();
+  EXPECT_EQ(h.Store(NextDrawRow, fresh), StoreOutcome::HistoryFull);
+  EXPECT_EQ(h.Count(), HistoryCapacity);
+  EXPECT_EQ(h.Version(), before) << "nothing stored, nothing to recompute";
+  EXPECT_EQ(h.Store(RecentSpan, fresh), StoreOutcome::Stored);
+  EXPECT_EQ(h.All().back(), fresh);
+  ExpectRowsMatchIndices(h);
 }
 
 }  // namespace

@@ -35,13 +35,15 @@ std::mt19937 EngineFor(std::uint64_t seed) {
 }
 
 TEST(RandomPickTest, EveryPickIsFiveDistinctNumbersInRange) {
+  RandomPick pick{};
   for (std::uint64_t seed = 0; seed < 2000; ++seed) {
-    GenerateRandomSetFrom(seed);
-    ASSERT_TRUE(IsValidPick(RandomSet)) << "seed " << seed << ": " << PickText(RandomSet);
+    pick = RandomPickFrom(seed);
+    ASSERT_TRUE(IsValidPick(pick)) << "seed " << seed << ": " << PickText(pick);
   }
 }
 
 TEST(RandomPickTest, ARepeatedCandidateIsDrawnAgain) {
+  RandomPick pick{};
   // The pick is the first five distinct candidates in drawing order, so a seed whose
   // early candidates repeat must skip the repeat rather than bend it to another value.
   int seedsWithRepeats = 0;
@@ -55,39 +57,41 @@ TEST(RandomPickTest, ARepeatedCandidateIsDrawnAgain) {
       if (std::find(distinct.begin(), distinct.end(), v) == distinct.end()) distinct.push_back(v);
     }
     if (candidates > 5) ++seedsWithRepeats;
-    GenerateRandomSetFrom(seed);
-    EXPECT_EQ(std::vector<std::uint8_t>(RandomSet.begin(), RandomSet.end()), distinct)
-        << "seed " << seed;
+    pick = RandomPickFrom(seed);
+    EXPECT_EQ(std::vector<std::uint8_t>(pick.begin(), pick.end()), distinct) << "seed " << seed;
   }
   // About a quarter of all picks meet a repeat; the rule above must have been exercised.
   EXPECT_GT(seedsWithRepeats, 50);
 }
 
 TEST(RandomPickTest, ASeedGivesTheSamePickWithEveryBuild) {
+  RandomPick pick{};
   // mt19937 and seed_seq are fully specified and the mapping to 1..35 is our own, so
   // this pick may not change with the compiler or its library.
-  GenerateRandomSetFrom(20240101);
-  const Pick first = RandomSet;
-  GenerateRandomSetFrom(20240101);
-  EXPECT_EQ(RandomSet, first);
-  GenerateRandomSetFrom(1);
-  EXPECT_EQ(RandomSet, (Pick{25, 16, 6, 13, 29})) << PickText(RandomSet);
+  pick = RandomPickFrom(20240101);
+  const Pick first = pick;
+  pick = RandomPickFrom(20240101);
+  EXPECT_EQ(pick, first);
+  pick = RandomPickFrom(1);
+  EXPECT_EQ(pick, (Pick{25, 16, 6, 13, 29})) << PickText(pick);
 }
 
 TEST(RandomPickTest, PicksKeepTheirDrawingOrder) {
+  RandomPick pick{};
   // Some seed must give a pick that is not ascending: the sort belongs to the screen.
   bool unsorted = false;
   for (std::uint64_t seed = 0; seed < 20 && !unsorted; ++seed) {
-    GenerateRandomSetFrom(seed);
-    unsorted = !std::is_sorted(RandomSet.begin(), RandomSet.end());
+    pick = RandomPickFrom(seed);
+    unsorted = !std::is_sorted(pick.begin(), pick.end());
   }
   EXPECT_TRUE(unsorted);
 }
 
 TEST(RandomPickTest, ClockSeededPicksAreValid) {
+  RandomPick pick{};
   for (int i = 0; i < 50; ++i) {
-    GenerateRandomSet();
-    ASSERT_TRUE(IsValidPick(RandomSet)) << PickText(RandomSet);
+    pick = NewRandomPick();
+    ASSERT_TRUE(IsValidPick(pick)) << PickText(pick);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "play/ticket_entry_screen.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 #include "tickets/patterns.h"
 #include "tickets/ticket_book.h"
@@ -14,9 +15,11 @@ namespace {
 
 // The program on the delivered history with a book of its own for the test.
 struct PlaySession : ScreenSession {
-  MemoryTicketBook Book;
-  PlaySession() { UseTicketBook(&Book); }
-  ~PlaySession() { UseTicketBook(nullptr); }
+  MemoryTicketBook Book{Live().Draws};
+  PlaySession() {
+    Live().UseTickets(std::shared_ptr<TicketBook>(&Book, [](TicketBook*) {}));
+  }
+  ~PlaySession() { Live().UseTickets(nullptr); }
   PlaySession(const PlaySession&) = delete;
   PlaySession& operator=(const PlaySession&) = delete;
   void Key(::Key k, int times = 1) {
@@ -36,10 +39,10 @@ struct PlaySession : ScreenSession {
 TEST(PlayScreens, ATicketIsEnteredAndCheckedByKeyboardAlone) {
   PlaySession s;
   s.OpenMain(PlayCmd::OpenMyTickets);
-  ASSERT_EQ(ScreenState, Screen::MyTickets);
+  ASSERT_EQ(Live().State(), Screen::MyTickets);
   EXPECT_NE(s.Top().ScreenText().find("No tickets yet"), std::string::npos);
   s.Send(Cmd::OpenSecondLevel);
-  ASSERT_EQ(ScreenState, Screen::TicketEntry);
+  ASSERT_EQ(Live().State(), Screen::TicketEntry);
   auto* entry = s.Open<TTicketEntryScreen>();
   ASSERT_NE(entry, nullptr);
   // The first key shows the cursor on 1 and selects nothing; Space then selects.
@@ -64,12 +67,12 @@ TEST(PlayScreens, ATicketIsEnteredAndCheckedByKeyboardAlone) {
   s.Send(PlayCmd::MoreDraws);
   s.Send(PlayCmd::MoreDraws);
   s.Send(PlayCmd::PriceUp);
-  const int next = static_cast<int>(DrawHistory.size());
+  const int next = static_cast<int>(Live().Draws.All().size());
   EXPECT_EQ(entry->Draft().FirstDraw, next - 1);
   EXPECT_EQ(entry->Draft().Draws, 3);
   EXPECT_EQ(entry->Draft().Price, 150);
   s.Key(Key::Enter);
-  ASSERT_EQ(ScreenState, Screen::MyTickets);
+  ASSERT_EQ(Live().State(), Screen::MyTickets);
   const auto stored = *s.Book.Tickets();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Numbers, (DrawRow{1, 2, 9, 23, 34}));
@@ -83,7 +86,7 @@ TEST(PlayScreens, ATicketIsEnteredAndCheckedByKeyboardAlone) {
   EXPECT_NE(s.Top().ScreenText().find("Ticket-draws played: 1"), std::string::npos);
   EXPECT_NE(s.Top().ScreenText().find("no prizes are set"), std::string::npos);
   s.Send(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 TEST(PlayScreens, PrizeTableIsSetByKeysAndTheTotalsFollow) {
@@ -91,14 +94,14 @@ TEST(PlayScreens, PrizeTableIsSetByKeysAndTheTotalsFollow) {
   const Ticket t = [] {
     Ticket t;
     t.Numbers = {3, 12, 19, 27, 33};
-    t.FirstDraw = static_cast<int>(DrawHistory.size()) - 50;
+    t.FirstDraw = static_cast<int>(Live().Draws.All().size()) - 50;
     t.Draws = 50;
     t.Price = 100;
     return t;
   }();
-  ASSERT_TRUE(AddTickets(std::span<const Ticket>(&t, 1)).Ok());
+  ASSERT_TRUE(AddTickets(Live().Tickets(), std::span<const Ticket>(&t, 1)).Ok());
   s.OpenMain(PlayCmd::OpenPrizeTable);
-  ASSERT_EQ(ScreenState, Screen::PrizeTable);
+  ASSERT_EQ(Live().State(), Screen::PrizeTable);
   auto* prizes = s.Open<TPrizeTableScreen>();
   ASSERT_NE(prizes, nullptr);
   s.Key(Key::Right, 2);  // 2 matches: 2.00
@@ -136,28 +139,29 @@ TEST(PlayScreens, PickAvoidingPatternsGivesATicketThatHasNone) {
   for (int i = 0; i < 20; ++i) {
     s.Send(PlayCmd::PickAvoidingPatterns);
     ASSERT_TRUE(IsValidEntry(entry->Slots()));
-    EXPECT_TRUE(PatternsOf(entry->Slots(), DrawHistory.back()).empty());
+    EXPECT_TRUE(PatternsOf(entry->Slots(), Live().Draws.All().back()).empty());
   }
   // "Exit without Saving" keeps nothing.
   s.Send(Cmd::ExitSecondLevel);
-  EXPECT_EQ(ScreenState, Screen::MyTickets);
+  EXPECT_EQ(Live().State(), Screen::MyTickets);
   EXPECT_TRUE(s.Book.Tickets()->empty());
 }
 
 // A book that refuses (another process holds the store) says why, and the entry stays.
 TEST(PlayScreens, ARefusedSaveSaysWhyAndKeepsTheEntry) {
   struct Refusing : MemoryTicketBook {
+    Refusing() : MemoryTicketBook(Live().Draws) {}
     Result<std::vector<std::int64_t>> Add(std::span<const Ticket>) override {
       return Fail("Your tickets cannot be saved: the draws are in use.");
     }
   } refusing;
   PlaySession s;
-  UseTicketBook(&refusing);
+  Live().UseTickets(std::shared_ptr<TicketBook>(&refusing, [](TicketBook*) {}));
   s.OpenMain(PlayCmd::OpenMyTickets);
   s.Send(Cmd::OpenSecondLevel);
   s.Send(PlayCmd::PickAvoidingPatterns);
   s.Key(Key::Enter);
-  EXPECT_EQ(ScreenState, Screen::TicketEntry);
+  EXPECT_EQ(Live().State(), Screen::TicketEntry);
   ASSERT_EQ(s.system.Messages.size(), 1u);
   EXPECT_NE(s.system.Messages[0].find("cannot be saved"), std::string::npos);
 }
@@ -170,10 +174,10 @@ TEST(PlayScreens, ChangeReplacesTheChosenTicket) {
   t.FirstDraw = 10;
   t.Draws = 4;
   t.Price = 250;
-  ASSERT_TRUE(AddTickets(std::span<const Ticket>(&t, 1)).Ok());
+  ASSERT_TRUE(AddTickets(Live().Tickets(), std::span<const Ticket>(&t, 1)).Ok());
   s.OpenMain(PlayCmd::OpenMyTickets);
   s.Send(PlayCmd::ChangeTicket);
-  ASSERT_EQ(ScreenState, Screen::TicketEntry);
+  ASSERT_EQ(Live().State(), Screen::TicketEntry);
   auto* entry = s.Open<TTicketEntryScreen>();
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->Slots(), (EntrySlots{1, 2, 3, 4, 5}));
@@ -192,7 +196,7 @@ TEST(PlayScreens, ChangeReplacesTheChosenTicket) {
   entry->Press(35);
   s.Send(PlayCmd::MoreDraws);
   s.Key(Key::Enter);
-  ASSERT_EQ(ScreenState, Screen::MyTickets);
+  ASSERT_EQ(Live().State(), Screen::MyTickets);
   const auto stored = *s.Book.Tickets();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].Numbers, (DrawRow{1, 2, 3, 4, 35}));

@@ -10,6 +10,7 @@
 #include "play/wheels_texts.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 #include "tickets/ticket_book.h"
 #include "wheels/naive_cover.h"  // from tests/
@@ -70,7 +71,7 @@ struct WheelsSession : ScreenSession {
 TEST(WheelsScreen, ByKeyboardAlone) {
   WheelsSession s;
   s.OpenMain(WheelCmd::Open);
-  ASSERT_EQ(ScreenState, Screen::Wheels);
+  ASSERT_EQ(Live().State(), Screen::Wheels);
   // The cursor shows at 1 with the first key; Space then selects under it. Down the
   // first column: 1..7, then Right to 8..14 at the bottom row and back up.
   s.Key(Key::Space);
@@ -105,7 +106,7 @@ TEST(WheelsScreen, ByKeyboardAlone) {
   // Esc leaves.
   s.Top().EscapePressed();
   s.system.PaintAll();
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 TEST(WheelsScreen, TheSameRequestIsAnsweredAtOnceAndALongerSearchKeepsTheBetter) {
@@ -188,7 +189,7 @@ TEST(WheelsScreen, LeavingDuringASearchStopsIt) {
   ASSERT_TRUE(s.Screen().Searching());
   const auto before = std::chrono::steady_clock::now();
   s.Send(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(30));
   // The answer handed back later finds the screen gone and does nothing.
   s.system.RunPosted();
@@ -196,8 +197,8 @@ TEST(WheelsScreen, LeavingDuringASearchStopsIt) {
 
 TEST(WheelsScreen, PlayTheseTicketsAddsThemToMyTickets) {
   WheelsSession s;
-  MemoryTicketBook book;
-  UseTicketBook(&book);
+  MemoryTicketBook book{Live().Draws};
+  Live().UseTickets(std::shared_ptr<TicketBook>(&book, [](TicketBook*) {}));
   s.OpenMain(WheelCmd::Open);
   s.Send(WheelCmd::PlayTickets);  // nothing to play yet
   EXPECT_TRUE(book.Tickets()->empty());
@@ -216,14 +217,14 @@ TEST(WheelsScreen, PlayTheseTicketsAddsThemToMyTickets) {
   ASSERT_EQ(played->size(), s.Screen().Shown()->Tickets.size());
   for (std::size_t i = 0; i < played->size(); ++i) {
     const Ticket& t = (*played)[i];
-    EXPECT_EQ(t.FirstDraw, DrawCount);
+    EXPECT_EQ(t.FirstDraw, Live().Draws.Count());
     EXPECT_EQ(t.Draws, 2);
     EXPECT_EQ(t.Label, "wheel 3 if 3");
     NumberMask numbers = 0;
     for (const auto n : t.Numbers) numbers |= BitOf(n);
     EXPECT_EQ(numbers, s.Screen().Shown()->Tickets[i]);
   }
-  UseTicketBook(nullptr);
+  Live().UseTickets(nullptr);
 }
 
 TEST(WheelsTexts, CursorStopsAtTheEdgesAndTextWraps) {

@@ -7,11 +7,12 @@
 
 #include "model/delivered_history.h"
 #include "support/conjunction_fixtures.h"
+#include "support/live_session.h"
 
 namespace {
 
 std::span<const DrawRow> LatestRows() {
-  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
+  return Live().Draws.Latest(RecentSpan);
 }
 
 std::vector<int> Heights(const ConjunctionChart& c) {
@@ -152,7 +153,7 @@ TEST(ConjunctionClicks, ColumnsOfTheNumbersAndTheEdgesOfTheArea) {
 }
 
 TEST(DeliveredExamples, ConjunctionNumber1Over208Draws) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   const ConjunctionChart c = AnalyzeConjunction(LatestRows(), 1, 1);
   EXPECT_EQ(c.Drawn, 29);
   EXPECT_EQ(TimesWord(c.Drawn), "Times");
@@ -172,7 +173,7 @@ TEST(DeliveredExamples, ConjunctionNumber1Over208Draws) {
 }
 
 TEST(DeliveredExamples, ConjunctionNumber7Over12Draws) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   const ConjunctionChart c = AnalyzeConjunction(LatestRows(), 7, 5);
   EXPECT_EQ(c.Drawn, 2);
   for (int n = 1; n <= 35; ++n) {
@@ -188,7 +189,7 @@ TEST(DeliveredExamples, ConjunctionNumber7Over12Draws) {
 }
 
 TEST(DeliveredExamples, ConjunctionNumber4Over12DrawsReadsTime) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   const ConjunctionChart c = AnalyzeConjunction(LatestRows(), 4, 5);
   EXPECT_EQ(c.Drawn, 1);
   EXPECT_EQ(TimesWord(c.Drawn), "Time");

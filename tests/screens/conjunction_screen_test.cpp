@@ -11,11 +11,12 @@
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
 #include "support/conjunction_fixtures.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 
 namespace {
@@ -37,13 +38,13 @@ int BarX(int n) {
 TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
   const auto rows = SmallFixture();
   ScreenSession s(&rows);
-  TestSpan = 3;
+  Live().Chosen.TestSpan = 3;
   s.OpenMain(OpenConjunction);
-  ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
+  ASSERT_EQ(Live().Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(ScreenState, Screen::Conjunction);
+  EXPECT_EQ(Live().State(), Screen::Conjunction);
   EXPECT_EQ(w.State(), Screen::Conjunction);
-  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
   EXPECT_EQ(w.Caption, "Conjunction Analyzer");
   EXPECT_EQ(w.MenuName, "menu3");
   const ButtonSpec expected[] = {
@@ -194,7 +195,7 @@ TEST(ConjunctionScreen, SpanButtonsSetTheSpanAndRepaint) {
   // Over 12 draws number 5 was drawn twice, and number 8 never with it.
   for (int id = Cmd::SpanButtonLast; id >= Cmd::SpanButtonFirst; --id) {
     s.Top().Command(id);
-    EXPECT_EQ(TestSpan, id - Cmd::SpanButtonFirst + 1);
+    EXPECT_EQ(Live().Chosen.TestSpan, id - Cmd::SpanButtonFirst + 1);
     EXPECT_EQ(s.Host().PendingRegion(), ScreenArea) << id;
     s.system.PaintAll();
     const bool row100Counted = id == 717;  // only the 208-draw span reaches row 100
@@ -212,16 +213,16 @@ TEST(ConjunctionScreen, ClicksInsideTheAreaChooseANumberAndOthersChangeNothing) 
   const Case cases[] = {{60, 31, 1},  {619, 392, 35}, {59, 200, 0},  {620, 200, 0},
                         {300, 30, 0}, {300, 393, 0},  {125, 370, 5}, {16 * 12 + 44, 31, 12}};
   for (const Case& c : cases) {
-    TestedNumber = 20;
+    Live().Chosen.TestedNumber = 20;
     const int paints = s.Host().Paints();
     s.Top().LButtonDown(c.X, c.Y);
     if (c.Number == 0) {
-      EXPECT_EQ(TestedNumber, 20) << c.X << "," << c.Y;
+      EXPECT_EQ(Live().Chosen.TestedNumber, 20) << c.X << "," << c.Y;
       EXPECT_TRUE(s.Host().PendingRegion().Empty()) << c.X << "," << c.Y;
       s.system.PaintAll();
       EXPECT_EQ(s.Host().Paints(), paints);
     } else {
-      EXPECT_EQ(TestedNumber, c.Number) << c.X << "," << c.Y;
+      EXPECT_EQ(Live().Chosen.TestedNumber, c.Number) << c.X << "," << c.Y;
       EXPECT_EQ(s.Host().PendingRegion(), ScreenArea);
       s.system.PaintAll();
       EXPECT_TRUE(HasInk(s.Surface(), LabelArea(c.Number), Palette::Yellow)) << c.Number;
@@ -235,13 +236,13 @@ TEST(ConjunctionScreen, TheNumberClickedIsTestedOnTheRegressionScreen) {
   ScreenSession s(&rows, 1);
   s.OpenMain(OpenConjunction);
   s.Click(16 * 8 + 50, 200);  // number 8, drawn only in row 100
-  ASSERT_EQ(TestedNumber, 8);
+  ASSERT_EQ(Live().Chosen.TestedNumber, 8);
   s.Send(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().Windows().size(), 1u);
   s.OpenMain(OpenRegression);
-  EXPECT_EQ(ScreenState, Screen::Regression);
-  EXPECT_EQ(TestedNumber, 8);
+  EXPECT_EQ(Live().State(), Screen::Regression);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 8);
   EXPECT_EQ(s.At(3 * 100 + 6, 120), Palette::Purple);
   EXPECT_EQ(s.At(3 * 208 + 6, 120), Palette::LightGrey);
 }
@@ -253,7 +254,7 @@ TEST(ConjunctionScreen, OpensOnTheNumberChosenOnTheRegressionScreen) {
   s.Send(Cmd::NumberToTestFirst + 19);
   s.Send(Cmd::ExitScreen);
   s.OpenMain(OpenConjunction);
-  EXPECT_EQ(TestedNumber, 20);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 20);
   EXPECT_TRUE(HasInk(s.Surface(), LabelArea(20), Palette::Yellow));
   EXPECT_FALSE(HasInk(s.Surface(), LabelArea(1), Palette::Yellow));
 }

@@ -8,6 +8,7 @@
 #include "draw/primitives.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -178,11 +179,11 @@ TEST(FrequencyAnalysis, AllCountsEqualPutEveryBarAtTheBaseline) {
 // The delivered history's own figures; they hold once the delivered file is final.
 class FrequencyDeliveredExamples : public ::testing::Test {
  protected:
-  void SetUp() override { LoadDeliveredHistory(); }
+  void SetUp() override { LoadDeliveredHistory(Live().Draws); }
 };
 
 TEST_F(FrequencyDeliveredExamples, YearSpanRunsFrom15To41) {
-  const FrequencyResult r = AnalyzeFrequency(LatestDraws(), 1);
+  const FrequencyResult r = AnalyzeFrequency(Live().Draws.Latest(RecentSpan), 1);
   EXPECT_EQ(r.Min, 15);
   EXPECT_EQ(r.Max, 41);
   EXPECT_EQ(r.Counts[18], 15);
@@ -200,7 +201,7 @@ TEST_F(FrequencyDeliveredExamples, YearSpanRunsFrom15To41) {
 }
 
 TEST_F(FrequencyDeliveredExamples, TwelveDrawSpanRunsFrom0To4) {
-  const FrequencyResult r = AnalyzeFrequency(LatestDraws(), 5);
+  const FrequencyResult r = AnalyzeFrequency(Live().Draws.Latest(RecentSpan), 5);
   EXPECT_EQ(r.Min, 0);
   EXPECT_EQ(r.Max, 4);
   EXPECT_EQ(r.Scale, 82);

@@ -9,10 +9,11 @@
 #include "platform/headless/headless_system.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -36,12 +37,15 @@ class FrequencyScreen : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     if (HasFatalFailure()) return;
-    for (int r = 1; r <= 196; ++r) RecentWindow[static_cast<std::size_t>(r)] = {6, 7, 8, 9, 10};
-    for (int r = 197; r <= 208; ++r) RecentWindow[static_cast<std::size_t>(r)] = {1, 2, 3, 4, 5};
-    TestSpan = 4;
-    TAnalyzerApp::MainWindow()->Command(Cmd::OpenFrequency);
-    ASSERT_EQ(ScreenState, Screen::Frequency);
-    screen = TAnalyzerApp::TopWindow();
+    std::vector<DrawRow> rows = LiveDraws();
+    for (int r = 1; r <= 208; ++r)
+      rows[static_cast<std::size_t>(Live().Draws.RowToIndex(r))] =
+          r <= 196 ? DrawRow{6, 7, 8, 9, 10} : DrawRow{1, 2, 3, 4, 5};
+    Live().Draws.Load(rows);
+    Live().Chosen.TestSpan = 4;
+    Live().MainWindow()->Command(Cmd::OpenFrequency);
+    ASSERT_EQ(Live().State(), Screen::Frequency);
+    screen = Live().TopWindow();
   }
   const Framebuffer& Pixels() { return system.HostOf(*screen)->Surface(); }
   Rgb At(int x, int y) { return Pixels().At(x, y); }
@@ -74,7 +78,7 @@ class FrequencyScreen : public ShellTest {
 };
 
 TEST_F(FrequencyScreen, OpensOnTheYearSpanWithItsButtonsAndMenu) {
-  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
   EXPECT_EQ(screen->Caption, "Frequency Analyzer");
   EXPECT_EQ(screen->MenuName, "menu1");
   struct Want {
@@ -235,7 +239,7 @@ TEST_F(FrequencyScreen, SpanButtonsRepaintTheWholeChart) {
   screen->Command(Cmd::SpanButtonFirst + 4);
   EXPECT_EQ(system.HostOf(*screen)->PendingRegion(), (Rect{3, 3, 637, 394}));
   system.PaintAll();
-  EXPECT_EQ(TestSpan, 5);
+  EXPECT_EQ(Live().Chosen.TestSpan, 5);
   EXPECT_EQ(At(BarX(6), 200), Palette::LightGrey);
   EXPECT_EQ(At(BarX(1), 200), Palette::Purple);
   ChooseSpan(717);
@@ -245,8 +249,8 @@ TEST_F(FrequencyScreen, SpanButtonsRepaintTheWholeChart) {
 
 TEST_F(FrequencyScreen, ExitGoesBackToTheMainWindow) {
   screen->Command(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().TopWindow(), Live().MainWindow());
 }
 
 }  // namespace

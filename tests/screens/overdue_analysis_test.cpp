@@ -9,6 +9,7 @@
 
 #include "model/delivered_history.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::vector<DrawRow> RandomRows(unsigned seed) {
 }
 
 std::span<const DrawRow> LatestRows() {
-  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
+  return Live().Draws.Latest(RecentSpan);
 }
 
 }  // namespace
@@ -229,7 +230,7 @@ TEST(OverdueExactness, FloatingPointOnlyFallsShortOnWholeSteps) {
 }
 
 TEST(DeliveredExamples, OverdueExtremesScaleAndHeights) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   const OverdueChart chart = AnalyzeOverdue(LatestRows());
   int lowest = 1, highest = 1;
   for (int n = 1; n <= 35; ++n) {
@@ -250,6 +251,6 @@ TEST(DeliveredExamples, OverdueExtremesScaleAndHeights) {
 }
 
 TEST(DeliveredExamples, OverdueFloatingPointDiffersOnlyOnWholeSteps) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   RecordProperty("differing", CompareWithNaive(LatestRows()));
 }

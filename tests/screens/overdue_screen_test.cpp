@@ -10,10 +10,11 @@
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 
 namespace {
@@ -34,13 +35,13 @@ std::vector<DrawRow> HotGroup() {
 TEST(OverdueScreen, OpensWithItsExitButtonMenuAndStates) {
   const auto rows = HotGroup();
   ScreenSession s(&rows);
-  TestSpan = 5;
+  Live().Chosen.TestSpan = 5;
   s.OpenMain(OpenOverdue);
-  ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
+  ASSERT_EQ(Live().Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(ScreenState, Screen::Overdue);
+  EXPECT_EQ(Live().State(), Screen::Overdue);
   EXPECT_EQ(w.State(), Screen::Overdue);
-  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
   EXPECT_EQ(w.Caption, "'OVERDUE' Chart");
   EXPECT_EQ(w.MenuName, "menu4");
   ASSERT_EQ(w.Buttons.size(), 1u);
@@ -124,9 +125,9 @@ TEST(OverdueScreen, ExitReturnsToTheMainWindow) {
   ScreenSession s(&rows);
   s.OpenMain(OpenOverdue);
   s.Top().Command(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
-  EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(Cmd::HelpOverdue));
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().Windows().size(), 1u);
+  EXPECT_TRUE(Live().MainWindow()->IsMenuItemEnabled(Cmd::HelpOverdue));
 }
 
 TEST(DeliveredExamples, OverdueScreenBarsOfNumbers11And33And9) {

@@ -9,10 +9,11 @@
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/palette.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 #include "support/shell_fixture.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int OpenPatterns = Cmd::OpenPatterns;
 
 bool Drawn(int row, int number) {
-  for (std::uint8_t n : RecentWindow[static_cast<std::size_t>(row)])
+  for (std::uint8_t n : Live().Draws.Row(static_cast<std::size_t>(row)))
     if (n == number) return true;
   return false;
 }
@@ -66,12 +67,12 @@ class PatternsScreen : public ShellTest {
 };
 
 TEST_F(PatternsScreen, OpensOnTheCurrentNumberWithTheYearSpan) {
-  TestedNumber = 17;
-  TestSpan = 4;
+  Live().Chosen.TestedNumber = 17;
+  Live().Chosen.TestSpan = 4;
   TMainWindow& w = Open();
-  EXPECT_EQ(ScreenState, Screen::Patterns);
-  EXPECT_EQ(TestSpan, 1);
-  EXPECT_EQ(TestedNumber, 17);
+  EXPECT_EQ(Live().State(), Screen::Patterns);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 17);
   EXPECT_EQ(w.Caption, "Patterns");
   EXPECT_EQ(w.MenuName, "menu6");
   ASSERT_EQ(w.Buttons.size(), 1u);
@@ -82,8 +83,8 @@ TEST_F(PatternsScreen, OpensOnTheCurrentNumberWithTheYearSpan) {
   EXPECT_TRUE(HostOf(w).HasMenuItem(Cmd::HelpPatterns));
   ExpectPicture(HostOf(w).Surface(), 17);
   w.Command(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().TopWindow(), Live().MainWindow());
 }
 
 TEST_F(PatternsScreen, FrameTicksAndLabels) {
@@ -122,7 +123,7 @@ TEST_F(PatternsScreen, ClicksSelectByHeightAloneAndRedrawInPlace) {
   constexpr Rgb MarkerColour{1, 2, 3};
   for (const Case& c : cases) {
     SCOPED_TRACE("press at (" + std::to_string(c.X) + ", " + std::to_string(c.Y) + ")");
-    const int before = TestedNumber;
+    const int before = Live().Chosen.TestedNumber;
     host.Surface().Set(Marker.X, Marker.Y, MarkerColour);
     const Framebuffer picture = host.Surface();
     const int paints = host.Paints();
@@ -133,16 +134,16 @@ TEST_F(PatternsScreen, ClicksSelectByHeightAloneAndRedrawInPlace) {
     EXPECT_EQ(host.Paints(), paints);
     EXPECT_EQ(host.Surface().At(Marker.X, Marker.Y), MarkerColour);
     if (!c.Selects) {
-      EXPECT_EQ(TestedNumber, before);
+      EXPECT_EQ(Live().Chosen.TestedNumber, before);
       EXPECT_EQ(host.Presents(), presents);
       EXPECT_EQ(FirstDifference(picture, host.Surface()), "");
       // Nor does an ignored press act at a later paint.
       w.RepaintScreen();
       system.PaintAll();
-      EXPECT_EQ(TestedNumber, before);
+      EXPECT_EQ(Live().Chosen.TestedNumber, before);
       continue;
     }
-    EXPECT_EQ(TestedNumber, *c.Selects);
+    EXPECT_EQ(Live().Chosen.TestedNumber, *c.Selects);
     EXPECT_GT(host.Presents(), presents);
     ExpectPicture(host.Surface(), *c.Selects);
     // What the press left must be what a fresh paint shows: no stray digit of the
@@ -170,12 +171,12 @@ TEST_F(PatternsScreen, ARunOfChoicesWithoutAPaintLeavesWhatAFreshPaintShows) {
   // start from that paint.
   w.Command(Cmd::NumberToTestFirst + 11);
   system.PaintAll();
-  ASSERT_EQ(TestedNumber, 12);
+  ASSERT_EQ(Live().Chosen.TestedNumber, 12);
   press(1);
   press(30);
   w.KeyDown(Key::Down);
   system.PaintAll();
-  ASSERT_EQ(TestedNumber, 31);
+  ASSERT_EQ(Live().Chosen.TestedNumber, 31);
   const Framebuffer inPlace = host.Surface();
   host.PaintWhole();
   EXPECT_EQ(FirstDifference(inPlace, host.Surface()), "");
@@ -185,31 +186,31 @@ TEST_F(PatternsScreen, ARunOfChoicesWithoutAPaintLeavesWhatAFreshPaintShows) {
 TEST_F(PatternsScreen, RepaintKeepsTheChosenNumber) {
   TMainWindow& w = Open();
   w.LButtonDown(10, 9 * 20 + 30);
-  ASSERT_EQ(TestedNumber, 20);
+  ASSERT_EQ(Live().Chosen.TestedNumber, 20);
   HostOf(w).PaintWhole();  // as when the window is uncovered
-  EXPECT_EQ(TestedNumber, 20);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 20);
   ExpectPicture(HostOf(w).Surface(), 20);
 }
 
 TEST_F(PatternsScreen, TheChosenNumberIsTheTestedNumberOfTheNextScreens) {
   TMainWindow& w = Open();
   w.LButtonDown(300, 9 * 12 + 33);
-  ASSERT_EQ(TestedNumber, 12);
+  ASSERT_EQ(Live().Chosen.TestedNumber, 12);
   w.Command(Cmd::ExitScreen);
-  TAnalyzerApp::TopWindow()->Command(Cmd::OpenSkipping);  // the skipping habit table
-  EXPECT_EQ(ScreenState, Screen::Skipping);
-  EXPECT_EQ(TestedNumber, 12);
-  TAnalyzerApp::TopWindow()->Command(Cmd::ExitScreen);
-  TAnalyzerApp::TopWindow()->Command(Cmd::OpenPatterns);
-  EXPECT_EQ(TestedNumber, 12);
+  Live().TopWindow()->Command(Cmd::OpenSkipping);  // the skipping habit table
+  EXPECT_EQ(Live().State(), Screen::Skipping);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 12);
+  Live().TopWindow()->Command(Cmd::ExitScreen);
+  Live().TopWindow()->Command(Cmd::OpenPatterns);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 12);
 }
 
 TEST_F(PatternsScreen, ANumberNeverDrawnHasAnEmptyRow) {
-  TAnalyzerApp::Shutdown();
+  Live().Shutdown();
   const auto rows = HistoryWithout35(500);
-  LoadHistory(rows);
-  ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
-  TestedNumber = 35;
+  Live().Draws.Load(rows);
+  ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
+  Live().Chosen.TestedNumber = 35;
   TMainWindow& w = Open();
   const Framebuffer& fb = HostOf(w).Surface();
   EXPECT_FALSE(HasInk(fb, Rect{0, 9 * 35 + 29, 640, 9 * 35 + 38}, Palette::Yellow));
@@ -226,12 +227,12 @@ TEST_F(PatternsScreen, ANumberNeverDrawnHasAnEmptyRow) {
 }
 
 TEST_F(PatternsScreen, AStoredDrawShowsAsTheLatestColumn) {
-  ASSERT_EQ(StoreDraw(NextDrawRow, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  ASSERT_EQ(Live().Draws.Store(NextDrawRow, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
   TMainWindow& w = Open();
   const Framebuffer& fb = HostOf(w).Surface();
   for (int n = 1; n <= 5; ++n)
     EXPECT_EQ(fb.At(629, 9 * n + 34), n == 1 ? Palette::Yellow : Palette::Purple);
-  ExpectPicture(fb, TestedNumber);
+  ExpectPicture(fb, Live().Chosen.TestedNumber);
 }
 
 }  // namespace

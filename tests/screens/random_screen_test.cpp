@@ -10,10 +10,11 @@
 #include "platform/headless/headless_system.h"
 #include "platform/raster/palette.h"
 #include "screens/random_digits.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -62,7 +63,7 @@ class RandomScreen : public ShellTest {
   TMainWindow& Open() { return CommandAndPaint(OpenRandom); }
 
   void Show(TMainWindow& w, const Pick& pick) {
-    RandomSet = pick;
+    Live().Pick = pick;
     w.RepaintScreen();
     system.PaintAll();
   }
@@ -70,7 +71,7 @@ class RandomScreen : public ShellTest {
   // Every block of both digit places of every box, and the box borders.
   void ExpectShows(const Framebuffer& fb, Pick pick) {
     std::sort(pick.begin(), pick.end());
-    EXPECT_EQ(RandomSet, pick);
+    EXPECT_EQ(Live().Pick, pick);
     for (int k = 0; k < 5; ++k) {
       SCOPED_TRACE("box " + std::to_string(k) + " number " + std::to_string(pick[k]));
       const BoxLook& look = Boxes[k];
@@ -97,10 +98,10 @@ class RandomScreen : public ShellTest {
 };
 
 TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {
-  TestSpan = 3;
+  Live().Chosen.TestSpan = 3;
   TMainWindow& w = Open();
-  EXPECT_EQ(ScreenState, Screen::Random);
-  EXPECT_EQ(TestSpan, 3);
+  EXPECT_EQ(Live().State(), Screen::Random);
+  EXPECT_EQ(Live().Chosen.TestSpan, 3);
   EXPECT_EQ(w.Caption, "Random Numbers Generator");
   EXPECT_EQ(w.MenuName, "menu0");
   EXPECT_TRUE(HostOf(w).HasMenuItem(Cmd::HelpRandom));
@@ -115,11 +116,11 @@ TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {
   EXPECT_EQ(HostOf(w).Surface().At(1, 200), Palette::Magenta);
   EXPECT_EQ(HostOf(w).Surface().At(300, 438), Palette::Magenta);
   w.Command(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 TEST_F(RandomScreen, ShowsTheStartUpPickAscending) {
-  const Pick drawn = RandomSet;
+  const Pick drawn = Live().Pick;
   ASSERT_TRUE(IsValidPick(drawn)) << PickText(drawn);
   TMainWindow& w = Open();
   ExpectShows(HostOf(w).Surface(), drawn);
@@ -163,8 +164,8 @@ TEST_F(RandomScreen, SeededPicksShowAscendingAlongTheZigzag) {
   for (std::uint64_t seed :
        {1ull, 2ull, 42ull, 1997ull, 65536ull, 0xDEADBEEFull, 1234567890123ull}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    GenerateRandomSetFrom(seed);
-    const Pick drawn = RandomSet;
+    Live().Pick = RandomPickFrom(seed);
+    const Pick drawn = Live().Pick;
     w.RepaintScreen();
     system.PaintAll();
     ExpectShows(HostOf(w).Surface(), drawn);
@@ -174,11 +175,11 @@ TEST_F(RandomScreen, SeededPicksShowAscendingAlongTheZigzag) {
 TEST_F(RandomScreen, GenerateRepaintsAndMakesANewPick) {
   TMainWindow& w = Open();
   HeadlessHost& host = HostOf(w);
-  RandomSet = Pick{0, 0, 0, 0, 0};  // no pick a generation could make
+  Live().Pick = Pick{0, 0, 0, 0, 0};  // no pick a generation could make
   const int paints = host.Paints();
   w.Command(Generate);
   EXPECT_EQ(host.PendingRegion(), (Rect{3, 3, 637, 394}));
-  const Pick made = RandomSet;
+  const Pick made = Live().Pick;
   EXPECT_TRUE(IsValidPick(made)) << PickText(made);
   system.PaintAll();
   EXPECT_EQ(host.Paints(), paints + 1);
@@ -186,14 +187,14 @@ TEST_F(RandomScreen, GenerateRepaintsAndMakesANewPick) {
 }
 
 TEST_F(RandomScreen, ReopeningShowsTheSamePick) {
-  GenerateRandomSetFrom(77);
+  Live().Pick = RandomPickFrom(77);
   TMainWindow& first = Open();
-  const Pick shown = RandomSet;
+  const Pick shown = Live().Pick;
   const Framebuffer picture = HostOf(first).Surface();
   first.Command(Cmd::ExitScreen);
-  ASSERT_EQ(ScreenState, Screen::Main);
+  ASSERT_EQ(Live().State(), Screen::Main);
   TMainWindow& again = Open();
-  EXPECT_EQ(RandomSet, shown);
+  EXPECT_EQ(Live().Pick, shown);
   const Framebuffer& now = HostOf(again).Surface();
   for (int y = 0; y < 440; y += 3)
     for (int x = 0; x < 640; x += 3) ASSERT_EQ(now.At(x, y), picture.At(x, y)) << x << "," << y;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/delivered_history.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::set<int> RowRange(int first, int last) {
 }
 
 std::span<const DrawRow> LatestRows() {
-  return std::span<const DrawRow>(RecentWindow).subspan(1, RecentSpan);
+  return Live().Draws.Latest(RecentSpan);
 }
 
 struct TextCase {
@@ -344,14 +345,14 @@ TEST(RegressionExactness, SymmetricHitsPrintUnsignedZeros) {
 }
 
 TEST(DeliveredExamples, RegressionAgreesWithFloatingPointExceptSignsOfZero) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   const Differences d = CompareWithNaive(LatestRows());
   RecordProperty("texts", d.Texts);
   RecordProperty("pixels", d.Pixels);
 }
 
 TEST(DeliveredExamples, RegressionNumber1Over208Draws) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   const RegressionChart chart = AnalyzeRegression(LatestRows(), 1);
   const SpanRegression& r = chart.Spans[1];
   EXPECT_EQ(r.Hits, 29);
@@ -364,7 +365,7 @@ TEST(DeliveredExamples, RegressionNumber1Over208Draws) {
 }
 
 TEST(DeliveredExamples, RegressionNumber9Over12Draws) {
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
   const RegressionChart chart = AnalyzeRegression(LatestRows(), 9);
   const SpanRegression& r = chart.Spans[5];
   EXPECT_EQ(r.Hits, 0);

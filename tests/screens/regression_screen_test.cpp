@@ -10,10 +10,11 @@
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 
 namespace {
@@ -48,13 +49,13 @@ std::vector<DrawRow> Fixture(const std::vector<std::pair<int, std::set<int>>>& h
 TEST(RegressionScreen, OpensWithItsButtonsMenuAndStates) {
   const auto rows = Fixture({});
   ScreenSession s(&rows);
-  TestSpan = 4;
+  Live().Chosen.TestSpan = 4;
   s.OpenMain(OpenRegression);
-  ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
+  ASSERT_EQ(Live().Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(ScreenState, Screen::Regression);
+  EXPECT_EQ(Live().State(), Screen::Regression);
   EXPECT_EQ(w.State(), Screen::Regression);
-  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
   EXPECT_EQ(w.Caption, "Regression Analyzer");
   EXPECT_EQ(w.MenuName, "menu2");
   ASSERT_EQ(w.Buttons.size(), 3u);
@@ -112,7 +113,7 @@ TEST(RegressionScreen, SteepLinesStayInsideTheRepaintedArea) {
   for (int r = 189; r <= 208; ++r) late.insert(r);
   const auto rows = Fixture({{1, late}});
   ScreenSession s(&rows);
-  TestedNumber = 1;
+  Live().Chosen.TestedNumber = 1;
   s.OpenMain(OpenRegression);
   constexpr Rect Below{4, 394, 634, 436};  // inside the red frame, under the texts
   using namespace Palette;
@@ -156,7 +157,7 @@ TEST(RegressionScreen, TextsStandExactlyAtTheirPlaces) {
   // Never drawn: every row shows the dashes and the flat lines stay clear of the texts.
   const auto rows = Fixture({{12, {}}});
   ScreenSession s(&rows);
-  TestedNumber = 12;
+  Live().Chosen.TestedNumber = 12;
   s.OpenMain(OpenRegression);
   using namespace Palette;
   std::vector<TextAt> texts = {
@@ -205,7 +206,7 @@ TEST(RegressionScreen, HitLinesStandOverTheDrawsThatHoldTheNumber) {
                   });
 
   s.Send(Cmd::NumberDown);  // Number DOWN from 1 wraps to 35
-  EXPECT_EQ(TestedNumber, 35);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 35);
   ExpectPixels(s, {{"row 3", 15, 120, Purple}, {"row 2", 12, 120, LightGrey}});
   EXPECT_TRUE(HasInk(s.Surface(), Rect{610, 3, 630, 17}, Yellow));
 }
@@ -226,10 +227,10 @@ TEST(RegressionScreen, SelectorsStepWrapAndRepaintTheScreenArea) {
                         {Cmd::NumberToTestFirst + 8, 1, 9},
                         {Cmd::NumberToTestFirst + 8, 9, 9}};
   for (const Step& step : steps) {
-    ASSERT_EQ(TestedNumber, step.Before);
+    ASSERT_EQ(Live().Chosen.TestedNumber, step.Before);
     const int paints = s.Host().Paints();
     s.Top().Command(step.Command);
-    EXPECT_EQ(TestedNumber, step.After) << step.Command;
+    EXPECT_EQ(Live().Chosen.TestedNumber, step.After) << step.Command;
     EXPECT_EQ(s.Host().PendingRegion(), (Rect{3, 3, 637, 394})) << step.Command;
     s.system.PaintAll();
     EXPECT_EQ(s.Host().Paints(), paints + 1) << step.Command;
@@ -241,7 +242,7 @@ TEST(RegressionScreen, AStoredDrawShowsAtTheNextPaint) {
   ScreenSession s(&rows);
   s.OpenMain(OpenRegression);
   ASSERT_EQ(s.At(630, 120), Palette::LightGrey);
-  ASSERT_EQ(StoreDraw(208, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  ASSERT_EQ(Live().Draws.Store(208, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
   s.Top().RepaintScreen();
   s.system.PaintAll();
   EXPECT_EQ(s.At(630, 120), Palette::Purple);
@@ -253,10 +254,10 @@ TEST(RegressionScreen, ExitReturnsToTheMainWindowKeepingTheNumber) {
   s.OpenMain(OpenRegression);
   s.Send(Cmd::NumberToTestFirst + 19);
   s.Send(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
-  EXPECT_EQ(TestedNumber, 20);
-  EXPECT_TRUE(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(Cmd::HelpRegression));
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().Windows().size(), 1u);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 20);
+  EXPECT_TRUE(Live().MainWindow()->IsMenuItemEnabled(Cmd::HelpRegression));
 }
 
 TEST(DeliveredExamples, RegressionScreenLinesOfNumbers1And9) {

@@ -12,6 +12,7 @@
 #include "platform/raster/framebuffer.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 
 // Every screen in a set of states, each reduced to one hash of its whole framebuffer.
@@ -120,10 +121,10 @@ std::uint64_t HashOf(const Framebuffer& fb) {
 
 std::uint64_t HashAfter(const HashCase& c) {
   ScreenSession s(c.On == History::Synthetic19000 ? &Synthetic() : nullptr);
-  TestedNumber = 1;
-  TestSpan = 1;
+  Live().Chosen.TestedNumber = 1;
+  Live().Chosen.TestSpan = 1;
   // The start-up pick comes from the clock; the random screen shows this one.
-  RandomSet = {3, 35, 12, 1, 20};
+  Live().Pick = {3, 35, 12, 1, 20};
   s.system.PaintAll();
   for (const Step& step : c.Steps) {
     if (step.What == Step::Press)

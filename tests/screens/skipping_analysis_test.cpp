@@ -11,6 +11,7 @@
 
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -151,8 +152,8 @@ TEST(SkippingTextsTest, NumberAndCellTexts) {
 // The figures quoted for the delivered history; they hold once resources/history.csv
 // is the real delivered history.
 TEST(DeliveredExamplesSkipping, SkippingTableOfNumber1) {
-  LoadDeliveredHistory();
-  const GapTable year = ComputeGapTable(DrawHistory, 1, 208);
+  LoadDeliveredHistory(Live().Draws);
+  const GapTable year = ComputeGapTable(Live().Draws.All(), 1, 208);
   EXPECT_EQ(CellsOf(year), (Cells{{0, 4},
                                   {1, 3},
                                   {2, 1},
@@ -168,22 +169,22 @@ TEST(DeliveredExamplesSkipping, SkippingTableOfNumber1) {
                                   {15, 2},
                                   {27, 1}}));
   EXPECT_EQ(std::accumulate(year.begin(), year.end(), 0), 30);
-  EXPECT_EQ(CellsOf(ComputeGapTable(DrawHistory, 1, 12)), (Cells{{3, 1}, {5, 1}, {15, 1}}));
+  EXPECT_EQ(CellsOf(ComputeGapTable(Live().Draws.All(), 1, 12)), (Cells{{3, 1}, {5, 1}, {15, 1}}));
 }
 
 TEST(DeliveredExamplesSkipping, SkippingNumber33OnlyItsCurrentGapIn12Draws) {
-  LoadDeliveredHistory();
-  EXPECT_EQ(CellsOf(ComputeGapTable(DrawHistory, 33, 12)), (Cells{{17, 1}}));
+  LoadDeliveredHistory(Live().Draws);
+  EXPECT_EQ(CellsOf(ComputeGapTable(Live().Draws.All(), 33, 12)), (Cells{{17, 1}}));
 }
 
 TEST(DeliveredExamplesSkipping, WholeHistoryCountsTheFirstDraw) {
-  LoadDeliveredHistory();
-  ASSERT_EQ(DrawHistory.front(), (DrawRow{7, 11, 17, 22, 34}));
+  LoadDeliveredHistory(Live().Draws);
+  ASSERT_EQ(Live().Draws.All().front(), (DrawRow{7, 11, 17, 22, 34}));
   for (int n : {7, 11, 17, 22, 34}) {
     // Without the first draw the gap-0 cell would lose exactly that drawing.
-    std::vector<DrawRow> rest(DrawHistory.begin() + 1, DrawHistory.end());
-    const GapTable whole = ComputeGapTable(DrawHistory, n, DrawCount);
-    const GapTable without = ComputeGapTable(rest, n, DrawCount - 1);
+    std::vector<DrawRow> rest(Live().Draws.All().begin() + 1, Live().Draws.All().end());
+    const GapTable whole = ComputeGapTable(Live().Draws.All(), n, Live().Draws.Count());
+    const GapTable without = ComputeGapTable(rest, n, Live().Draws.Count() - 1);
     EXPECT_GE(whole[0], 1) << n;
     EXPECT_EQ(std::accumulate(whole.begin(), whole.end(), 0),
               std::accumulate(without.begin(), without.end(), 0) + 1)

@@ -9,10 +9,11 @@
 #include "platform/headless/headless_system.h"
 #include "platform/raster/palette.h"
 #include "screens/skipping_analysis.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_session.h"
 #include "support/shell_fixture.h"
 
@@ -51,8 +52,8 @@ class SkippingScreen : public ShellTest {
   TMainWindow& Open() { return CommandAndPaint(OpenSkipping); }
 
   void ExpectCellsShow(const Framebuffer& fb, int tested, int spanCode) {
-    const GapTable table =
-        ComputeGapTable(DrawHistory, tested, SkippingSpanDraws(spanCode, DrawCount));
+    const GapTable table = ComputeGapTable(Live().Draws.All(), tested,
+                                           SkippingSpanDraws(spanCode, Live().Draws.Count()));
     for (int r = 0; r < 10; ++r) {
       for (int c = 0; c < 10; ++c) {
         const bool counted = table[static_cast<std::size_t>(10 * r + c)] > 0;
@@ -67,10 +68,10 @@ class SkippingScreen : public ShellTest {
 };
 
 TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
-  TestSpan = 6;
+  Live().Chosen.TestSpan = 6;
   TMainWindow& w = Open();
-  EXPECT_EQ(ScreenState, Screen::Skipping);
-  EXPECT_EQ(TestSpan, 1);
+  EXPECT_EQ(Live().State(), Screen::Skipping);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
   EXPECT_EQ(w.Caption, "Skipping Habit Table");
   EXPECT_EQ(w.MenuName, "menu9");
   ASSERT_EQ(w.Buttons.size(), 3u);
@@ -93,8 +94,8 @@ TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
 TEST_F(SkippingScreen, ExitReturnsToTheMainWindow) {
   TMainWindow& w = Open();
   w.Command(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::TopWindow(), TAnalyzerApp::MainWindow());
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().TopWindow(), Live().MainWindow());
 }
 
 TEST_F(SkippingScreen, StaticLinesAndFrame) {
@@ -117,7 +118,7 @@ TEST_F(SkippingScreen, StaticLinesAndFrame) {
 }
 
 TEST_F(SkippingScreen, TextsInTheirPlacesAndColours) {
-  TestedNumber = 7;
+  Live().Chosen.TestedNumber = 7;
   TMainWindow& w = Open();
   const Framebuffer& fb = HostOf(w).Surface();
   struct Text {
@@ -145,7 +146,7 @@ TEST_F(SkippingScreen, TextsInTheirPlacesAndColours) {
 
 TEST_F(SkippingScreen, CellsShowTheGapTableOfTheTestedNumber) {
   for (int tested : {1, 12, 33, 35}) {
-    TestedNumber = static_cast<std::int16_t>(tested);
+    Live().Chosen.TestedNumber = static_cast<std::int16_t>(tested);
     TMainWindow& w = Open();
     ExpectCellsShow(HostOf(w).Surface(), tested, 1);
     w.Command(Cmd::ExitScreen);
@@ -191,8 +192,8 @@ TEST_F(SkippingScreen, SelectorChangesRedrawOnlyTheTableInPlace) {
     const int paints = host.Paints();
     const int presents = host.Presents();
     w.Command(c.Command);
-    EXPECT_EQ(TestedNumber, c.Tested);
-    EXPECT_EQ(TestSpan, c.Span);
+    EXPECT_EQ(Live().Chosen.TestedNumber, c.Tested);
+    EXPECT_EQ(Live().Chosen.TestSpan, c.Span);
     EXPECT_TRUE(host.PendingRegion().Empty());
     system.PaintAll();
     EXPECT_EQ(host.Paints(), paints);
@@ -220,28 +221,28 @@ TEST_F(SkippingScreen, WholeHistoryShowsItsDrawCountInYellow) {
 }
 
 TEST_F(SkippingScreen, ADrawStoredMeanwhileShowsAtTheNextRefresh) {
-  TestedNumber = 9;
+  Live().Chosen.TestedNumber = 9;
   TMainWindow& w = Open();
   // A draw of number 9 ends its current gap: the table must be counted afresh.
-  ASSERT_EQ(StoreDraw(NextDrawRow, DrawRow{9, 10, 11, 12, 13}), StoreOutcome::Stored);
-  w.Command(Cmd::RefreshSkippingCmd);
+  ASSERT_EQ(Live().Draws.Store(NextDrawRow, DrawRow{9, 10, 11, 12, 13}), StoreOutcome::Stored);
+  w.RefreshSelection();
   ExpectCellsShow(HostOf(w).Surface(), 9, 1);
 }
 
 TEST_F(SkippingScreen, SinceTheFirstDrawDoesNotOutliveTheScreen) {
   TMainWindow& w = Open();
   w.Command(Cmd::DrawsToTestFirst + 5);
-  EXPECT_EQ(TestSpan, 6);
+  EXPECT_EQ(Live().Chosen.TestSpan, 6);
   w.Command(Cmd::ExitScreen);
   TMainWindow& again = Open();
-  EXPECT_EQ(TestSpan, 1);
-  ExpectCellsShow(HostOf(again).Surface(), TestedNumber, 1);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
+  ExpectCellsShow(HostOf(again).Surface(), Live().Chosen.TestedNumber, 1);
   // Nor does it reach the frequency screen, which knows no whole-history span.
   again.Command(Cmd::DrawsToTestFirst + 5);
   again.Command(Cmd::ExitScreen);
-  TAnalyzerApp::TopWindow()->Command(Cmd::OpenFrequency);
-  EXPECT_EQ(ScreenState, Screen::Frequency);
-  EXPECT_EQ(TestSpan, 1);
+  Live().TopWindow()->Command(Cmd::OpenFrequency);
+  EXPECT_EQ(Live().State(), Screen::Frequency);
+  EXPECT_EQ(Live().Chosen.TestSpan, 1);
 }
 
 // The figures quoted for the delivered history, as the screen shows them.

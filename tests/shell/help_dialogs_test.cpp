@@ -6,9 +6,10 @@
 #include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ class HelpDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
     SetPlatform(&system);
-    LoadDeliveredHistory();
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    LoadDeliveredHistory(Live().Draws);
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
   }
   void TearDown() override {
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SetPlatform(nullptr);
   }
   RecordingSystem system;
@@ -65,7 +66,7 @@ TEST_F(HelpDialogs, EachCommandRunsItsDialogOverTheWindowThatGotIt) {
       {Cmd::HelpSkipping, "DIALOG_9"},
       {Cmd::HelpRandom, "DIALOG_0"},
   };
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+  TMainWindow* main = Live().MainWindow();
   for (const HelpCase& c : cases) {
     SCOPED_TRACE(c.Command);
     system.Dialogs.clear();
@@ -77,24 +78,24 @@ TEST_F(HelpDialogs, EachCommandRunsItsDialogOverTheWindowThatGotIt) {
     EXPECT_EQ(system.Parents[0], main);
   }
   EXPECT_TRUE(system.ErrorCodes.empty());
-  EXPECT_EQ(ScreenState, Screen::Main);  // a dialog changes no state
+  EXPECT_EQ(Live().State(), Screen::Main);  // a dialog changes no state
 }
 
 TEST_F(HelpDialogs, AScreensHelpBelongsToTheScreen) {
-  TAnalyzerApp::MainWindow()->Command(Cmd::OpenRegression);  // "Regression Analyses"
-  TMainWindow* screen = TAnalyzerApp::TopWindow();
-  ASSERT_NE(screen, TAnalyzerApp::MainWindow());
+  Live().MainWindow()->Command(Cmd::OpenRegression);  // "Regression Analyses"
+  TMainWindow* screen = Live().TopWindow();
+  ASSERT_NE(screen, Live().MainWindow());
   screen->Command(Cmd::HelpRegression);
   ASSERT_EQ(system.Parents.size(), 1u);
   EXPECT_EQ(system.Parents[0], screen);
   EXPECT_EQ(system.Dialogs, std::vector<std::string>{"DIALOG_2"});
-  EXPECT_EQ(TAnalyzerApp::TopWindow(), screen);  // the screen stays open
+  EXPECT_EQ(Live().TopWindow(), screen);  // the screen stays open
 }
 
 TEST_F(HelpDialogs, OtherCommandsRunNoDialog) {
   for (int id : {11, 13, 108, 119, 1130, 1133, 1150, 1153, 1160, 1163}) {
     SCOPED_TRACE(id);
-    TAnalyzerApp::MainWindow()->Command(id);
+    Live().MainWindow()->Command(id);
   }
   EXPECT_TRUE(system.Parents.empty());
 }
@@ -116,7 +117,7 @@ TEST_F(HelpDialogs, ADialogThatCannotBeMadeAsksWhetherToGoOn) {
     system.ErrorCodes.clear();
     system.QuitCode = -1;
     system.ContinueAfterError = c.Continue;
-    TAnalyzerApp::MainWindow()->Command(Cmd::HelpSkipping);
+    Live().MainWindow()->Command(Cmd::HelpSkipping);
     EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
     EXPECT_EQ(system.QuitCode, c.QuitCode);
     EXPECT_TRUE(system.Dialogs.empty());
@@ -127,7 +128,7 @@ TEST_F(HelpDialogs, TheFrameworksCodeIsPassedOn) {
   system.Failing = "About";
   system.FailCode = 7;
   system.ContinueAfterError = false;
-  TAnalyzerApp::MainWindow()->Command(Cmd::About);
+  Live().MainWindow()->Command(Cmd::About);
   EXPECT_EQ(system.ErrorCodes, std::vector<int>{7});
   EXPECT_EQ(system.QuitCode, 7);
 }

@@ -10,8 +10,9 @@
 #include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_print.h"
 
 namespace {
@@ -51,18 +52,21 @@ TEST(ProgramScreenTable, OneRowPerScreenInOrderAndNoSharedNames) {
 }
 
 // A stand-in screen that the shell knows only by its row.
+int StandInCalls = 0;
+
 class TStandIn : public TMainWindow {
  public:
   explicit TStandIn(TMainWindow* parent) : TMainWindow(parent) {}
   void Paint(DeviceContext& /*dc*/) override {}
+  bool OnCommand(int id) override {
+    if (id != Cmd::NewRandomNumbers) return false;
+    ++StandInCalls;
+    return true;
+  }
 };
 
 constexpr int OpenStandIn = Cmd::OpenRandom;
 constexpr int StandInHelp = Cmd::HelpRandom;
-int StandInCalls = 0;
-constexpr CommandEntry StandInCommands[] = {
-    {Cmd::NewRandomNumbers, Cmd::NewRandomNumbers, [](TMainWindow&, int) { ++StandInCalls; }},
-};
 const ScreenRow StandInRows[] = {
     {.State = Screen::Random,
      .Opener = OpenStandIn,
@@ -72,7 +76,6 @@ const ScreenRow StandInRows[] = {
      .Help = {StandInHelp, "DIALOG_0"},
      .MainMenuHelp = {StandInHelp, "DIALOG_0"},
      .Render = {.Name = "stand-in"},
-     .Commands = StandInCommands,
      .Make = MakeScreenOf<TStandIn>},
 };
 
@@ -81,19 +84,19 @@ const ScreenRow StandInRows[] = {
 TEST(ShellScreenTable, AScreenIsOpenedRoutedAndLeftByItsRowAlone) {
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  LoadDeliveredHistory();
-  ASSERT_TRUE(TAnalyzerApp::Start(StandInRows).Ok());
-  TMainWindow& main = *TAnalyzerApp::MainWindow();
+  LoadDeliveredHistory(Live().Draws);
+  ASSERT_TRUE(Live().Start(StandInRows).Ok());
+  TMainWindow& main = *Live().MainWindow();
 
   main.Command(Cmd::OpenFrequency);  // a button with no row opens nothing
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
   main.Command(Cmd::NewRandomNumbers);  // a screen's own command, while it is not open
   EXPECT_EQ(StandInCalls, 0);
 
   main.Command(OpenStandIn);
-  ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
-  TMainWindow& top = *TAnalyzerApp::TopWindow();
-  EXPECT_EQ(ScreenState, Screen::Random);
+  ASSERT_EQ(Live().Windows().size(), 2u);
+  TMainWindow& top = *Live().TopWindow();
+  EXPECT_EQ(Live().State(), Screen::Random);
   EXPECT_EQ(top.State(), Screen::Random);
   EXPECT_EQ(top.Caption, "Stand-in");
   EXPECT_EQ(top.ObjectName, "screen-stand-in");
@@ -107,12 +110,12 @@ TEST(ShellScreenTable, AScreenIsOpenedRoutedAndLeftByItsRowAlone) {
   EXPECT_EQ(system.Dialogs, std::vector<std::string>{"DIALOG_0"});
 
   top.Command(Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().Windows().size(), 1u);
   EXPECT_TRUE(main.IsMenuItemEnabled(StandInHelp));
   EXPECT_TRUE(main.IsMenuItemEnabled(Cmd::About));
 
-  TAnalyzerApp::Shutdown();
+  Live().Shutdown();
   SetPlatform(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 #include "support/shell_fixture.h"
 
 namespace {
@@ -33,9 +34,9 @@ TEST_F(ShellSelectors, NumberStepsWrapAround) {
   };
   Main().Command(Cmd::OpenRegression);
   for (const Case& c : cases) {
-    TestedNumber = static_cast<std::int16_t>(c.From);
+    Live().Chosen.TestedNumber = static_cast<std::int16_t>(c.From);
     Top().Command(c.Command);
-    EXPECT_EQ(TestedNumber, c.To) << c.From << " with " << c.Command;
+    EXPECT_EQ(Live().Chosen.TestedNumber, c.To) << c.From << " with " << c.Command;
   }
 }
 
@@ -43,15 +44,15 @@ TEST_F(ShellSelectors, MenuCommandsSetTheSelectors) {
   Main().Command(Cmd::OpenSkipping);
   for (int n = 1; n <= 35; ++n) {
     Top().Command(Cmd::NumberToTestFirst - 1 + n);
-    EXPECT_EQ(TestedNumber, n);
+    EXPECT_EQ(Live().Chosen.TestedNumber, n);
   }
   for (int c = 1; c <= 6; ++c) {
     Top().Command(Cmd::DrawsToTestFirst - 1 + c);
-    EXPECT_EQ(TestSpan, c);
+    EXPECT_EQ(Live().Chosen.TestSpan, c);
   }
   for (int c = 1; c <= 5; ++c) {
     Top().Command(Cmd::SpanButtonFirst - 1 + c);
-    EXPECT_EQ(TestSpan, c);
+    EXPECT_EQ(Live().Chosen.TestSpan, c);
   }
 }
 
@@ -85,17 +86,20 @@ TEST_F(ShellSelectors, RepaintScreenInvalidatesTheScreenAreaWithoutErasing) {
 class SkippingStandIn : public TMainWindow {
  public:
   explicit SkippingStandIn(TMainWindow* parent) : TMainWindow(parent) {
-    Enter(*FindScreen(Screen::Skipping));
+    Enter(*Live().FindScreen(Screen::Skipping));
   }
   void Paint(DeviceContext&) override {}
-  void RefreshSkippingTable() override { ++Refreshes; }
+  bool RefreshSelection() override {
+    ++Refreshes;
+    return true;
+  }
   int Refreshes = 0;
 };
 
 TEST_F(ShellSelectors, InState9NumberAndSpanChangesRefreshOnlyTheTable) {
   auto owned = std::make_unique<SkippingStandIn>(&Main());
   SkippingStandIn& screen = *owned;
-  ASSERT_TRUE(TAnalyzerApp::OpenScreen(std::move(owned)).Ok());
+  ASSERT_TRUE(Live().OpenScreen(std::move(owned)).Ok());
   HeadlessHost& host = HostOf(screen);
   const int refreshes[] = {Cmd::NumberDown,       Cmd::NumberUp,         Cmd::NumberToTestFirst,
                            Cmd::NumberToTestLast, Cmd::DrawsToTestFirst, Cmd::DrawsToTestLast};
@@ -124,9 +128,9 @@ TEST_F(ShellSelectors, ScreensThatUseTheSpanStartOnTheYearSpan) {
       {Cmd::OpenRandom, false},
   };
   for (const Case& c : cases) {
-    TestSpan = 6;
+    Live().Chosen.TestSpan = 6;
     Main().Command(c.Button);
-    EXPECT_EQ(TestSpan, c.Resets ? 1 : 6) << "button " << c.Button;
+    EXPECT_EQ(Live().Chosen.TestSpan, c.Resets ? 1 : 6) << "button " << c.Button;
     Top().Command(Cmd::ExitScreen);
   }
 }
@@ -136,12 +140,12 @@ TEST_F(ShellSelectors, TheTestedNumberOutlivesTheScreens) {
   Top().Command(Cmd::NumberToTestFirst + 16);
   Top().Command(Cmd::ExitScreen);
   Main().Command(Cmd::OpenSkipping);
-  EXPECT_EQ(TestedNumber, 17);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 17);
   Top().Command(Cmd::ExitScreen);
   // Start-up sets it back to 1.
-  TAnalyzerApp::Shutdown();
-  ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
-  EXPECT_EQ(TestedNumber, 1);
+  Live().Shutdown();
+  ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
+  EXPECT_EQ(Live().Chosen.TestedNumber, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
+#include "support/live_session.h"
 #include "support/menu_items.h"
 #include "support/shell_fixture.h"
 
@@ -42,14 +43,14 @@ TEST_F(ShellState, EachMainButtonOpensItsScreenAndExitComesBack) {
     SCOPED_TRACE(c.Caption);
     Main().Command(c.Button);
     ASSERT_EQ(OpenWindows(), 2u);
-    EXPECT_EQ(ScreenState, c.State);
+    EXPECT_EQ(Live().State(), c.State);
     EXPECT_EQ(Top().Caption, c.Caption);
     EXPECT_EQ(Top().MenuName, c.Menu);
     EXPECT_EQ(Top().Parent(), &Main());
     ExpectItems(Main(), MainMenuItems(), false);
 
     Top().Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
     EXPECT_EQ(OpenWindows(), 1u);
     ExpectItems(Main(), MainMenuItems(), true);
   }
@@ -90,7 +91,7 @@ TEST_F(ShellState, DateScreensOpenTheirSecondLevelAndGetItBack) {
     TMainWindow& date = Top();
     date.Command(Cmd::OpenSecondLevel);
     ASSERT_EQ(OpenWindows(), 3u);
-    EXPECT_EQ(ScreenState, c.State);
+    EXPECT_EQ(Live().State(), c.State);
     EXPECT_EQ(Top().Caption, c.Caption);
     EXPECT_EQ(Top().MenuName, c.Menu);
     EXPECT_EQ(Top().Parent(), &date);
@@ -99,13 +100,13 @@ TEST_F(ShellState, DateScreensOpenTheirSecondLevelAndGetItBack) {
 
     Top().Command(Cmd::ExitSecondLevel);
     ASSERT_EQ(OpenWindows(), 2u);
-    EXPECT_EQ(ScreenState, c.DateState);
+    EXPECT_EQ(Live().State(), c.DateState);
     EXPECT_EQ(&Top(), &date);
     ExpectItems(date, c.Grayed, true);
     ExpectItems(Main(), MainMenuItems(), false);
 
     date.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
     ExpectItems(Main(), MainMenuItems(), true);
   }
 }
@@ -155,18 +156,18 @@ TEST_F(ShellState, CommandsThatDoNotFitTheStateAreIgnored) {
   for (const IgnoredCase& c : cases) {
     SCOPED_TRACE(c.What);
     for (int id : c.Path) Top().Command(id);
-    const Screen state = ScreenState;
+    const Screen state = Live().State();
     const std::size_t windows = OpenWindows();
-    const auto& stack = TAnalyzerApp::Windows();
+    const auto& stack = Live().Windows();
     TMainWindow& to = c.To == Target::Main  ? Main()
                       : c.To == Target::Top ? Top()
                                             : *stack[stack.size() - 2];
     to.Command(c.Command);
-    EXPECT_EQ(ScreenState, state);
+    EXPECT_EQ(Live().State(), state);
     EXPECT_EQ(OpenWindows(), windows);
     EXPECT_EQ(system.QuitCode, -1);
-    TAnalyzerApp::Shutdown();
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    Live().Shutdown();
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
   }
 }
 
@@ -183,15 +184,15 @@ TEST_F(ShellState, ClosingTheMainWindowEndsTheProgramInAnyState) {
     system.QuitCode = -1;
     Main().CloseRequested();
     EXPECT_EQ(system.QuitCode, 0) << "after " << path.size() << " openings";
-    TAnalyzerApp::Shutdown();
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    Live().Shutdown();
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
   }
 }
 
 TEST_F(ShellState, AScreenClosedByTheWindowManagerLeavesAsItsExitWould) {
   struct Case {
     std::vector<int> Path;
-    Screen Back;  // ScreenState afterwards
+    Screen Back;  // Live().State() afterwards
   };
   std::vector<Case> cases;
   for (const FirstLevelCase& c : FirstLevel) cases.push_back({{c.Button}, Screen::Main});
@@ -202,12 +203,12 @@ TEST_F(ShellState, AScreenClosedByTheWindowManagerLeavesAsItsExitWould) {
     SCOPED_TRACE(Top().Caption);
     const std::size_t windows = OpenWindows();
     Top().CloseRequested();
-    EXPECT_EQ(ScreenState, c.Back);
+    EXPECT_EQ(Live().State(), c.Back);
     EXPECT_EQ(OpenWindows(), windows - 1);
     EXPECT_EQ(system.QuitCode, -1);
     if (c.Back == Screen::Main) ExpectItems(Main(), MainMenuItems(), true);
-    TAnalyzerApp::Shutdown();
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    Live().Shutdown();
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
   }
 }
 
@@ -220,7 +221,7 @@ TEST_F(ShellErrors, AScreenThatCannotBeMadeLeavesAllAsBeforeAfterYes) {
     system.ErrorCodes.clear();
     Main().Command(c.Button);
     EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
     EXPECT_EQ(OpenWindows(), 1u);
     EXPECT_EQ(system.QuitCode, -1);
     ExpectItems(Main(), MainMenuItems(), true);
@@ -228,7 +229,7 @@ TEST_F(ShellErrors, AScreenThatCannotBeMadeLeavesAllAsBeforeAfterYes) {
   // And the program goes on: the screen opens once it can be made.
   system.FailingMenu.clear();
   Main().Command(Cmd::OpenFrequency);
-  EXPECT_EQ(ScreenState, Screen::Frequency);
+  EXPECT_EQ(Live().State(), Screen::Frequency);
 }
 
 TEST_F(ShellErrors, ASecondLevelScreenThatCannotBeMadeLeavesTheDateScreenAsBefore) {
@@ -238,11 +239,11 @@ TEST_F(ShellErrors, ASecondLevelScreenThatCannotBeMadeLeavesTheDateScreenAsBefor
     Main().Command(c.Button);
     TMainWindow& date = Top();
     date.Command(Cmd::OpenSecondLevel);
-    EXPECT_EQ(ScreenState, c.DateState);
+    EXPECT_EQ(Live().State(), c.DateState);
     EXPECT_EQ(OpenWindows(), 2u);
     ExpectItems(date, c.Grayed, true);
     date.Command(Cmd::ExitScreen);
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
   }
 }
 
@@ -253,7 +254,7 @@ class UnknownMenuScreen : public TMainWindow {
 };
 
 TEST_F(ShellErrors, AMissingMenuResourceIsReportedByTheErrorBox) {
-  EXPECT_EQ(TAnalyzerApp::OpenScreen(std::make_unique<UnknownMenuScreen>(&Main())).Code(),
+  EXPECT_EQ(Live().OpenScreen(std::make_unique<UnknownMenuScreen>(&Main())).Code(),
             ErrorWindowNotMade);
   EXPECT_EQ(system.ErrorCodes, std::vector<int>{ErrorWindowNotMade});
   EXPECT_EQ(OpenWindows(), 1u);
@@ -268,38 +269,57 @@ TEST_F(ShellErrors, NoEndsTheProgramWithTheErrorCode) {
   EXPECT_EQ(system.QuitCode, ErrorWindowNotMade);
 }
 
-// Counts the in-place refreshes that reach it.
+// Records the commands and refreshes that reach it; takes "Number UP" for itself.
 class RecordingScreen : public TMainWindow {
  public:
   explicit RecordingScreen(TMainWindow* parent) : TMainWindow(parent) {
-    Enter(*FindScreen(Screen::Skipping));
+    Enter(*Live().FindScreen(Screen::Skipping));
   }
   void Paint(DeviceContext&) override {}
-  void DrawDatePanel() override { Calls.push_back(Cmd::RefreshDatePanel); }
-  void RefreshPatterns() override { Calls.push_back(Cmd::RefreshPatternsCmd); }
-  void RefreshSkippingTable() override { Calls.push_back(Cmd::RefreshSkippingCmd); }
-  void RefreshEntryPanel() override { Calls.push_back(Cmd::RefreshEntryCmd); }
-  std::vector<int> Calls;
+  bool OnCommand(int id) override {
+    Asked.push_back(id);
+    return id == Cmd::NumberUp;
+  }
+  bool RefreshSelection() override {
+    ++Refreshes;
+    return true;
+  }
+  std::vector<int> Asked;
+  int Refreshes = 0;
 };
 
 using ShellRouting = ShellTest;
 
-TEST_F(ShellRouting, RefreshCommandsSentToTheMainWindowReachTheOpenScreen) {
+TEST_F(ShellRouting, TheOpenScreenIsAskedFirstAndMayTakeASharedId) {
   auto owned = std::make_unique<RecordingScreen>(&Main());
   RecordingScreen& screen = *owned;
-  ASSERT_TRUE(TAnalyzerApp::OpenScreen(std::move(owned)).Ok());
-  const std::vector<int> ids = {Cmd::RefreshDatePanel, Cmd::RefreshPatternsCmd,
-                                Cmd::RefreshSkippingCmd, Cmd::RefreshEntryCmd};
-  for (int id : ids) Main().Command(id);
-  EXPECT_EQ(screen.Calls, ids);
-  TAnalyzerApp::SendToMain(Cmd::RefreshSkippingCmd);
-  EXPECT_EQ(screen.Calls.size(), 5u);
+  ASSERT_TRUE(Live().OpenScreen(std::move(owned)).Ok());
+  const int before = Live().Chosen.TestedNumber;
+  screen.Command(Cmd::NumberUp);
+  EXPECT_EQ(Live().Chosen.TestedNumber, before) << "the screen took it, the shared table not";
+  screen.Command(Cmd::NumberDown);
+  EXPECT_EQ(screen.Asked, (std::vector<int>{Cmd::NumberUp, Cmd::NumberDown}));
+  EXPECT_EQ(Live().Chosen.TestedNumber, before == 1 ? 35 : before - 1);
+  EXPECT_EQ(screen.Refreshes, 1) << "the shared table had it redraw in place";
 }
 
-TEST_F(ShellRouting, RefreshCommandsWithOnlyTheMainWindowDoNothing) {
-  for (int id = Cmd::RefreshDatePanel; id <= Cmd::RefreshEntryCmd; ++id) Main().Command(id);
+TEST_F(ShellRouting, AScreenBeneathTheOpenOneIsNotAsked) {
+  auto owned = std::make_unique<RecordingScreen>(&Main());
+  RecordingScreen& screen = *owned;
+  ASSERT_TRUE(Live().OpenScreen(std::move(owned)).Ok());
+  auto above = std::make_unique<RecordingScreen>(&screen);
+  above->Enter(*Live().FindScreen(Screen::FrequencyChart));
+  RecordingScreen& top = *above;
+  ASSERT_TRUE(Live().OpenScreen(std::move(above)).Ok());
+  screen.Command(Cmd::NumberUp);
+  EXPECT_TRUE(screen.Asked.empty());
+  EXPECT_EQ(top.Refreshes, 1) << "the open screen redraws after the selection";
+}
+
+TEST_F(ShellRouting, TheMainWindowTakesNoScreenCommand) {
+  for (int id : {Cmd::NewRandomNumbers, Cmd::DrawBack}) Main().Command(id);
   EXPECT_EQ(OpenWindows(), 1u);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/draw_saving.h"
 #include "shell/screen_state.h"
 #include "shell/screen_table.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ struct Road {
 };
 
 std::vector<std::uint32_t> Picture(HeadlessWindowSystem& system, const Road& road) {
-  for (int id : road.Commands) TAnalyzerApp::TopWindow()->Command(id);
+  for (int id : road.Commands) Live().TopWindow()->Command(id);
   system.PaintAll();
-  const Framebuffer& f = system.HostOf(*TAnalyzerApp::TopWindow())->Surface();
+  const Framebuffer& f = system.HostOf(*Live().TopWindow())->Surface();
   std::vector<std::uint32_t> pixels(f.Data(), f.Data() + f.Width() * f.Height());
-  while (ScreenState != Screen::Main)
-    TAnalyzerApp::TopWindow()->Command(Level(*FindScreen(ScreenState)) == 2 ? Cmd::ExitSecondLevel
-                                                                            : Cmd::ExitScreen);
+  while (Live().State() != Screen::Main)
+    Live().TopWindow()->Command(
+        Level(*Live().FindScreen(Live().State())) == 2 ? Cmd::ExitSecondLevel : Cmd::ExitScreen);
   return pixels;
 }
 
@@ -44,20 +45,20 @@ TEST(StoredDraw, EveryAnalysisCountsItAtOnce) {
   };
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  LoadDeliveredHistory();
-  ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
-  TestedNumber = 1;
+  LoadDeliveredHistory(Live().Draws);
+  ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
+  Live().Chosen.TestedNumber = 1;
   std::vector<std::vector<std::uint32_t>> before;
   for (const Road& road : roads) before.push_back(Picture(system, road));
 
-  const SaveResult saved = SaveDraw(NextDrawRow, DrawRow{1, 6, 18, 29, 33});
+  const SaveResult saved = SaveDraw(Live(), NextDrawRow, DrawRow{1, 6, 18, 29, 33});
   ASSERT_TRUE(saved.Stored);
   for (std::size_t i = 0; i < roads.size(); ++i)
     EXPECT_NE(Picture(system, roads[i]), before[i]) << roads[i].Screen << " did not change";
 
-  TAnalyzerApp::Shutdown();
+  Live().Shutdown();
   SetPlatform(nullptr);
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(Live().Draws);
 }
 
 }  // namespace

@@ -21,23 +21,24 @@ TEST_F(HistoryStoreTest, NoFileMeansTheDeliveredHistory) {
 }
 
 TEST_F(HistoryStoreTest, NewAndChangedDrawsSurviveAReload) {
-  LoadDeliveredHistory();
+  DrawHistory draws;
+  LoadDeliveredHistory(draws);
   HistoryStore store(Path("sub/draws.sqlite"));
   ASSERT_FALSE(store.Load()->Exists);
 
   // The first save creates the file with the whole current history.
-  ASSERT_EQ(StoreDraw(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
-  EXPECT_TRUE(store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory).Ok());
-  const DrawRow replaced = DrawHistory[static_cast<std::size_t>(RowToIndex(100))];
-  ASSERT_EQ(StoreDraw(100, DrawRow{6, 7, 8, 9, 10}), StoreOutcome::Stored);
-  EXPECT_TRUE(store.Save(RowToIndex(100), DrawRow{6, 7, 8, 9, 10}, DrawHistory).Ok());
-  ASSERT_EQ(StoreDraw(209, DrawRow{11, 12, 13, 14, 15}), StoreOutcome::Stored);
-  EXPECT_TRUE(store.Save(DrawCount - 1, DrawRow{11, 12, 13, 14, 15}, DrawHistory).Ok());
+  ASSERT_EQ(draws.Store(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  EXPECT_TRUE(store.Save(draws.Count() - 1, DrawRow{1, 2, 3, 4, 5}, draws.All()).Ok());
+  const DrawRow replaced = draws.All()[static_cast<std::size_t>(draws.RowToIndex(100))];
+  ASSERT_EQ(draws.Store(100, DrawRow{6, 7, 8, 9, 10}), StoreOutcome::Stored);
+  EXPECT_TRUE(store.Save(draws.RowToIndex(100), DrawRow{6, 7, 8, 9, 10}, draws.All()).Ok());
+  ASSERT_EQ(draws.Store(209, DrawRow{11, 12, 13, 14, 15}), StoreOutcome::Stored);
+  EXPECT_TRUE(store.Save(draws.Count() - 1, DrawRow{11, 12, 13, 14, 15}, draws.All()).Ok());
 
   HistoryStore again(Path("sub/draws.sqlite"));
   const auto loaded = again.Load();
   ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-  EXPECT_EQ(loaded->Rows, DrawHistory);
+  EXPECT_EQ(loaded->Rows, std::vector<DrawRow>(draws.All().begin(), draws.All().end()));
   EXPECT_EQ(loaded->Rows.size(), 822u);
 
   // Each save left one row in the log, with the numbers it replaced.
@@ -53,18 +54,16 @@ TEST_F(HistoryStoreTest, NewAndChangedDrawsSurviveAReload) {
   EXPECT_EQ((*log)[2].Index, 821);
 }
 
-TEST_F(HistoryStoreTest, AStoreOf832DrawsFillsTheRingExactly) {
+TEST_F(HistoryStoreTest, AStoreOf832DrawsLoadsWithItsLatestRows) {
+  DrawHistory draws;
   const auto rows = RandomDraws(832, 7);
   HistoryStore store(Path("draws.sqlite"));
   ASSERT_TRUE(store.ReplaceAll(rows).Ok());
   const auto loaded = HistoryStore(Path("draws.sqlite")).Load();
   ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-  LoadHistory(loaded->Rows);
-  BuildRecentWindow();
-  EXPECT_EQ(RingPosition, 208);
-  EXPECT_EQ(RingCycles, 3);
-  EXPECT_EQ(DrawCount, 832);
-  EXPECT_EQ(RecentWindow[1], rows[624]);
+  draws.Load(loaded->Rows);
+  EXPECT_EQ(draws.Count(), 832);
+  EXPECT_EQ(draws.Row(1), rows[624]);
 }
 
 // Files that must be reported and left exactly as they were.
@@ -162,15 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HistoryStoreTest, ReadOnlyFolderReportsAndKeepsTheDrawInMemory) {
+  DrawHistory draws;
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  LoadDeliveredHistory();
+  LoadDeliveredHistory(draws);
   const auto folder = Path("locked");
   std::filesystem::create_directories(folder);
   ::chmod(folder.c_str(), 0500);
   HistoryStore store(folder / "draws.sqlite");
-  ASSERT_EQ(StoreDraw(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
-  EXPECT_FALSE(store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory).Ok());
-  EXPECT_EQ(DrawHistory.back(), (DrawRow{1, 2, 3, 4, 5}));
+  ASSERT_EQ(draws.Store(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  EXPECT_FALSE(store.Save(draws.Count() - 1, DrawRow{1, 2, 3, 4, 5}, draws.All()).Ok());
+  EXPECT_EQ(draws.All().back(), (DrawRow{1, 2, 3, 4, 5}));
 }
 
 TEST_F(HistoryStoreTest, ReadOnlyFileReportsInPlainWords) {
@@ -204,17 +204,18 @@ namespace {
 // Works for every user, root included: the store's folder cannot be made because a
 // plain file holds its name.
 TEST_F(HistoryStoreTest, UnwritablePlaceReportsAndKeepsTheDrawInMemory) {
-  LoadDeliveredHistory();
+  DrawHistory draws;
+  LoadDeliveredHistory(draws);
   WriteBytes(Path("blocker"), "not a folder");
   HistoryStore store(Path("blocker") / "draws.sqlite");
   ASSERT_FALSE(store.Load()->Exists);
-  ASSERT_EQ(StoreDraw(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
-  const Status problem = store.Save(DrawCount - 1, DrawRow{1, 2, 3, 4, 5}, DrawHistory);
+  ASSERT_EQ(draws.Store(209, DrawRow{1, 2, 3, 4, 5}), StoreOutcome::Stored);
+  const Status problem = store.Save(draws.Count() - 1, DrawRow{1, 2, 3, 4, 5}, draws.All());
   ASSERT_FALSE(problem.Ok());
   EXPECT_NE(problem.Error().find("cannot be opened or created"), std::string::npos)
       << problem.Error();
-  EXPECT_EQ(DrawHistory.back(), (DrawRow{1, 2, 3, 4, 5}));
-  EXPECT_EQ(DrawCount, 821);
+  EXPECT_EQ(draws.All().back(), (DrawRow{1, 2, 3, 4, 5}));
+  EXPECT_EQ(draws.Count(), 821);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 #include "platform/raster/device_context.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
-#include "shell/application.h"
 #include "shell/selectors.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_print.h"
 
 // The program started headless for one test, on a fixture history of the test's own
@@ -28,23 +29,23 @@ struct ScreenSession {
   explicit ScreenSession(const std::vector<DrawRow>* rows = nullptr) {
     SetPlatform(&system);
     if (rows != nullptr)
-      LoadHistory(*rows);
+      Live().Draws.Load(*rows);
     else
-      LoadDeliveredHistory();
-    EXPECT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+      LoadDeliveredHistory(Live().Draws);
+    EXPECT_TRUE(Live().Start(ProgramScreens()).Ok());
   }
   // Also chooses the tested number, as the user would before opening a screen.
   ScreenSession(const std::vector<DrawRow>* rows, int tested) : ScreenSession(rows) {
-    TestedNumber = static_cast<std::int16_t>(tested);
+    Live().Chosen.TestedNumber = static_cast<std::int16_t>(tested);
   }
   ~ScreenSession() {
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SetPlatform(nullptr);
   }
   ScreenSession(const ScreenSession&) = delete;
   ScreenSession& operator=(const ScreenSession&) = delete;
 
-  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
+  TMainWindow& Top() { return *Live().TopWindow(); }
   HeadlessHost& Host() { return *system.HostOf(Top()); }
   const Framebuffer& Surface() { return Host().Surface(); }
   Rgb At(int x, int y) { return Surface().At(x, y); }
@@ -57,7 +58,7 @@ struct ScreenSession {
     system.PaintAll();
   }
   void OpenMain(int id) {
-    TAnalyzerApp::MainWindow()->Command(id);
+    Live().MainWindow()->Command(id);
     system.PaintAll();
   }
 };

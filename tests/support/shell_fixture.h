@@ -7,8 +7,9 @@
 #include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/headless/headless_system.h"
-#include "shell/application.h"
 #include "shell/screen_state.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_print.h"
 
 // A headless window system that can refuse to make the window of one menu resource,
@@ -28,17 +29,17 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetPlatform(&system);
-    LoadDeliveredHistory();
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    LoadDeliveredHistory(Live().Draws);
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
   }
   void TearDown() override {
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SetPlatform(nullptr);
   }
 
-  TMainWindow& Main() { return *TAnalyzerApp::MainWindow(); }
-  TMainWindow& Top() { return *TAnalyzerApp::TopWindow(); }
-  std::size_t OpenWindows() const { return TAnalyzerApp::Windows().size(); }
+  TMainWindow& Main() { return *Live().MainWindow(); }
+  TMainWindow& Top() { return *Live().TopWindow(); }
+  std::size_t OpenWindows() const { return Live().Windows().size(); }
   HeadlessHost& HostOf(const TWindow& w) { return *system.HostOf(w); }
   // Sends `command` to the top window, runs the paints the window system would run
   // after it, and returns the window then on top: the screen a button opened.

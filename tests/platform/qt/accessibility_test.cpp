@@ -8,6 +8,7 @@
 
 #include "gui_fixture.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(AccessibilityTest, TheMainWindowIsAFrameWithItsButtonsByText) {
   EXPECT_EQ(main->text(QAccessible::Name).toStdString(), "Veltora 'Pentivo' Lottery Analyzer");
   const std::vector<Node> nodes = Walk(main);
   std::vector<std::string> wanted;
-  for (const ButtonSpec& b : TAnalyzerApp::MainWindow()->Buttons) wanted.push_back(b.Text);
+  for (const ButtonSpec& b : Live().MainWindow()->Buttons) wanted.push_back(b.Text);
   EXPECT_EQ(NamesOf(nodes, QAccessible::PushButton), wanted);
   EXPECT_EQ(NamesOf(nodes, QAccessible::MenuBar).size(), 1u);
   for (const Node& n : nodes) EXPECT_NE(n.Role, QAccessible::Client) << n.Name;  // no "filler"
@@ -71,12 +72,12 @@ class ScreenWords : public AccessibilityTest, public ::testing::WithParamInterfa
 
 TEST_P(ScreenWords, TheScreenIsADialogThatSaysWhatItShows) {
   const ScreenCase& c = GetParam();
-  TestedNumber = 1;
+  Live().Chosen.TestedNumber = 1;
   // A button, or where the window has none of that id a menu item ("Statistics").
   for (int id : c.Clicks) {
-    if (Button(TAnalyzerApp::TopWindow(), id) != nullptr) {
-      Click(TAnalyzerApp::TopWindow(), id);
-    } else if (QAction* item = Action(TAnalyzerApp::TopWindow(), id)) {
+    if (Button(Live().TopWindow(), id) != nullptr) {
+      Click(Live().TopWindow(), id);
+    } else if (QAction* item = Action(Live().TopWindow(), id)) {
       item->trigger();
       SettleEvents();
     }
@@ -91,7 +92,7 @@ TEST_P(ScreenWords, TheScreenIsADialogThatSaysWhatItShows) {
   for (const std::string& said : c.Says)
     EXPECT_NE(words.find(said), std::string::npos) << "\"" << said << "\" not in:\n" << words;
   std::vector<std::string> wanted;
-  for (const ButtonSpec& b : TAnalyzerApp::TopWindow()->Buttons) wanted.push_back(b.Text);
+  for (const ButtonSpec& b : Live().TopWindow()->Buttons) wanted.push_back(b.Text);
   EXPECT_EQ(NamesOf(nodes, QAccessible::PushButton), wanted);
   for (const Node& n : nodes) EXPECT_NE(n.Role, QAccessible::Client) << n.Name;
 }
@@ -140,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AccessibilityTest, TheWordsFollowWhatTheScreenShowsNow) {
-  TestedNumber = 1;
-  Click(TAnalyzerApp::MainWindow(), 1002);
-  QWidget* client = HostOf(TAnalyzerApp::TopWindow())->Client();
+  Live().Chosen.TestedNumber = 1;
+  Click(Live().MainWindow(), 1002);
+  QWidget* client = HostOf(Live().TopWindow())->Client();
   QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(16 * 7 + 50, 100));
   SettleEvents();
   const std::string words = Of(client)->text(QAccessible::Name).toStdString();
@@ -150,7 +151,7 @@ TEST_F(AccessibilityTest, TheWordsFollowWhatTheScreenShowsNow) {
 }
 
 TEST_F(AccessibilityTest, ADialogIsADialogWithItsTextsAsLabels) {
-  Click(TAnalyzerApp::MainWindow(), 1002);
+  Click(Live().MainWindow(), 1002);
   std::vector<Node> nodes;
   QAccessible::Role role = QAccessible::NoRole;
   WhenModalAppears([&](QWidget* modal) {
@@ -160,7 +161,7 @@ TEST_F(AccessibilityTest, ADialogIsADialogWithItsTextsAsLabels) {
     nodes = Walk(dialog);
     QTest::keyClick(modal, Qt::Key_Escape);
   });
-  TAnalyzerApp::TopWindow()->Command(111);  // "Conjunction Analyzer Help"
+  Live().TopWindow()->Command(111);  // "Conjunction Analyzer Help"
   EXPECT_EQ(role, QAccessible::Dialog);
   const std::vector<std::string> labels = NamesOf(nodes, QAccessible::StaticText);
   std::string all;

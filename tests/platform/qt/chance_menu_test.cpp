@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/screen_table.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 
 // The two chance screens as the user reaches them: the main menu's "Statistics" items,
 // their buttons and the "Rule" menu, through real menu actions and button clicks.
@@ -34,7 +35,7 @@ std::vector<int> GrayedWhileOpen() {
 }  // namespace
 
 TEST_F(StatisticsMenu, FollowsAbout) {
-  QtWindowHost* host = HostOf(TAnalyzerApp::MainWindow());
+  QtWindowHost* host = HostOf(Live().MainWindow());
   const QList<QAction*> titles = host->MenuBar()->actions();
   QStringList texts;
   for (QAction* a : titles)
@@ -51,44 +52,44 @@ TEST_F(StatisticsMenu, EachItemOpensItsScreenAndGraysTheMainMenu) {
     Screen State;
   } cases[] = {{ChanceCmd::OpenChanceCheck, Screen::ChanceCheck},
                {ChanceCmd::OpenBacktest, Screen::Backtest}};
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+  TMainWindow* main = Live().MainWindow();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Item);
     Choose(main, c.Item);
-    ASSERT_EQ(ScreenState, c.State);
-    ASSERT_NE(TAnalyzerApp::TopWindow(), main);
+    ASSERT_EQ(Live().State(), c.State);
+    ASSERT_NE(Live().TopWindow(), main);
     for (int id : GrayedWhileOpen()) EXPECT_FALSE(Action(main, id)->isEnabled()) << id;
     // The screen's own "Help" item is there and enabled.
-    const int help = FindScreen(c.State)->Help.Command;
-    ASSERT_NE(Action(TAnalyzerApp::TopWindow(), help), nullptr);
-    EXPECT_TRUE(Action(TAnalyzerApp::TopWindow(), help)->isEnabled());
-    Click(TAnalyzerApp::TopWindow(), Cmd::ExitScreen);
-    ASSERT_EQ(ScreenState, Screen::Main);
+    const int help = Live().FindScreen(c.State)->Help.Command;
+    ASSERT_NE(Action(Live().TopWindow(), help), nullptr);
+    EXPECT_TRUE(Action(Live().TopWindow(), help)->isEnabled());
+    Click(Live().TopWindow(), Cmd::ExitScreen);
+    ASSERT_EQ(Live().State(), Screen::Main);
     for (int id : GrayedWhileOpen()) EXPECT_TRUE(Action(main, id)->isEnabled()) << id;
   }
 }
 
 TEST_F(StatisticsMenu, ChanceCheckButtonsAndBacktestRuleMenu) {
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+  TMainWindow* main = Live().MainWindow();
   Choose(main, ChanceCmd::OpenChanceCheck);
-  auto* chance = dynamic_cast<TChanceScreen*>(TAnalyzerApp::TopWindow());
+  auto* chance = dynamic_cast<TChanceScreen*>(Live().TopWindow());
   ASSERT_NE(chance, nullptr);
   Click(chance, ChanceCmd::Gaps);
   EXPECT_EQ(chance->Showing(), TChanceScreen::Page::Gaps);
   Click(chance, ChanceCmd::WholeHistory);
   EXPECT_EQ(chance->Showing(), TChanceScreen::Page::Counts);
-  EXPECT_EQ(TestSpan, 6);
+  EXPECT_EQ(Live().Chosen.TestSpan, 6);
   Click(chance, 720);
-  EXPECT_EQ(TestSpan, 4);
+  EXPECT_EQ(Live().Chosen.TestSpan, 4);
   Click(chance, Cmd::ExitScreen);
 
   Choose(main, ChanceCmd::OpenBacktest);
-  auto* backtest = dynamic_cast<TBacktestScreen*>(TAnalyzerApp::TopWindow());
+  auto* backtest = dynamic_cast<TBacktestScreen*>(Live().TopWindow());
   ASSERT_NE(backtest, nullptr);
   for (int id = ChanceCmd::RuleFirst; id <= ChanceCmd::RuleLast; ++id) {
     Choose(backtest, id);
     EXPECT_EQ(backtest->ShownRule(), id - ChanceCmd::RuleFirst);
   }
   Click(backtest, Cmd::ExitScreen);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }

@@ -8,12 +8,13 @@
 #include "screens/regression_analysis.h"
 #include "screens/skipping_analysis.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 
 namespace {
 
 class DateScreensFlow : public ProgramTest {
  protected:
-  TMainWindow* Top() { return TAnalyzerApp::TopWindow(); }
+  TMainWindow* Top() { return Live().TopWindow(); }
   void ClickTop(int id) { Click(Top(), id); }
   bool Enabled(const TWindow* w, int id) {
     QAction* a = Action(w, id);
@@ -40,13 +41,13 @@ TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
       {Cmd::OpenEntryDate, Screen::EntryDate, Screen::DataEntry, Cmd::HelpEntryDate, false},
       {Cmd::OpenTrendDate, Screen::TrendDate, Screen::TrendGraph, Cmd::HelpTrendDate, true}};
   for (const Road& r : roads) {
-    Click(TAnalyzerApp::MainWindow(), r.Button);
-    ASSERT_EQ(ScreenState, r.DateState);
+    Click(Live().MainWindow(), r.Button);
+    ASSERT_EQ(Live().State(), r.DateState);
     TMainWindow* dates = Top();
-    EXPECT_FALSE(Enabled(TAnalyzerApp::MainWindow(), Cmd::About));
+    EXPECT_FALSE(Enabled(Live().MainWindow(), Cmd::About));
     EXPECT_TRUE(Enabled(dates, r.Help));
     ClickTop(Cmd::OpenSecondLevel);
-    ASSERT_EQ(ScreenState, r.SecondState);
+    ASSERT_EQ(Live().State(), r.SecondState);
     EXPECT_FALSE(Enabled(dates, r.Help)) << r.Help;
     if (r.Navigation) {
       for (int id : {Cmd::GoBackFirst, Cmd::GoBackLast, Cmd::GoForwardFirst, Cmd::GoForwardLast})
@@ -54,17 +55,17 @@ TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
     }
 
     // Beneath the second-level screen the date screen takes no commands.
-    const int chosen = SelectedDraw;
+    const int chosen = Live().Chosen.Date.Selected;
     for (int id : {Cmd::DrawBack, Cmd::DrawAhead, Cmd::EightDrawsBack, Cmd::EightDrawsAhead,
                    Cmd::LastEnteredDraw, Cmd::ExitScreen, Cmd::OpenSecondLevel}) {
       dates->Command(id);
       SettleEvents();
     }
-    EXPECT_EQ(SelectedDraw, chosen);
-    EXPECT_EQ(ScreenState, r.SecondState);
+    EXPECT_EQ(Live().Chosen.Date.Selected, chosen);
+    EXPECT_EQ(Live().State(), r.SecondState);
 
     ClickTop(Cmd::ExitSecondLevel);  // "Exit" or "Exit without Saving"
-    ASSERT_EQ(ScreenState, r.DateState);
+    ASSERT_EQ(Live().State(), r.DateState);
     EXPECT_EQ(Top(), dates);
     EXPECT_TRUE(Enabled(dates, r.Help));
     if (r.Navigation) {
@@ -72,35 +73,36 @@ TEST_F(DateScreensFlow, SecondLevelScreensGrayAndRestoreTheirOpenersItems) {
         EXPECT_TRUE(Enabled(dates, id)) << id;
     }
     ClickTop(Cmd::ExitScreen);
-    ASSERT_EQ(ScreenState, Screen::Main);
-    EXPECT_TRUE(Enabled(TAnalyzerApp::MainWindow(), Cmd::About));
+    ASSERT_EQ(Live().State(), Screen::Main);
+    EXPECT_TRUE(Enabled(Live().MainWindow(), Cmd::About));
   }
 }
 
 TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
-  const auto frequencyBefore = AnalyzeFrequency(LatestDraws(), 5).Counts;
-  const DrawRow leaving = DrawHistory[static_cast<std::size_t>(DrawCount - 12)];
+  const auto frequencyBefore = AnalyzeFrequency(Live().Draws.Latest(RecentSpan), 5).Counts;
+  const DrawRow leaving = Live().Draws.All()[static_cast<std::size_t>(Live().Draws.Count() - 12)];
   const DrawRow entered{3, 8, 19, 26, 35};
   // Over the whole history (span 6) a drawing in the new draw ends the number's
   // current gap (the table keeps its counts); every other number's current gap grows.
   std::vector<GapTable> gapsBefore;
-  for (int n = 1; n <= 35; ++n) gapsBefore.push_back(ComputeGapTable(DrawHistory, n, DrawCount));
+  for (int n = 1; n <= 35; ++n)
+    gapsBefore.push_back(ComputeGapTable(Live().Draws.All(), n, Live().Draws.Count()));
 
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenEntryDate);  // "Enter New or Change Old Data"
-  ClickTop(Cmd::DrawAhead);                               // "1 Draw Ahead": the next draw
-  ClickTop(Cmd::OpenSecondLevel);                         // "Enter/Change Data"
-  ASSERT_EQ(ScreenState, Screen::DataEntry);
+  Click(Live().MainWindow(), Cmd::OpenEntryDate);  // "Enter New or Change Old Data"
+  ClickTop(Cmd::DrawAhead);                        // "1 Draw Ahead": the next draw
+  ClickTop(Cmd::OpenSecondLevel);                  // "Enter/Change Data"
+  ASSERT_EQ(Live().State(), Screen::DataEntry);
   for (int n : entered) ClickNumber(n);
   ClickTop(Cmd::OpenFrequency);  // "Save New Data and Exit"
-  ASSERT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(DrawCount, 821);
-  EXPECT_EQ(EntryDrawCount, 821);
-  EXPECT_EQ(EntryRow, 208) << "the choice stays on the stored draw";
+  ASSERT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), 821);
+  EXPECT_EQ(Live().Chosen.Date.EntryCount, 821);
+  EXPECT_EQ(Live().Chosen.Date.Row, 208) << "the choice stays on the stored draw";
   ClickTop(Cmd::ExitScreen);
 
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenFrequency);  // Frequency Analyzer, 12 draws
+  Click(Live().MainWindow(), Cmd::OpenFrequency);  // Frequency Analyzer, 12 draws
   ClickTop(Cmd::SpanButtonFirst + 4);
-  const auto frequencyAfter = AnalyzeFrequency(LatestDraws(), 5).Counts;
+  const auto frequencyAfter = AnalyzeFrequency(Live().Draws.Latest(RecentSpan), 5).Counts;
   for (int n = 1; n <= 35; ++n) {
     int expected = frequencyBefore[static_cast<std::size_t>(n)];
     for (int e : entered) expected += e == n;
@@ -109,16 +111,14 @@ TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
   }
   ClickTop(Cmd::ExitScreen);
 
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenRegression);  // Regression analyzer
+  Click(Live().MainWindow(), Cmd::OpenRegression);  // Regression analyzer
   for (int n : entered)
-    EXPECT_TRUE(
-        AnalyzeRegression(std::span<const DrawRow>(RecentWindow).subspan(1, 208), n).Hit[208])
-        << n;
+    EXPECT_TRUE(AnalyzeRegression(Live().Draws.Latest(RecentSpan), n).Hit[208]) << n;
   ClickTop(Cmd::ExitScreen);
 
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenSkipping);  // Skipping habit table
+  Click(Live().MainWindow(), Cmd::OpenSkipping);  // Skipping habit table
   for (int n = 1; n <= 35; ++n) {
-    const GapTable after = ComputeGapTable(DrawHistory, n, DrawCount);
+    const GapTable after = ComputeGapTable(Live().Draws.All(), n, Live().Draws.Count());
     const GapTable& was = gapsBefore[static_cast<std::size_t>(n - 1)];
     if (std::find(entered.begin(), entered.end(), n) != entered.end()) {
       EXPECT_EQ(after, was) << n << ": its current gap became an ended one";
@@ -130,26 +130,27 @@ TEST_F(DateScreensFlow, ANewDrawByClicksIsCountedEverywhere) {
 }
 
 TEST_F(DateScreensFlow, ACorrectionChangesOnlyItsOwnDraw) {
-  const auto before = DrawHistory;
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenEntryDate);
+  const auto before = LiveDraws();
+  Click(Live().MainWindow(), Cmd::OpenEntryDate);
   ClickTop(Cmd::DrawBack);  // "1 Draw Back": row 207
-  ASSERT_EQ(EntryRow, 207);
-  const int index = SelectedDraw;
+  ASSERT_EQ(Live().Chosen.Date.Row, 207);
+  const int index = Live().Chosen.Date.Selected;
   ClickTop(Cmd::OpenSecondLevel);
-  ASSERT_EQ(ScreenState, Screen::DataEntry);
+  ASSERT_EQ(Live().State(), Screen::DataEntry);
   const DrawRow old = before[static_cast<std::size_t>(index)];
   ClickNumber(old[0]);  // deselect one old number
   int fresh = 1;
   while (std::find(old.begin(), old.end(), fresh) != old.end()) ++fresh;
   ClickNumber(fresh);
   ClickTop(Cmd::OpenFrequency);
-  ASSERT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(DrawCount, 820);
+  ASSERT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), 820);
   for (int i = 0; i < 820; ++i) {
     if (i == index) continue;
-    EXPECT_EQ(DrawHistory[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(Live().Draws.All()[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])
+        << i;
   }
-  const DrawRow& changed = DrawHistory[static_cast<std::size_t>(index)];
+  const DrawRow& changed = Live().Draws.All()[static_cast<std::size_t>(index)];
   EXPECT_NE(std::find(changed.begin(), changed.end(), fresh), changed.end());
   EXPECT_EQ(std::find(changed.begin(), changed.end(), old[0]), changed.end());
   ClickTop(Cmd::ExitScreen);

@@ -5,6 +5,7 @@
 #include "app/program_screens.h"
 #include "gui_fixture.h"
 #include "platform/qt/qt_dialog.h"
+#include "support/live_session.h"
 #include "support/menu_items.h"
 
 namespace {
@@ -39,17 +40,17 @@ class ErrorBox : public ::testing::Test {
  protected:
   void SetUp() override {
     SetPlatform(&system_);
-    LoadDeliveredHistory();
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    LoadDeliveredHistory(Live().Draws);
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
     SettleEvents();
   }
   void TearDown() override {
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
   }
 
-  TMainWindow* Top() const { return TAnalyzerApp::TopWindow(); }
+  TMainWindow* Top() const { return Live().TopWindow(); }
   void Click(int id) {
     QtWindowHost* host = system_.HostOf(*Top());
     ASSERT_NE(host, nullptr);
@@ -121,7 +122,7 @@ TEST_F(ErrorBox, AHelpItemWhoseDialogIsMissing) {
     const BoxSeen seen = Answer(c.Yes, [&] { Top()->Command(Cmd::HelpSkipping); });
     ExpectTheBox(seen);
     EXPECT_EQ(system_.QuitRequested(), c.Quits);
-    EXPECT_EQ(ScreenState, Screen::Main);
+    EXPECT_EQ(Live().State(), Screen::Main);
     if (c.Quits) {
       EXPECT_EQ(system_.QuitCode(), ErrorWindowNotMade);
       break;  // the program has ended: nothing more to try in this run
@@ -196,9 +197,9 @@ TEST_P(ScreenNotMade, YesLeavesTheOpenerAsItWasNoEndsTheProgram) {
   const ScreenCase& c = ScreenCases()[std::get<0>(GetParam())];
   const bool yes = std::get<1>(GetParam());
   for (int id : c.Before) Click(id);
-  ASSERT_EQ(ScreenState, c.OpenerState);
+  ASSERT_EQ(Live().State(), c.OpenerState);
   TMainWindow* opener = Top();
-  const std::size_t windows = TAnalyzerApp::Windows().size();
+  const std::size_t windows = Live().Windows().size();
 
   system_.MissingScreenMenu = true;
   const BoxSeen seen = Answer(yes, [&] { Click(c.Failing); });
@@ -210,14 +211,14 @@ TEST_P(ScreenNotMade, YesLeavesTheOpenerAsItWasNoEndsTheProgram) {
     return;
   }
   EXPECT_FALSE(system_.QuitRequested());
-  EXPECT_EQ(ScreenState, c.OpenerState);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), windows);
+  EXPECT_EQ(Live().State(), c.OpenerState);
+  EXPECT_EQ(Live().Windows().size(), windows);
   EXPECT_EQ(Top(), opener);
-  TMainWindow* holder = c.OnMain ? TAnalyzerApp::MainWindow() : opener;
+  TMainWindow* holder = c.OnMain ? Live().MainWindow() : opener;
   for (int id : c.EnabledAgain) EXPECT_TRUE(holder->IsMenuItemEnabled(id)) << "item " << id;
   // The opener stays usable: the same click now opens the screen.
   Click(c.Failing);
-  EXPECT_EQ(ScreenState, c.OpenedState);
+  EXPECT_EQ(Live().State(), c.OpenedState);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ScreenNotMade,

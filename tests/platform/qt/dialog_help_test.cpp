@@ -9,6 +9,7 @@
 #include "platform/window/dialog_layout.h"
 #include "platform/window/dialog_resource.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -160,9 +161,9 @@ QRect PixelGeometry(const DialogControl& c) {
 class HelpDialogGui : public ProgramTest {
  protected:
   TMainWindow* Reach(const HelpItemCase& c) {
-    for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
-    EXPECT_EQ(ScreenState, c.State);
-    return TAnalyzerApp::TopWindow();
+    for (int id : c.Clicks) Click(Live().TopWindow(), id);
+    EXPECT_EQ(Live().State(), c.State);
+    return Live().TopWindow();
   }
 
   // Chooses the item as the user does and ends the dialog `how`; returns what was seen.
@@ -231,13 +232,13 @@ TEST_F(HelpDialogGui, EveryItemShowsItsDialogOverItsWindowUntilItEnds) {
 
       // Ended: nothing modal is left, and the window it came from is as it was.
       EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-      EXPECT_EQ(ScreenState, c.State);
-      EXPECT_EQ(TAnalyzerApp::TopWindow(), w);
+      EXPECT_EQ(Live().State(), c.State);
+      EXPECT_EQ(Live().TopWindow(), w);
       EXPECT_FALSE(system_.QuitRequested());
 
-      TAnalyzerApp::Shutdown();
+      Live().Shutdown();
       SettleEvents();
-      ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+      ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
       SettleEvents();
     }
   }
@@ -251,13 +252,13 @@ void ClickThroughWindowSystem(QWidget* frame, QWidget* widget) {
 }
 
 TEST_F(HelpDialogGui, TheOpenerTakesNoInputWhileItsDialogIsOpen) {
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+  TMainWindow* main = Live().MainWindow();
   bool leftOpen = false;
   Screen stateWhileOpen = Screen::Random;
   WhenModalAppears([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
     ClickThroughWindowSystem(MainFrame(), Button(main, Cmd::OpenFrequency));
-    stateWhileOpen = ScreenState;
+    stateWhileOpen = Live().State();
     End(modal, Ending::OkButton);
     CloseLeftovers(&leftOpen);
   });
@@ -265,13 +266,13 @@ TEST_F(HelpDialogGui, TheOpenerTakesNoInputWhileItsDialogIsOpen) {
   SettleEvents();
   EXPECT_EQ(stateWhileOpen, Screen::Main) << "the main window's button acted under its dialog";
   EXPECT_FALSE(leftOpen);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  EXPECT_EQ(Live().Windows().size(), 1u);
 
   // And the same for a screen's dialog: neither the screen nor the main window beneath.
   Click(main, Cmd::OpenRegression);
-  ASSERT_EQ(ScreenState, Screen::Regression);
-  TMainWindow* screen = TAnalyzerApp::TopWindow();
-  const int number = TestedNumber;
+  ASSERT_EQ(Live().State(), Screen::Regression);
+  TMainWindow* screen = Live().TopWindow();
+  const int number = Live().Chosen.TestedNumber;
   WhenModalAppears([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
     ClickThroughWindowSystem(TopFrame(), Button(screen, Cmd::NumberUp));  // "Number UP"
@@ -280,13 +281,13 @@ TEST_F(HelpDialogGui, TheOpenerTakesNoInputWhileItsDialogIsOpen) {
   });
   Action(screen, Cmd::HelpRegression)->trigger();
   SettleEvents();
-  EXPECT_EQ(TestedNumber, number) << "the screen's button acted under its dialog";
+  EXPECT_EQ(Live().Chosen.TestedNumber, number) << "the screen's button acted under its dialog";
   EXPECT_FALSE(leftOpen);
 
   // Once the dialog has ended, the same click acts.
   ClickThroughWindowSystem(TopFrame(), Button(screen, Cmd::NumberUp));
   SettleEvents();
-  EXPECT_NE(TestedNumber, number) << "the click does not reach the button at all";
+  EXPECT_NE(Live().Chosen.TestedNumber, number) << "the click does not reach the button at all";
 }
 
 }  // namespace

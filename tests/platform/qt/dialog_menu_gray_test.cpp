@@ -2,6 +2,7 @@
 
 #include "gui_fixture.h"
 #include "shell/screen_table.h"
+#include "support/live_session.h"
 #include "support/menu_items.h"
 
 namespace {
@@ -31,20 +32,20 @@ TEST_F(HelpMenuGraying, MainHelpAndAboutAreGrayedWhileAnyScreenIsOpen) {
       {Screen::TrendGraph, {Cmd::OpenTrendDate, Cmd::OpenSecondLevel}},
       {Screen::DataEntry, {Cmd::OpenEntryDate, Cmd::OpenSecondLevel}},
   };
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+  TMainWindow* main = Live().MainWindow();
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.State));
-    for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
-    ASSERT_EQ(ScreenState, c.State);
+    for (int id : c.Clicks) Click(Live().TopWindow(), id);
+    ASSERT_EQ(Live().State(), c.State);
     for (int id : MainMenuItems()) {
       QAction* action = Action(main, id);
       ASSERT_NE(action, nullptr) << id;
       EXPECT_FALSE(action->isEnabled()) << "item " << id;
     }
     // Back down to the main window, by each level's own way out.
-    if (Level(*FindScreen(c.State)) == 2) Click(TAnalyzerApp::TopWindow(), Cmd::ExitSecondLevel);
-    Click(TAnalyzerApp::TopWindow(), Cmd::ExitScreen);
-    ASSERT_EQ(ScreenState, Screen::Main);
+    if (Level(*Live().FindScreen(c.State)) == 2) Click(Live().TopWindow(), Cmd::ExitSecondLevel);
+    Click(Live().TopWindow(), Cmd::ExitScreen);
+    ASSERT_EQ(Live().State(), Screen::Main);
     for (int id : MainMenuItems()) EXPECT_TRUE(Action(main, id)->isEnabled()) << "item " << id;
   }
 }
@@ -68,25 +69,25 @@ TEST_F(HelpMenuGraying, ADateScreensHelpIsGrayedWhileItsSecondLevelScreenIsOpen)
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.DateState);
-    Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
-    ASSERT_EQ(ScreenState, c.DateState);
-    TMainWindow* date = TAnalyzerApp::TopWindow();
+    Click(Live().MainWindow(), c.OpenFromMain);
+    ASSERT_EQ(Live().State(), c.DateState);
+    TMainWindow* date = Live().TopWindow();
     ASSERT_NE(Action(date, c.Help), nullptr);
     EXPECT_TRUE(Action(date, c.Help)->isEnabled());
 
     Click(date, Cmd::OpenSecondLevel);
-    ASSERT_EQ(ScreenState, c.SecondState);
+    ASSERT_EQ(Live().State(), c.SecondState);
     EXPECT_FALSE(Action(date, c.Help)->isEnabled());
     // The second-level screen's own help works meanwhile.
-    QAction* own = Action(TAnalyzerApp::TopWindow(), c.SecondHelp);
+    QAction* own = Action(Live().TopWindow(), c.SecondHelp);
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->isEnabled());
 
-    Click(TAnalyzerApp::TopWindow(), Cmd::ExitSecondLevel);
-    ASSERT_EQ(ScreenState, c.DateState);
+    Click(Live().TopWindow(), Cmd::ExitSecondLevel);
+    ASSERT_EQ(Live().State(), c.DateState);
     EXPECT_TRUE(Action(date, c.Help)->isEnabled());
     Click(date, Cmd::ExitScreen);
-    ASSERT_EQ(ScreenState, Screen::Main);
+    ASSERT_EQ(Live().State(), Screen::Main);
   }
 }
 

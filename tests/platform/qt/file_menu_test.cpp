@@ -27,6 +27,7 @@
 #include "shell/draw_saving.h"
 #include "store/csv_history.h"
 #include "store/history_store.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -58,23 +59,24 @@ class FileMenuTest : public ::testing::Test {
     dir_ = pattern;
     previous_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir_ / "data").string()));
-    LoadStartupHistory();
+    static_cast<void>(store_.Load(Live()));
     SetPlatform(&system_);
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
     menu_ = std::make_unique<FileMenu>(
-        system_, std::filesystem::path(PENTIVO_BIN).parent_path() / "pentivo-report");
+        Live(), store_, system_,
+        std::filesystem::path(PENTIVO_BIN).parent_path() / "pentivo-report");
     menu_->Install();
     SettleEvents();
   }
   void TearDown() override {
     menu_.reset();
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
-    CloseStartupHistory();
+    store_.Close();
     qputenv("XDG_DATA_HOME", previous_);
     std::filesystem::remove_all(dir_);
-    LoadDeliveredHistory();
+    LoadDeliveredHistory(Live().Draws);
   }
 
   std::filesystem::path Write(const std::string& name, const std::string& text) {
@@ -87,8 +89,8 @@ class FileMenuTest : public ::testing::Test {
     return menu_->Menu()->findChild<QAction*>(QStringLiteral("action-%1").arg(id));
   }
 
-  QWidget* MainFrame() const { return system_.FrameOf(TAnalyzerApp::MainWindow()); }
-  QWidget* TopFrame() const { return system_.FrameOf(TAnalyzerApp::TopWindow()); }
+  QWidget* MainFrame() const { return system_.FrameOf(Live().MainWindow()); }
+  QWidget* TopFrame() const { return system_.FrameOf(Live().TopWindow()); }
 
   // Runs `start` (which opens modal boxes one after the other) and hands each box, in
   // order, to the next of `steps`.
@@ -168,6 +170,7 @@ class FileMenuTest : public ::testing::Test {
   std::filesystem::path dir_;
   QByteArray previous_;
   QtWindowSystem system_;
+  StartupStore store_;
   std::unique_ptr<FileMenu> menu_;
   std::string seen_;
   QString title_;
@@ -180,7 +183,7 @@ class FileMenuTest : public ::testing::Test {
 
 TEST_F(FileMenuTest, ThePopupStandsBeforeHelpWithItsShortcuts) {
   QStringList titles;
-  for (QAction* a : system_.HostOf(*TAnalyzerApp::MainWindow())->MenuBar()->actions())
+  for (QAction* a : system_.HostOf(*Live().MainWindow())->MenuBar()->actions())
     if (a->menu() != nullptr) titles << a->text();
   ASSERT_GE(titles.size(), 3);
   EXPECT_EQ(titles.indexOf(QStringLiteral("File")), titles.size() - 2)
@@ -204,10 +207,10 @@ TEST_F(FileMenuTest, ThePopupStandsBeforeHelpWithItsShortcuts) {
 // screen counts the new draws at once; Ctrl+Z, named for the import, takes them back.
 TEST_F(FileMenuTest, AnImportIsPreviewedAddedShownEverywhereAndUndone) {
   const auto file = Write("new.csv", Csv(WithNewDraws(12)));
-  TAnalyzerApp::MainWindow()->Command(Cmd::OpenFrequency);
+  Live().MainWindow()->Command(Cmd::OpenFrequency);
   SettleEvents();
-  ASSERT_EQ(ScreenState, Screen::Frequency);
-  const int paintsBefore = system_.HostOf(*TAnalyzerApp::TopWindow())->Paints();
+  ASSERT_EQ(Live().State(), Screen::Frequency);
+  const int paintsBefore = system_.HostOf(*Live().TopWindow())->Paints();
 
   WithModals([this] { QTest::keyClick(TopFrame(), Qt::Key_O, Qt::ControlModifier); },
              {Choose(file), Preview("import-preview-add.png",
@@ -220,9 +223,9 @@ TEST_F(FileMenuTest, AnImportIsPreviewedAddedShownEverywhereAndUndone) {
   EXPECT_TRUE(addDefault_);
   EXPECT_FALSE(replaceShown_) << "nothing would change or go";
 
-  EXPECT_EQ(DrawCount, 832);
+  EXPECT_EQ(Live().Draws.Count(), 832);
   EXPECT_EQ(StoredRows(), WithNewDraws(12));
-  EXPECT_GT(system_.HostOf(*TAnalyzerApp::TopWindow())->Paints(), paintsBefore)
+  EXPECT_GT(system_.HostOf(*Live().TopWindow())->Paints(), paintsBefore)
       << "the open screen was not painted anew";
 
   menu_->UpdateItems();
@@ -234,7 +237,7 @@ TEST_F(FileMenuTest, AnImportIsPreviewedAddedShownEverywhereAndUndone) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(TopFrame()));
   QTest::keyClick(TopFrame(), Qt::Key_Z, Qt::ControlModifier);
   SettleEvents();
-  EXPECT_EQ(DrawCount, 820);
+  EXPECT_EQ(Live().Draws.Count(), 820);
   EXPECT_EQ(StoredRows(), DeliveredHistory());
   EXPECT_EQ(Item(FileCmd::Undo)->text(), QStringLiteral("Undo Last Change"));
   EXPECT_FALSE(Item(FileCmd::Undo)->isEnabled());
@@ -248,15 +251,15 @@ TEST_F(FileMenuTest, AReplaceIsOfferedShownAndFollowedByTheOpenDateScreen) {
   WithModals([this] { Item(FileCmd::Import)->trigger(); },
              {Choose(longer),
               Preview("unused.png", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); })});
-  ASSERT_EQ(DrawCount, 823);
+  ASSERT_EQ(Live().Draws.Count(), 823);
   std::vector<DrawRow> other(DeliveredHistory().begin(), DeliveredHistory().begin() + 700);
   other[5] = DrawRow{1, 2, 3, 4, 5};
   const auto file = Write("other.csv", Csv(other));
 
-  TAnalyzerApp::MainWindow()->Command(Cmd::OpenTrendDate);
+  Live().MainWindow()->Command(Cmd::OpenTrendDate);
   SettleEvents();
-  TAnalyzerApp::TopWindow()->Command(Cmd::LastEnteredDraw);
-  ASSERT_EQ(SelectedDraw, 822);
+  Live().TopWindow()->Command(Cmd::LastEnteredDraw);
+  ASSERT_EQ(Live().Chosen.Date.Selected, 822);
 
   WithModals([this] { Item(FileCmd::Import)->trigger(); },
              {Choose(file), Preview("import-preview-replace.png", [this](QDialog&) {
@@ -272,11 +275,11 @@ TEST_F(FileMenuTest, AReplaceIsOfferedShownAndFollowedByTheOpenDateScreen) {
   EXPECT_NE(seen_.find("... and 114 more"), std::string::npos) << seen_;
 
   EXPECT_EQ(StoredRows(), other);
-  EXPECT_EQ(DrawCount, 700);
-  EXPECT_EQ(SelectedDraw, 699);
-  EXPECT_EQ(ArchiveLimit, 700);
-  TAnalyzerApp::TopWindow()->Command(Cmd::DrawAhead);
-  EXPECT_EQ(SelectedDraw, 699) << "beyond the new history";
+  EXPECT_EQ(Live().Draws.Count(), 700);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 699);
+  EXPECT_EQ(Live().Chosen.Date.Limit, 700);
+  Live().TopWindow()->Command(Cmd::DrawAhead);
+  EXPECT_EQ(Live().Chosen.Date.Selected, 699) << "beyond the new history";
   menu_->UpdateItems();
   EXPECT_EQ(Item(FileCmd::Undo)->text(), QStringLiteral("Undo Replace of 124 Draws"));
 }
@@ -297,7 +300,7 @@ TEST_F(FileMenuTest, AFileWithProblemsIsListedByLineAndChangesNothing) {
   EXPECT_NE(seen_.find("line 824: date"), std::string::npos) << seen_;
   EXPECT_FALSE(addEnabled_);
   EXPECT_FALSE(replaceShown_);
-  EXPECT_EQ(DrawCount, 820);
+  EXPECT_EQ(Live().Draws.Count(), 820);
   EXPECT_FALSE(std::filesystem::exists(UserStoreFile()));
 }
 
@@ -319,7 +322,7 @@ TEST_F(FileMenuTest, ACsvDroppedOnTheMainWindowOpensThePreview) {
       },
       {Preview("unused.png", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); })});
   EXPECT_NE(seen_.find("1 draw would be added"), std::string::npos) << seen_;
-  EXPECT_EQ(DrawCount, 821);
+  EXPECT_EQ(Live().Draws.Count(), 821);
 }
 
 TEST_F(FileMenuTest, BackupsListTheirDrawsAndARestoreAsksFirst) {
@@ -329,7 +332,7 @@ TEST_F(FileMenuTest, BackupsListTheirDrawsAndARestoreAsksFirst) {
                {Choose(file),
                 Preview("unused.png", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); })});
   }
-  ASSERT_EQ(DrawCount, 825);
+  ASSERT_EQ(Live().Draws.Count(), 825);
   std::vector<std::string> lines;
   auto readList = [&lines](QWidget* modal) {
     auto* list = modal->findChild<QListWidget*>(QStringLiteral("backup-list"));
@@ -360,10 +363,10 @@ TEST_F(FileMenuTest, BackupsListTheirDrawsAndARestoreAsksFirst) {
               }});
   ASSERT_EQ(lines.size(), 1U) << "the first import had no file of the user's to back up";
   EXPECT_TRUE(lines[0].ends_with("   822 draws, the last of " + IsoDateOfDraw(821))) << lines[0];
-  EXPECT_EQ(DrawCount, 825);
+  EXPECT_EQ(Live().Draws.Count(), 825);
   // Asked, and restored: the newest backup, 822 draws, is the history.
   WithModals([this] { Item(FileCmd::Backups)->trigger(); }, {pressRestore, answer("restore-yes")});
-  EXPECT_EQ(DrawCount, 822);
+  EXPECT_EQ(Live().Draws.Count(), 822);
   EXPECT_EQ(StoredRows(), WithNewDraws(2));
   menu_->UpdateItems();
   EXPECT_EQ(Item(FileCmd::Undo)->text(), QStringLiteral("Undo Restore of 3 Draws"));

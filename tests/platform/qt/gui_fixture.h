@@ -14,9 +14,10 @@
 #include "app/program_screens.h"
 #include "model/delivered_history.h"
 #include "platform/qt/qt_window_system.h"
-#include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
+#include "shell/session.h"
+#include "support/live_session.h"
 #include "support/screen_print.h"
 
 // Runs every pending event, deferred deletions included, so that paints have run
@@ -40,20 +41,20 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetPlatform(&system_);
-    LoadDeliveredHistory();
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    LoadDeliveredHistory(Live().Draws);
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
     SettleEvents();
   }
   void TearDown() override {
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
   }
 
   QtWindowHost* HostOf(const TWindow* w) const { return w ? system_.HostOf(*w) : nullptr; }
   QWidget* FrameOf(const TWindow* w) const { return system_.FrameOf(w); }
-  QWidget* MainFrame() const { return FrameOf(TAnalyzerApp::MainWindow()); }
-  QWidget* TopFrame() const { return FrameOf(TAnalyzerApp::TopWindow()); }
+  QWidget* MainFrame() const { return FrameOf(Live().MainWindow()); }
+  QWidget* TopFrame() const { return FrameOf(Live().TopWindow()); }
 
   // Controls of one window only: screens are Qt children of their opener's frame.
   QPushButton* Button(const TWindow* w, int id) const {

@@ -11,6 +11,7 @@
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -47,16 +48,16 @@ class KeyboardTest : public ProgramTest {
   void OpenByKeyboard(const TWindow* w, int id) {
     TabTo(id);
     KeyTop(Qt::Key_Return);
-    ASSERT_NE(TAnalyzerApp::TopWindow(), w);
+    ASSERT_NE(Live().TopWindow(), w);
   }
   std::vector<std::uint32_t> Pixels() const {
-    const Framebuffer& f = HostOf(TAnalyzerApp::TopWindow())->Surface();
+    const Framebuffer& f = HostOf(Live().TopWindow())->Surface();
     return {f.Data(), f.Data() + static_cast<std::ptrdiff_t>(f.Width()) * f.Height()};
   }
 };
 
 TEST_F(KeyboardTest, TabWalksTheButtonsInCreationOrderAndShiftTabBack) {
-  const TWindow* main = TAnalyzerApp::MainWindow();
+  const TWindow* main = Live().MainWindow();
   ASSERT_EQ(FocusedId(), main->Buttons.front().Id);
   std::vector<int> walked;
   for (std::size_t i = 0; i < main->Buttons.size(); ++i) {
@@ -75,20 +76,20 @@ TEST_F(KeyboardTest, TabWalksTheButtonsInCreationOrderAndShiftTabBack) {
 }
 
 TEST_F(KeyboardTest, ShiftTabOnAScreenFirstReachesItsLastButton) {
-  Click(TAnalyzerApp::MainWindow(), 1002);
+  Click(Live().MainWindow(), 1002);
   KeyTop(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(FocusedId(), TAnalyzerApp::TopWindow()->Buttons.back().Id);
+  EXPECT_EQ(FocusedId(), Live().TopWindow()->Buttons.back().Id);
 }
 
 TEST_F(KeyboardTest, AClickLeavesTheFocusWhereItWas) {
-  Click(TAnalyzerApp::MainWindow(), 1002);
-  EXPECT_EQ(ScreenState, Screen::Conjunction);
+  Click(Live().MainWindow(), 1002);
+  EXPECT_EQ(Live().State(), Screen::Conjunction);
   // Qt may focus the first button of an activated window unseen; the keyboard's focus
   // frame is not there.
   EXPECT_FALSE(TopFrame()->testAttribute(Qt::WA_KeyboardFocusChange));
   KeyTop(Qt::Key_Escape);
   TabTo(1002);
-  Click(TAnalyzerApp::MainWindow(), 1005);
+  Click(Live().MainWindow(), 1005);
   KeyTop(Qt::Key_Escape);
   EXPECT_EQ(FocusedId(), 1002);
 }
@@ -97,41 +98,41 @@ TEST_F(KeyboardTest, AClickLeavesTheFocusWhereItWas) {
 TEST_F(KeyboardTest, TheFirstButtonHasTheKeyboardFromTheStart) {
   for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
     ASSERT_EQ(FocusedId(), Cmd::OpenFrequency) << key;
-    EXPECT_TRUE(HostOf(TAnalyzerApp::MainWindow())
+    EXPECT_TRUE(HostOf(Live().MainWindow())
                     ->Client()
                     ->findChild<QPushButton*>(QStringLiteral("button-1000"))
                     ->hasFocus());
     KeyTop(key);
-    EXPECT_EQ(ScreenState, Screen::Frequency) << key;
+    EXPECT_EQ(Live().State(), Screen::Frequency) << key;
     KeyTop(Qt::Key_Escape);
-    ASSERT_EQ(ScreenState, Screen::Main) << key;
+    ASSERT_EQ(Live().State(), Screen::Main) << key;
   }
 }
 
 // On a screen, before Tab no button is the keyboard's: Qt's unseen focus on the first
 // button must not let Space or Enter press it.
 TEST_F(KeyboardTest, SpaceAndEnterOnAScreenBeforeTabPressNothing) {
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenChartDate);
+  Click(Live().MainWindow(), Cmd::OpenChartDate);
   KeyTop(Qt::Key_Space);
   KeyTop(Qt::Key_Return);
-  EXPECT_EQ(ScreenState, Screen::ChartDate);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 2u);
+  EXPECT_EQ(Live().State(), Screen::ChartDate);
+  EXPECT_EQ(Live().Windows().size(), 2u);
 }
 
 TEST_F(KeyboardTest, AScreenOpensAndClosesByKeysAlone) {
-  OpenByKeyboard(TAnalyzerApp::MainWindow(), 1001);
-  EXPECT_EQ(ScreenState, Screen::Regression);
+  OpenByKeyboard(Live().MainWindow(), 1001);
+  EXPECT_EQ(Live().State(), Screen::Regression);
   KeyTop(Qt::Key_Escape);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
   for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     TabTo(1002);
     KeyTop(key);
-    EXPECT_EQ(ScreenState, Screen::Conjunction) << key;
+    EXPECT_EQ(Live().State(), Screen::Conjunction) << key;
     KeyTop(Qt::Key_Escape);
-    ASSERT_EQ(ScreenState, Screen::Main) << key;
+    ASSERT_EQ(Live().State(), Screen::Main) << key;
     // Back on the main window the keyboard is where it was.
     EXPECT_EQ(FocusedId(), 1002) << key;
     KeyTop(Qt::Key_Tab);
@@ -152,13 +153,13 @@ class EscapeKey : public KeyboardTest, public ::testing::WithParamInterface<Esca
 
 TEST_P(EscapeKey, DoesWhatTheScreensExitDoes) {
   const EscapeCase& c = GetParam();
-  Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
-  if (c.OpenSecond != 0) Click(TAnalyzerApp::TopWindow(), c.OpenSecond);
-  ASSERT_EQ(static_cast<int>(ScreenState), c.State);
-  const int draws = DrawCount;
+  Click(Live().MainWindow(), c.OpenFromMain);
+  if (c.OpenSecond != 0) Click(Live().TopWindow(), c.OpenSecond);
+  ASSERT_EQ(static_cast<int>(Live().State()), c.State);
+  const int draws = Live().Draws.Count();
   KeyTop(Qt::Key_Escape);
-  EXPECT_EQ(static_cast<int>(ScreenState), c.StateAfter);
-  EXPECT_EQ(DrawCount, draws);  // "Exit without Saving" stores nothing
+  EXPECT_EQ(static_cast<int>(Live().State()), c.StateAfter);
+  EXPECT_EQ(Live().Draws.Count(), draws);  // "Exit without Saving" stores nothing
   EXPECT_FALSE(system_.QuitRequested());
 }
 
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, EscapeKey,
 TEST_F(KeyboardTest, EscapeOnTheMainWindowKeepsTheProgram) {
   KeyTop(Qt::Key_Escape);
   EXPECT_FALSE(system_.QuitRequested());
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  EXPECT_EQ(Live().Windows().size(), 1u);
 }
 
 // F1 opens the window's own help item; the main window, which has a help item for
@@ -193,7 +194,7 @@ TEST_F(KeyboardTest, F1OpensTheScreensOwnHelp) {
                                    {{1006}, "dialog-DIALOG_7a"},
                                    {{1006, 1020}, "dialog-DIALOG_7b"}};
   for (const Case& c : cases) {
-    for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
+    for (int id : c.Clicks) Click(Live().TopWindow(), id);
     std::string seen;
     WhenModalAppears([&seen](QWidget* modal) {
       if (modal == nullptr) return;
@@ -202,13 +203,13 @@ TEST_F(KeyboardTest, F1OpensTheScreensOwnHelp) {
     });
     KeyTop(Qt::Key_F1);
     EXPECT_EQ(seen, c.Dialog);
-    while (ScreenState != Screen::Main) KeyTop(Qt::Key_Escape);
+    while (Live().State() != Screen::Main) KeyTop(Qt::Key_Escape);
   }
 }
 
 TEST_F(KeyboardTest, F1OnAGrayedHelpItemOpensNothing) {
-  Click(TAnalyzerApp::MainWindow(), 1004);
-  TWindow* dateScreen = TAnalyzerApp::TopWindow();
+  Click(Live().MainWindow(), 1004);
+  TWindow* dateScreen = Live().TopWindow();
   Click(dateScreen, 1020);
   ASSERT_FALSE(dateScreen->IsMenuItemEnabled(1131));
   bool came = false;
@@ -259,13 +260,13 @@ TEST_F(KeyboardTest, EnterTakesTheFirstItemOfAPopupOpenedByItsLetter) {
   EXPECT_EQ(popup->activeAction()->text(), "Chance Check");
   QTest::keyClick(popup, Qt::Key_Return);
   SettleEvents();
-  EXPECT_EQ(ScreenState, Screen::ChanceCheck);
+  EXPECT_EQ(Live().State(), Screen::ChanceCheck);
   KeyTop(Qt::Key_Escape);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 TEST_F(KeyboardTest, TwoMenusOfOneLetterOpenInTurn) {
-  Click(TAnalyzerApp::MainWindow(), 1004);
+  Click(Live().MainWindow(), 1004);
   KeyTop(Qt::Key_G, Qt::AltModifier);
   ASSERT_NE(OpenPopup(TopFrame()), nullptr);
   EXPECT_EQ(OpenPopup(TopFrame())->title(), "Go Back");
@@ -300,7 +301,7 @@ TEST_F(KeyboardTest, ClosingAMenuGivesTheKeyboardBack) {
   SettleEvents();
   EXPECT_EQ(FocusedId(), 1003);
   KeyTop(Qt::Key_Space);
-  EXPECT_EQ(ScreenState, Screen::Overdue);
+  EXPECT_EQ(Live().State(), Screen::Overdue);
 
   TabTo(1013);
   KeyTop(Qt::Key_H, Qt::AltModifier);
@@ -313,8 +314,8 @@ TEST_F(KeyboardTest, ClosingAMenuGivesTheKeyboardBack) {
 // the first item is chosen, the submenu Qt then opens has its first number chosen, and
 // Enter takes it.
 TEST_F(KeyboardTest, AltLetterChoosesTheFirstItemOfTheFirstSubmenu) {
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenRegression);
-  TestedNumber = 20;
+  Click(Live().MainWindow(), Cmd::OpenRegression);
+  Live().Chosen.TestedNumber = 20;
   KeyTop(Qt::Key_N, Qt::AltModifier);
   QMenu* popup = OpenPopup(TopFrame());
   ASSERT_NE(popup, nullptr);
@@ -329,7 +330,7 @@ TEST_F(KeyboardTest, AltLetterChoosesTheFirstItemOfTheFirstSubmenu) {
   EXPECT_EQ(first->activeAction()->text(), "1");
   QTest::keyClick(first, Qt::Key_Return);
   SettleEvents();
-  EXPECT_EQ(TestedNumber, 1);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 1);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -351,7 +352,7 @@ TEST_F(KeyboardTest, ArrowsOnTheMainWindowMoveByPlace) {
   for (const Step& s : walk) {
     KeyTop(s.Key);
     EXPECT_EQ(FocusedId(), s.Then) << "key " << s.Key;
-    ASSERT_EQ(ScreenState, Screen::Main);
+    ASSERT_EQ(Live().State(), Screen::Main);
     ASSERT_FALSE(system_.QuitRequested());
   }
   // Onto "Exit Program" and past it: arrows never press it.
@@ -361,41 +362,41 @@ TEST_F(KeyboardTest, ArrowsOnTheMainWindowMoveByPlace) {
   EXPECT_EQ(FocusedId(), 1010);
   KeyTop(Qt::Key_Down);
   EXPECT_FALSE(system_.QuitRequested());
-  EXPECT_EQ(ScreenState, Screen::Main);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 // The keys of the mouse areas go through the clicks' own rules, so the pixels come
 // out as the mouse would leave them.
 TEST_F(KeyboardTest, ConjunctionArrowsStepTheNumberAsClicksDo) {
-  Click(TAnalyzerApp::MainWindow(), 1002);
-  TestedNumber = 1;
-  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  Click(Live().MainWindow(), 1002);
+  Live().Chosen.TestedNumber = 1;
+  HostOf(Live().TopWindow())->EraseAndPaintWhole();
   SettleEvents();
   KeyTop(Qt::Key_Left);  // already the first: stands still
-  EXPECT_EQ(TestedNumber, 1);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 1);
   KeyTop(Qt::Key_Right);
   KeyTop(Qt::Key_Right);
-  EXPECT_EQ(TestedNumber, 3);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 3);
   const std::vector<std::uint32_t> byKeys = Pixels();
 
-  TestedNumber = 1;
-  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  Live().Chosen.TestedNumber = 1;
+  HostOf(Live().TopWindow())->EraseAndPaintWhole();
   SettleEvents();
-  QTest::mouseClick(HostOf(TAnalyzerApp::TopWindow())->Client(), Qt::LeftButton, {},
+  QTest::mouseClick(HostOf(Live().TopWindow())->Client(), Qt::LeftButton, {},
                     QPoint(16 * 3 + 50, 100));
   SettleEvents();
-  EXPECT_EQ(TestedNumber, 3);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 3);
   EXPECT_TRUE(Pixels() == byKeys);
 
-  TestedNumber = 35;
+  Live().Chosen.TestedNumber = 35;
   KeyTop(Qt::Key_Right);
-  EXPECT_EQ(TestedNumber, 35);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 35);
 }
 
 TEST_F(KeyboardTest, PatternsArrowsStepTheRowAsPressesDo) {
-  Click(TAnalyzerApp::MainWindow(), 1005);
-  TestedNumber = 12;
-  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  Click(Live().MainWindow(), 1005);
+  Live().Chosen.TestedNumber = 12;
+  HostOf(Live().TopWindow())->EraseAndPaintWhole();
   SettleEvents();
   KeyTop(Qt::Key_Up);
   KeyTop(Qt::Key_Up);
@@ -403,19 +404,18 @@ TEST_F(KeyboardTest, PatternsArrowsStepTheRowAsPressesDo) {
   KeyTop(Qt::Key_Up);
   KeyTop(Qt::Key_Up);
   KeyTop(Qt::Key_Down);
-  EXPECT_EQ(TestedNumber, 8);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 8);
   const std::vector<std::uint32_t> byKeys = Pixels();
 
-  TestedNumber = 12;
-  HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+  Live().Chosen.TestedNumber = 12;
+  HostOf(Live().TopWindow())->EraseAndPaintWhole();
   SettleEvents();
   // 12 -> 7 by a press, then 8: the same two steps a user's mouse takes.
   for (int y : {9 * 7 + 30, 9 * 8 + 30}) {
-    QTest::mouseClick(HostOf(TAnalyzerApp::TopWindow())->Client(), Qt::LeftButton, {},
-                      QPoint(300, y));
+    QTest::mouseClick(HostOf(Live().TopWindow())->Client(), Qt::LeftButton, {}, QPoint(300, y));
     SettleEvents();
   }
-  EXPECT_EQ(TestedNumber, 8);
+  EXPECT_EQ(Live().Chosen.TestedNumber, 8);
   EXPECT_TRUE(Pixels() == byKeys);
 }
 
@@ -426,57 +426,57 @@ TEST_F(KeyboardTest, DateKeysAreTheNavigationButtons) {
   };
   const Case cases[] = {{Qt::Key_Left, 1021}, {Qt::Key_Right, 1022}, {Qt::Key_Up, 1023},
                         {Qt::Key_Down, 1024}, {Qt::Key_Home, 1025},  {Qt::Key_End, 1026}};
-  Click(TAnalyzerApp::MainWindow(), 1007);  // trend date screen, from draw 0
+  Click(Live().MainWindow(), 1007);  // trend date screen, from draw 0
   for (const Case& c : cases) {
-    SetChoice(DateChoice{400, ArchiveLimit, CurrentChoice().Row, CurrentChoice().EntryCount});
-    HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+    Live().Chosen.Date = DateChoice{400, Live().Chosen.Date.Limit, Live().Chosen.Date.Row,
+                                    Live().Chosen.Date.EntryCount};
+    HostOf(Live().TopWindow())->EraseAndPaintWhole();
     SettleEvents();
     KeyTop(c.Key);
-    const int byKey = SelectedDraw;
+    const int byKey = Live().Chosen.Date.Selected;
     const std::vector<std::uint32_t> keyPixels = Pixels();
 
-    SetChoice(DateChoice{400, ArchiveLimit, CurrentChoice().Row, CurrentChoice().EntryCount});
-    HostOf(TAnalyzerApp::TopWindow())->EraseAndPaintWhole();
+    Live().Chosen.Date = DateChoice{400, Live().Chosen.Date.Limit, Live().Chosen.Date.Row,
+                                    Live().Chosen.Date.EntryCount};
+    HostOf(Live().TopWindow())->EraseAndPaintWhole();
     SettleEvents();
-    Click(TAnalyzerApp::TopWindow(), c.Button);
-    EXPECT_EQ(byKey, SelectedDraw) << c.Button;
+    Click(Live().TopWindow(), c.Button);
+    EXPECT_EQ(byKey, Live().Chosen.Date.Selected) << c.Button;
     EXPECT_TRUE(Pixels() == keyPixels) << c.Button;
   }
 }
 
 TEST_F(KeyboardTest, HomeOnTheEntryDateScreenHasNoButtonAndDoesNothing) {
-  Click(TAnalyzerApp::MainWindow(), 1006);
-  const int before = SelectedDraw;
+  Click(Live().MainWindow(), 1006);
+  const int before = Live().Chosen.Date.Selected;
   KeyTop(Qt::Key_Home);
-  EXPECT_EQ(SelectedDraw, before);
+  EXPECT_EQ(Live().Chosen.Date.Selected, before);
   KeyTop(Qt::Key_Up);
-  EXPECT_EQ(SelectedDraw, before - 8);
+  EXPECT_EQ(Live().Chosen.Date.Selected, before - 8);
   KeyTop(Qt::Key_End);
-  EXPECT_EQ(SelectedDraw, before);
+  EXPECT_EQ(Live().Chosen.Date.Selected, before);
 }
 
 TEST_F(KeyboardTest, ANavigationKeyWhileTheSecondLevelIsOpenChangesNothing) {
-  Click(TAnalyzerApp::MainWindow(), 1004);
-  TWindow* dateScreen = TAnalyzerApp::TopWindow();
+  Click(Live().MainWindow(), 1004);
+  TWindow* dateScreen = Live().TopWindow();
   Click(dateScreen, 1020);
-  const int before = SelectedDraw;
+  const int before = Live().Chosen.Date.Selected;
   Key(FrameOf(dateScreen), Qt::Key_Left);
-  EXPECT_EQ(SelectedDraw, before);
-  EXPECT_EQ(ScreenState, Screen::FrequencyChart);
+  EXPECT_EQ(Live().Chosen.Date.Selected, before);
+  EXPECT_EQ(Live().State(), Screen::FrequencyChart);
 }
 
 class EntryKeys : public KeyboardTest {
  protected:
   void SetUp() override {
     KeyboardTest::SetUp();
-    Click(TAnalyzerApp::MainWindow(), 1006);
-    Click(TAnalyzerApp::TopWindow(), 1022);  // the next draw: all slots empty
-    Click(TAnalyzerApp::TopWindow(), 1020);
-    ASSERT_EQ(ScreenState, Screen::DataEntry);
+    Click(Live().MainWindow(), 1006);
+    Click(Live().TopWindow(), 1022);  // the next draw: all slots empty
+    Click(Live().TopWindow(), 1020);
+    ASSERT_EQ(Live().State(), Screen::DataEntry);
   }
-  TDataEntryScreen& Entry() const {
-    return dynamic_cast<TDataEntryScreen&>(*TAnalyzerApp::TopWindow());
-  }
+  TDataEntryScreen& Entry() const { return dynamic_cast<TDataEntryScreen&>(*Live().TopWindow()); }
   // The cell frame's colour of number n: its top-left corner.
   Rgb CellFrameOf(int n) const {
     const Framebuffer& f = HostOf(&Entry())->Surface();
@@ -503,7 +503,7 @@ TEST_F(EntryKeys, TheCursorShowsOnlyOnceAKeyIsUsed) {
 }
 
 TEST_F(EntryKeys, SpaceTogglesAsAClickAndEnterSavesOnlyWhenValid) {
-  const int draws = DrawCount;
+  const int draws = Live().Draws.Count();
   KeyTop(Qt::Key_Space);  // shows the cursor, toggles nothing
   EXPECT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 0}));
   for (int step = 0; step < 5; ++step) {
@@ -515,14 +515,14 @@ TEST_F(EntryKeys, SpaceTogglesAsAClickAndEnterSavesOnlyWhenValid) {
   KeyTop(Qt::Key_Space);  // still on 29: deselects it
   EXPECT_EQ(Entry().Slots(), (EntrySlots{0, 1, 8, 15, 22}));
   KeyTop(Qt::Key_Return);  // not valid: nothing
-  EXPECT_EQ(ScreenState, Screen::DataEntry);
-  EXPECT_EQ(DrawCount, draws);
+  EXPECT_EQ(Live().State(), Screen::DataEntry);
+  EXPECT_EQ(Live().Draws.Count(), draws);
   KeyTop(Qt::Key_Down);
   KeyTop(Qt::Key_Space);
   EXPECT_EQ(Entry().Slots(), (EntrySlots{1, 8, 15, 22, 30}));
   KeyTop(Qt::Key_Return);
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(DrawCount, draws + 1);
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), draws + 1);
 }
 
 TEST_F(EntryKeys, SpaceOnTheGridAndAClickLeaveTheSamePixels) {
@@ -531,10 +531,9 @@ TEST_F(EntryKeys, SpaceOnTheGridAndAClickLeaveTheSamePixels) {
   const std::vector<std::uint32_t> byKey = Pixels();
   ASSERT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 1}));
 
-  Click(TAnalyzerApp::TopWindow(), 1017);
-  Click(TAnalyzerApp::TopWindow(), 1020);
-  QTest::mouseClick(HostOf(TAnalyzerApp::TopWindow())->Client(), Qt::LeftButton, {},
-                    QPoint(90, 160));
+  Click(Live().TopWindow(), 1017);
+  Click(Live().TopWindow(), 1020);
+  QTest::mouseClick(HostOf(Live().TopWindow())->Client(), Qt::LeftButton, {}, QPoint(90, 160));
   SettleEvents();
   ASSERT_EQ(Entry().Slots(), (EntrySlots{0, 0, 0, 0, 1}));
   const std::vector<std::uint32_t> byClick = Pixels();
@@ -554,19 +553,19 @@ TEST_F(KeyboardTest, AButtonPressedByKeyAndByClickLeaveTheSamePixels) {
   };
   for (const Case c : {Case{1000, 719}, Case{1002, 720}, Case{1001, 1016}, Case{1008, 1015},
                        Case{1009, 1019}, Case{1004, 1023}}) {
-    TestedNumber = 7;
-    Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
-    Click(TAnalyzerApp::TopWindow(), c.Button);
+    Live().Chosen.TestedNumber = 7;
+    Click(Live().MainWindow(), c.OpenFromMain);
+    Click(Live().TopWindow(), c.Button);
     const std::vector<std::uint32_t> byClick = Pixels();
     KeyTop(Qt::Key_Escape);
 
-    TestedNumber = 7;
-    Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
-    const TWindow* screen = TAnalyzerApp::TopWindow();
+    Live().Chosen.TestedNumber = 7;
+    Click(Live().MainWindow(), c.OpenFromMain);
+    const TWindow* screen = Live().TopWindow();
     for (int i = 0; i < 12 && FocusedId() != c.Button; ++i) KeyTop(Qt::Key_Tab);
     ASSERT_EQ(FocusedId(), c.Button);
     KeyTop(Qt::Key_Space);
-    ASSERT_EQ(TAnalyzerApp::TopWindow(), screen);
+    ASSERT_EQ(Live().TopWindow(), screen);
     // The random pick differs by nature; every other screen must match exactly.
     if (c.Button != 1019) {
       EXPECT_TRUE(Pixels() == byClick) << c.Button;

@@ -22,6 +22,7 @@
 #include "platform/qt/bitmap_image.h"
 #include "platform/window/print_layout.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 
 // The picture menu of every window: the PNG saved is the renderer's picture of the
 // same screen in the same state, the clipboard gets the same picture, and "Print..."
@@ -70,7 +71,7 @@ class PictureActions : public ProgramTest {
   // "Save Picture..." on the top window, with `name` typed into the dialog's file name
   // field, which must have the keyboard.
   void SaveAs(const QString& path) {
-    QAction* save = PictureAction(TAnalyzerApp::TopWindow(), PictureCmd::SavePicture);
+    QAction* save = PictureAction(Live().TopWindow(), PictureCmd::SavePicture);
     ASSERT_NE(save, nullptr);
     bool typed = false;
     WhenModalAppears([&](QWidget* modal) {
@@ -82,7 +83,7 @@ class PictureActions : public ProgramTest {
       SettleEvents();
       auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
       if (name != nullptr && name->objectName() == QStringLiteral("fileNameEdit")) {
-        EXPECT_EQ(name->text(), PictureFileName(FrameOf(TAnalyzerApp::TopWindow())->objectName()));
+        EXPECT_EQ(name->text(), PictureFileName(FrameOf(Live().TopWindow())->objectName()));
         name->setText(path);
         typed = true;
         QTest::keyClick(name, Qt::Key_Return);
@@ -123,7 +124,7 @@ TEST_F(PictureActions, SavePictureWritesWhatTheRendererDraws) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    for (int id : c.Clicks) Click(TAnalyzerApp::TopWindow(), id);
+    for (int id : c.Clicks) Click(Live().TopWindow(), id);
     const QString path = dir_.filePath(QStringLiteral("saved.png"));
     QFile::remove(path);
     SaveAs(path);
@@ -132,10 +133,10 @@ TEST_F(PictureActions, SavePictureWritesWhatTheRendererDraws) {
     const QImage rendered = Rendered(dir_, c.RenderArgs);
     EXPECT_EQ(saved.size(), QSize(640, 440));
     EXPECT_TRUE(saved == rendered) << "the saved picture differs from the renderer's";
-    while (ScreenState != Screen::Main) {
+    while (Live().State() != Screen::Main) {
       const int exit =
-          Level(*FindScreen(ScreenState)) == 2 ? Cmd::ExitSecondLevel : Cmd::ExitScreen;
-      Click(TAnalyzerApp::TopWindow(), exit);
+          Level(*Live().FindScreen(Live().State())) == 2 ? Cmd::ExitSecondLevel : Cmd::ExitScreen;
+      Click(Live().TopWindow(), exit);
     }
   }
 }
@@ -164,7 +165,7 @@ TEST_F(PictureActions, SaveAndPrintRefuseTheDrawsOwnFilesAndWriteNothing) {
     });
     QTest::keyClick(name, Qt::Key_Return);
   });
-  PictureAction(TAnalyzerApp::MainWindow(), PictureCmd::SavePicture)->trigger();
+  PictureAction(Live().MainWindow(), PictureCmd::SavePicture)->trigger();
   SettleEvents();
   EXPECT_TRUE(typed);
   EXPECT_EQ(warned, "message");
@@ -187,7 +188,7 @@ TEST_F(PictureActions, SaveAndPrintRefuseTheDrawsOwnFilesAndWriteNothing) {
     });
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
-  PictureAction(TAnalyzerApp::MainWindow(), PictureCmd::Print)->trigger();
+  PictureAction(Live().MainWindow(), PictureCmd::Print)->trigger();
   SettleEvents();
   EXPECT_TRUE(typed);
   EXPECT_EQ(warned, "message");
@@ -196,18 +197,18 @@ TEST_F(PictureActions, SaveAndPrintRefuseTheDrawsOwnFilesAndWriteNothing) {
 }
 
 TEST_F(PictureActions, CopyPictureGivesTheClipboardTheSamePicture) {
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenConjunction);
-  PictureAction(TAnalyzerApp::TopWindow(), PictureCmd::CopyPicture)->trigger();
+  Click(Live().MainWindow(), Cmd::OpenConjunction);
+  PictureAction(Live().TopWindow(), PictureCmd::CopyPicture)->trigger();
   SettleEvents();
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   EXPECT_TRUE(copied == Rendered(dir_, {QStringLiteral("conjunction")}));
 }
 
 TEST_F(PictureActions, EveryWindowHasTheMenuAndItsKeys) {
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenEntryDate);
-  Click(TAnalyzerApp::TopWindow(), Cmd::OpenSecondLevel);
-  for (const TWindow* w : {static_cast<const TWindow*>(TAnalyzerApp::MainWindow()),
-                           static_cast<const TWindow*>(TAnalyzerApp::TopWindow())}) {
+  Click(Live().MainWindow(), Cmd::OpenEntryDate);
+  Click(Live().TopWindow(), Cmd::OpenSecondLevel);
+  for (const TWindow* w : {static_cast<const TWindow*>(Live().MainWindow()),
+                           static_cast<const TWindow*>(Live().TopWindow())}) {
     const QList<QAction*> menu = HostOf(w)->Client()->actions();
     ASSERT_EQ(menu.size(), 3);
     EXPECT_EQ(HostOf(w)->Client()->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -219,13 +220,13 @@ TEST_F(PictureActions, EveryWindowHasTheMenuAndItsKeys) {
     EXPECT_EQ(menu[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   }
   // Ctrl+C on the entry screen copies its picture and leaves its draw alone.
-  const int draws = DrawCount;
+  const int draws = Live().Draws.Count();
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(TopFrame(), Qt::Key_C, Qt::ControlModifier);
   SettleEvents();
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(640, 440));
-  EXPECT_EQ(DrawCount, draws);
-  EXPECT_EQ(ScreenState, Screen::DataEntry);
+  EXPECT_EQ(Live().Draws.Count(), draws);
+  EXPECT_EQ(Live().State(), Screen::DataEntry);
 }
 
 // "Print..." through Qt's print dialog, its "Print to File (PDF)" chosen, as a user
@@ -233,7 +234,7 @@ TEST_F(PictureActions, EveryWindowHasTheMenuAndItsKeys) {
 TEST_F(PictureActions, PrintToPdfPutsThePictureOnThePageByAWholeFactor) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
     GTEST_SKIP() << "pdftoppm is missing (apt-get install poppler-utils; scripts/setup does)";
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenSkipping);
+  Click(Live().MainWindow(), Cmd::OpenSkipping);
   const QString pdf = dir_.filePath(QStringLiteral("printed.pdf"));
   bool printed = false;
   WhenModalAppears([&](QWidget* modal) {
@@ -255,7 +256,7 @@ TEST_F(PictureActions, PrintToPdfPutsThePictureOnThePageByAWholeFactor) {
     printed = true;
     buttons->button(QDialogButtonBox::Ok)->click();
   });
-  PictureAction(TAnalyzerApp::TopWindow(), PictureCmd::Print)->trigger();
+  PictureAction(Live().TopWindow(), PictureCmd::Print)->trigger();
   SettleEvents();
   ASSERT_TRUE(printed) << "no print dialog with a PDF file came up";
   ASSERT_TRUE(QFile::exists(pdf));

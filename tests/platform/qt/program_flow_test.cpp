@@ -2,6 +2,7 @@
 
 #include "gui_fixture.h"
 #include "shell/selectors.h"
+#include "support/live_session.h"
 #include "support/menu_items.h"
 
 namespace {
@@ -13,16 +14,16 @@ constexpr int ExitScreenButton = Cmd::ExitScreen;
 class ProgramFlow : public ProgramTest {
  protected:
   void OpenFrequencyAnalyzer() {
-    Click(TAnalyzerApp::MainWindow(), FrequencyButton);
-    ASSERT_EQ(ScreenState, Screen::Frequency);
-    ASSERT_EQ(TAnalyzerApp::Windows().size(), 2u);
+    Click(Live().MainWindow(), FrequencyButton);
+    ASSERT_EQ(Live().State(), Screen::Frequency);
+    ASSERT_EQ(Live().Windows().size(), 2u);
   }
   void ExpectMainMenuEnabled(bool enabled) {
     for (int id : MainMenuItems()) {
-      QAction* action = Action(TAnalyzerApp::MainWindow(), id);
+      QAction* action = Action(Live().MainWindow(), id);
       ASSERT_NE(action, nullptr) << id;
       EXPECT_EQ(action->isEnabled(), enabled) << "item " << id;
-      EXPECT_EQ(TAnalyzerApp::MainWindow()->IsMenuItemEnabled(id), enabled) << "item " << id;
+      EXPECT_EQ(Live().MainWindow()->IsMenuItemEnabled(id), enabled) << "item " << id;
     }
   }
 };
@@ -36,21 +37,21 @@ TEST_F(ProgramFlow, FrequencyButtonOpensTheScreenAboveTheMainWindow) {
   EXPECT_EQ(screen->windowTitle(), "Frequency Analyzer");
   EXPECT_EQ(screen->parentWidget(), MainFrame());
   EXPECT_EQ(screen->windowType(), Qt::Dialog);
-  EXPECT_GE(HostOf(TAnalyzerApp::TopWindow())->Paints(), 1);
+  EXPECT_GE(HostOf(Live().TopWindow())->Paints(), 1);
 }
 
 TEST_F(ProgramFlow, MainMenuItemsAreGrayedWhileAScreenIsOpenAndEnabledAfterExit) {
   ExpectMainMenuEnabled(true);
   OpenFrequencyAnalyzer();
   ExpectMainMenuEnabled(false);
-  Click(TAnalyzerApp::TopWindow(), ExitScreenButton);
-  EXPECT_EQ(ScreenState, Screen::Main);
+  Click(Live().TopWindow(), ExitScreenButton);
+  EXPECT_EQ(Live().State(), Screen::Main);
   ExpectMainMenuEnabled(true);
 }
 
 TEST_F(ProgramFlow, MainMenuPopupsNeverGray) {
   OpenFrequencyAnalyzer();
-  QMenuBar* bar = HostOf(TAnalyzerApp::MainWindow())->MenuBar();
+  QMenuBar* bar = HostOf(Live().MainWindow())->MenuBar();
   for (QAction* title : bar->actions()) {
     if (!title->isSeparator()) {
       EXPECT_TRUE(title->isEnabled()) << title->text().toStdString();
@@ -60,12 +61,12 @@ TEST_F(ProgramFlow, MainMenuPopupsNeverGray) {
 
 TEST_F(ProgramFlow, SpanButtonsSetTestSpanAndRepaint) {
   OpenFrequencyAnalyzer();
-  QtWindowHost* host = HostOf(TAnalyzerApp::TopWindow());
+  QtWindowHost* host = HostOf(Live().TopWindow());
   // From the far end first, so that every click changes the span.
   for (int id = Cmd::SpanButtonLast; id >= Cmd::SpanButtonFirst; --id) {
     const int paints = host->Paints();
-    Click(TAnalyzerApp::TopWindow(), id);
-    EXPECT_EQ(TestSpan, id - Cmd::SpanButtonFirst + 1) << "button " << id;
+    Click(Live().TopWindow(), id);
+    EXPECT_EQ(Live().Chosen.TestSpan, id - Cmd::SpanButtonFirst + 1) << "button " << id;
     EXPECT_GT(host->Paints(), paints) << "button " << id;
   }
 }
@@ -73,9 +74,9 @@ TEST_F(ProgramFlow, SpanButtonsSetTestSpanAndRepaint) {
 TEST_F(ProgramFlow, ExitReturnsToTheMainWindow) {
   OpenFrequencyAnalyzer();
   QPointer<QWidget> screen = TopFrame();
-  Click(TAnalyzerApp::TopWindow(), ExitScreenButton);
-  EXPECT_EQ(ScreenState, Screen::Main);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), 1u);
+  Click(Live().TopWindow(), ExitScreenButton);
+  EXPECT_EQ(Live().State(), Screen::Main);
+  EXPECT_EQ(Live().Windows().size(), 1u);
   EXPECT_TRUE(screen.isNull()) << "the screen's widgets are deleted";
   EXPECT_TRUE(MainFrame()->isVisible());
   EXPECT_FALSE(system_.QuitRequested());
@@ -83,14 +84,14 @@ TEST_F(ProgramFlow, ExitReturnsToTheMainWindow) {
 
 TEST_F(ProgramFlow, ExitProgramIsIgnoredWhileAScreenIsOpen) {
   OpenFrequencyAnalyzer();
-  Click(TAnalyzerApp::MainWindow(), ExitProgramButton);
+  Click(Live().MainWindow(), ExitProgramButton);
   EXPECT_FALSE(system_.QuitRequested());
-  EXPECT_EQ(ScreenState, Screen::Frequency);
+  EXPECT_EQ(Live().State(), Screen::Frequency);
   EXPECT_TRUE(TopFrame()->isVisible());
 }
 
 TEST_F(ProgramFlow, ExitProgramEndsTheProgramWithCodeZeroFromTheMainWindow) {
-  Click(TAnalyzerApp::MainWindow(), ExitProgramButton);
+  Click(Live().MainWindow(), ExitProgramButton);
   EXPECT_TRUE(system_.QuitRequested());
   EXPECT_EQ(system_.QuitCode(), 0);
   EXPECT_FALSE(MainFrame()->isVisible());
@@ -100,9 +101,9 @@ TEST_F(ProgramFlow, ASecondMainWindowButtonIsIgnoredWhileAScreenIsOpen) {
   OpenFrequencyAnalyzer();
   QWidget* screen = TopFrame();
   for (int id = Cmd::OpenScreenFirst; id <= Cmd::OpenScreenLast; ++id) {
-    Click(TAnalyzerApp::MainWindow(), id);
-    EXPECT_EQ(ScreenState, Screen::Frequency) << "button " << id;
-    EXPECT_EQ(TAnalyzerApp::Windows().size(), 2u) << "button " << id;
+    Click(Live().MainWindow(), id);
+    EXPECT_EQ(Live().State(), Screen::Frequency) << "button " << id;
+    EXPECT_EQ(Live().Windows().size(), 2u) << "button " << id;
     EXPECT_EQ(TopFrame(), screen) << "button " << id;
   }
 }

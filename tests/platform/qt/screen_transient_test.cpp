@@ -6,6 +6,7 @@
 
 #include "gui_fixture.h"
 #include "shell/commands.h"
+#include "support/live_session.h"
 
 namespace {
 
@@ -18,18 +19,18 @@ class ScreenTransientTest : public ProgramTest {
 };
 
 TEST_F(ScreenTransientTest, EachScreenIsATransientChildOfItsOpener) {
-  TMainWindow* main = TAnalyzerApp::MainWindow();
+  TMainWindow* main = Live().MainWindow();
   ASSERT_NE(WindowOf(main), nullptr);
   EXPECT_EQ(WindowOf(main)->transientParent(), nullptr) << "the main window stands alone";
 
   Click(main, Cmd::OpenChartDate);  // "Frequency Chart": its date screen
-  TMainWindow* dates = TAnalyzerApp::TopWindow();
+  TMainWindow* dates = Live().TopWindow();
   ASSERT_NE(dates, main);
   ASSERT_NE(WindowOf(dates), nullptr);
   EXPECT_EQ(WindowOf(dates)->transientParent(), WindowOf(main));
 
   Click(dates, Cmd::OpenSecondLevel);  // "View Chart"
-  TMainWindow* chart = TAnalyzerApp::TopWindow();
+  TMainWindow* chart = Live().TopWindow();
   ASSERT_NE(chart, dates);
   ASSERT_NE(WindowOf(chart), nullptr);
   EXPECT_EQ(WindowOf(chart)->transientParent(), WindowOf(dates));

@@ -14,6 +14,7 @@
 #include "gui_fixture.h"
 #include "screens/frequency_analysis.h"
 #include "shell/draw_saving.h"
+#include "support/live_session.h"
 #include "support/message_text.h"
 
 namespace {
@@ -28,31 +29,31 @@ class StoreFlowTest : public ::testing::Test {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dir_.string()));
   }
   void TearDown() override {
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
-    CloseStartupHistory();
+    store_.Close();
     qputenv("XDG_DATA_HOME", previous_);
     std::filesystem::remove_all(dir_);
-    LoadDeliveredHistory();
+    LoadDeliveredHistory(Live().Draws);
   }
 
   // One run of the program up to its main window.
   void StartProgram() {
-    LoadStartupHistory();
+    static_cast<void>(store_.Load(Live()));
     SetPlatform(&system_);
-    ASSERT_TRUE(TAnalyzerApp::Start(ProgramScreens()).Ok());
+    ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
     SettleEvents();
   }
   void QuitProgram() {
-    TAnalyzerApp::Shutdown();
+    Live().Shutdown();
     SettleEvents();
     SetPlatform(nullptr);
-    CloseStartupHistory();
+    store_.Close();
   }
 
   void ClickButton(int id) {
-    QtWindowHost* host = system_.HostOf(*TAnalyzerApp::TopWindow());
+    QtWindowHost* host = system_.HostOf(*Live().TopWindow());
     ASSERT_NE(host, nullptr);
     auto* button = host->Client()->findChild<QPushButton*>(QStringLiteral("button-%1").arg(id),
                                                            Qt::FindDirectChildrenOnly);
@@ -63,7 +64,7 @@ class StoreFlowTest : public ::testing::Test {
 
   // The grid runs down its five columns of seven: 1..7 in the first.
   void ClickNumber(int n) {
-    QtWindowHost* host = system_.HostOf(*TAnalyzerApp::TopWindow());
+    QtWindowHost* host = system_.HostOf(*Live().TopWindow());
     ASSERT_NE(host, nullptr);
     const QPoint at(41 * ((n - 1) / 7) + 92, 39 * ((n - 1) % 7) + 158);
     ASSERT_EQ(EntryNumberAt(at.x(), at.y()), n);
@@ -74,24 +75,25 @@ class StoreFlowTest : public ::testing::Test {
   std::filesystem::path dir_;
   QByteArray previous_;
   QtWindowSystem system_;
+  StartupStore store_;
 };
 
 TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
   StartProgram();
   ASSERT_EQ(UserStoreFile().parent_path().parent_path(), dir_);
-  const int before = DrawCount;
-  const auto countsBefore = AnalyzeFrequency(LatestDraws(), 5).Counts;
+  const int before = Live().Draws.Count();
+  const auto countsBefore = AnalyzeFrequency(Live().Draws.Latest(RecentSpan), 5).Counts;
 
   ClickButton(1006);  // "Enter New or Change Old Data"
-  ASSERT_EQ(ScreenState, Screen::EntryDate);
+  ASSERT_EQ(Live().State(), Screen::EntryDate);
   ClickButton(1022);  // "1 Draw Ahead": the next draw
   ClickButton(1020);  // "Enter/Change Data"
-  ASSERT_EQ(ScreenState, Screen::DataEntry);
+  ASSERT_EQ(Live().State(), Screen::DataEntry);
   const DrawRow entered{4, 9, 15, 23, 31};
   for (int n : entered) ClickNumber(n);
   ClickButton(1000);  // "Save New Data and Exit"
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(DrawCount, before + 1);
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), before + 1);
   EXPECT_TRUE(std::filesystem::exists(UserStoreFile()));
   QuitProgram();
   // Leaving folds the -wal file into the store: nothing is left beside it that a moved
@@ -100,15 +102,15 @@ TEST_F(StoreFlowTest, AnEnteredDrawIsThereAfterARestart) {
     EXPECT_FALSE(std::filesystem::exists(UserStoreFile().string() + side)) << side;
 
   // A fresh start reads the file, not what is still in memory.
-  LoadDeliveredHistory();
-  ASSERT_EQ(DrawCount, 820);
+  LoadDeliveredHistory(Live().Draws);
+  ASSERT_EQ(Live().Draws.Count(), 820);
   StartProgram();
-  EXPECT_EQ(DrawCount, before + 1);
-  EXPECT_EQ(DrawHistory.back(), entered);
+  EXPECT_EQ(Live().Draws.Count(), before + 1);
+  EXPECT_EQ(Live().Draws.All().back(), entered);
   ClickButton(1000);  // "Frequency Analyses"
-  ASSERT_EQ(ScreenState, Screen::Frequency);
+  ASSERT_EQ(Live().State(), Screen::Frequency);
   ClickButton(721);  // "12 Draws"
-  const auto countsAfter = AnalyzeFrequency(LatestDraws(), 5).Counts;
+  const auto countsAfter = AnalyzeFrequency(Live().Draws.Latest(RecentSpan), 5).Counts;
   for (int n : entered) EXPECT_GE(countsAfter[static_cast<std::size_t>(n)], 1) << n;
   // The oldest of the twelve left the span as the new draw came in.
   const DrawRow& leaving = DeliveredHistory()[808];
@@ -129,15 +131,13 @@ TEST_F(StoreFlowTest, ADamagedFileIsReportedKeptAndNeverOverwritten) {
     std::ofstream out(file, std::ios::binary);
     out << std::string(3000, 'x');
   }
-  LoadStartupHistory();
-  const std::string problem = TakeStartupProblem();
+  const std::string problem = store_.Load(Live());
   EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
   EXPECT_NE(problem.find("not an SQLite database"), std::string::npos) << problem;
-  EXPECT_EQ(TakeStartupProblem(), "") << "reported once";
-  EXPECT_EQ(DrawCount, 820);
-  EXPECT_EQ(DrawHistory, DeliveredHistory());
+  EXPECT_EQ(Live().Draws.Count(), 820);
+  EXPECT_EQ(LiveDraws(), DeliveredHistory());
 
-  const SaveResult saved = SaveDraw(NextDrawRow, DrawRow{1, 2, 3, 4, 5});
+  const SaveResult saved = SaveDraw(Live(), NextDrawRow, DrawRow{1, 2, 3, 4, 5});
   EXPECT_TRUE(saved.Stored);
   EXPECT_NE(saved.Problem.find("only until the program ends"), std::string::npos) << saved.Problem;
   // Plain sentences: what is wrong and where, then what to do; never a bracket in a

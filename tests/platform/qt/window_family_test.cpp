@@ -6,15 +6,16 @@
 
 #include "gui_fixture.h"
 #include "platform/qt/raise_server.h"
+#include "support/live_session.h"
 
 namespace {
 
 // The window manager's actions as Qt reports them to the frames.
 TEST_F(ProgramTest, MinimizingAnyFrameMinimizesTheFamilyAndRestoringOneBringsAllBack) {
-  Click(TAnalyzerApp::MainWindow(), 1004);
-  Click(TAnalyzerApp::TopWindow(), 1020);  // three frames: main, date screen, chart
+  Click(Live().MainWindow(), 1004);
+  Click(Live().TopWindow(), 1020);  // three frames: main, date screen, chart
   std::vector<QWidget*> frames;
-  for (const auto& w : TAnalyzerApp::Windows()) frames.push_back(FrameOf(w.get()));
+  for (const auto& w : Live().Windows()) frames.push_back(FrameOf(w.get()));
   ASSERT_EQ(frames.size(), 3u);
 
   for (QWidget* minimized : frames) {
@@ -35,7 +36,7 @@ TEST_F(ProgramTest, MinimizingAnyFrameMinimizesTheFamilyAndRestoringOneBringsAll
 }
 
 TEST_F(ProgramTest, RaisingTheFamilyRestoresItAndActivatesTheOpenScreen) {
-  Click(TAnalyzerApp::MainWindow(), 1002);
+  Click(Live().MainWindow(), 1002);
   MainFrame()->showMinimized();
   SettleEvents();
   ASSERT_TRUE(TopFrame()->isMinimized());
@@ -44,7 +45,7 @@ TEST_F(ProgramTest, RaisingTheFamilyRestoresItAndActivatesTheOpenScreen) {
   EXPECT_FALSE(MainFrame()->isMinimized());
   EXPECT_FALSE(TopFrame()->isMinimized());
   EXPECT_EQ(system_.Family().Top(), TopFrame());
-  EXPECT_EQ(ScreenState, Screen::Conjunction);  // nothing else changed
+  EXPECT_EQ(Live().State(), Screen::Conjunction);  // nothing else changed
 }
 
 // The second copy's request, from another thread as from another process: the first

@@ -1,13 +1,14 @@
 #include <QMenu>
 
 #include "gui_fixture.h"
+#include "support/live_session.h"
 
 namespace {
 
 TEST_F(ProgramTest, ClientAreaIs640By440BelowTheMenuBar) {
   for (int id : {0, 1000}) {  // the main window, then a screen
-    if (id != 0) Click(TAnalyzerApp::MainWindow(), id);
-    QtWindowHost* host = HostOf(TAnalyzerApp::TopWindow());
+    if (id != 0) Click(Live().MainWindow(), id);
+    QtWindowHost* host = HostOf(Live().TopWindow());
     const QRect bar = host->MenuBar()->geometry();
     const QRect client = host->Client()->geometry();
     EXPECT_EQ(bar.topLeft(), QPoint(0, 0));
@@ -22,10 +23,10 @@ TEST_F(ProgramTest, ClientAreaIs640By440BelowTheMenuBar) {
 TEST_F(ProgramTest, HelpIsTheRightMostMenuTitle) {
   for (int id : {0, Cmd::OpenFrequency, Cmd::OpenSkipping}) {
     if (id != 0) {
-      if (ScreenState != Screen::Main) Click(TAnalyzerApp::TopWindow(), Cmd::ExitScreen);
-      Click(TAnalyzerApp::MainWindow(), id);
+      if (Live().State() != Screen::Main) Click(Live().TopWindow(), Cmd::ExitScreen);
+      Click(Live().MainWindow(), id);
     }
-    QMenuBar* bar = HostOf(TAnalyzerApp::TopWindow())->MenuBar();
+    QMenuBar* bar = HostOf(Live().TopWindow())->MenuBar();
     QAction* help = nullptr;
     int rightMostOther = 0;
     for (QAction* a : bar->actions()) {
@@ -58,14 +59,14 @@ TEST_F(ProgramTest, MainWindowHasSystemMenuAndMinimizeButNoMaximize) {
 }
 
 TEST_F(ProgramTest, ScreenIsACaptionOnlyDialogAboveItsOpener) {
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenChartDate);
-  Click(TAnalyzerApp::TopWindow(),
+  Click(Live().MainWindow(), Cmd::OpenChartDate);
+  Click(Live().TopWindow(),
         Cmd::OpenSecondLevel);  // the second level, above the date screen
-  ASSERT_EQ(ScreenState, Screen::FrequencyChart);
+  ASSERT_EQ(Live().State(), Screen::FrequencyChart);
   QWidget* screen = TopFrame();
   const Qt::WindowFlags flags = screen->windowFlags();
   EXPECT_EQ(screen->windowType(), Qt::Dialog);
-  EXPECT_EQ(screen->parentWidget(), FrameOf(TAnalyzerApp::TopWindow()->Parent()));
+  EXPECT_EQ(screen->parentWidget(), FrameOf(Live().TopWindow()->Parent()));
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -74,7 +75,7 @@ TEST_F(ProgramTest, ScreenIsACaptionOnlyDialogAboveItsOpener) {
 }
 
 TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndTakeTheFocusOnlyByTab) {
-  const TWindow* main = TAnalyzerApp::MainWindow();
+  const TWindow* main = Live().MainWindow();
   ASSERT_EQ(main->Buttons.size(), 11u);
   QList<QPushButton*> created =
       HostOf(main)->Client()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
@@ -93,7 +94,7 @@ TEST_F(ProgramTest, MainButtonsStandAtTheirPositionsAndTakeTheFocusOnlyByTab) {
 }
 
 TEST_F(ProgramTest, ButtonTextsFitTheirButtonsInTheFixedFont) {
-  const TWindow* main = TAnalyzerApp::MainWindow();
+  const TWindow* main = Live().MainWindow();
   for (QPushButton* button : HostOf(main)->Client()->findChildren<QPushButton*>()) {
     EXPECT_EQ(button->font().family(), "DejaVu Sans");
     EXPECT_EQ(button->font().pixelSize(), 12);
@@ -104,9 +105,9 @@ TEST_F(ProgramTest, ButtonTextsFitTheirButtonsInTheFixedFont) {
 }
 
 TEST_F(ProgramTest, MenuItemsKeepTheirTextsExactly) {
-  Click(TAnalyzerApp::MainWindow(),
+  Click(Live().MainWindow(),
         Cmd::OpenRegression);  // the regression screen's "Number to Test"
-  QAction* eight = Action(TAnalyzerApp::TopWindow(), Cmd::NumberToTestFirst + 7);
+  QAction* eight = Action(Live().TopWindow(), Cmd::NumberToTestFirst + 7);
   ASSERT_NE(eight, nullptr);
   EXPECT_EQ(eight->text(), "  8");
 }

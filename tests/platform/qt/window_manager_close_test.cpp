@@ -3,6 +3,7 @@
 
 #include "gui_fixture.h"
 #include "model/draw_history.h"
+#include "support/live_session.h"
 #include "support/menu_items.h"
 
 namespace {
@@ -42,26 +43,26 @@ constexpr CloseCase Cases[] = {
 class WindowManagerClose : public ProgramTest, public ::testing::WithParamInterface<CloseCase> {
  protected:
   void Open(const CloseCase& c) {
-    Click(TAnalyzerApp::MainWindow(), c.OpenFromMain);
-    if (c.OpenSecond != 0) Click(TAnalyzerApp::TopWindow(), c.OpenSecond);
-    ASSERT_EQ(ScreenState, c.State);
+    Click(Live().MainWindow(), c.OpenFromMain);
+    if (c.OpenSecond != 0) Click(Live().TopWindow(), c.OpenSecond);
+    ASSERT_EQ(Live().State(), c.State);
   }
 };
 
 TEST_P(WindowManagerClose, ActsAsTheScreensExit) {
   const CloseCase& c = GetParam();
   Open(c);
-  const std::size_t windows = TAnalyzerApp::Windows().size();
-  TWindow* opener = TAnalyzerApp::TopWindow()->Parent();
+  const std::size_t windows = Live().Windows().size();
+  TWindow* opener = Live().TopWindow()->Parent();
   QPointer<QWidget> screen = TopFrame();
 
   // What the window manager sends for its close button or Alt+F4.
   screen->close();
   SettleEvents();
 
-  EXPECT_EQ(ScreenState, c.StateAfterClose);
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), windows - 1);
-  EXPECT_EQ(TAnalyzerApp::TopWindow(), opener);
+  EXPECT_EQ(Live().State(), c.StateAfterClose);
+  EXPECT_EQ(Live().Windows().size(), windows - 1);
+  EXPECT_EQ(Live().TopWindow(), opener);
   EXPECT_TRUE(screen.isNull());
   EXPECT_FALSE(system_.QuitRequested());
   EXPECT_TRUE(opener->IsMenuItemEnabled(c.ReenabledItem));
@@ -83,20 +84,20 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, WindowManagerClose, ::testing::ValuesIn(Ca
                          });
 
 TEST_F(ProgramTest, ClosingAScreenByTheWindowManagerStoresNothingAndKeepsTheMainWindow) {
-  Click(TAnalyzerApp::MainWindow(), Cmd::OpenEntryDate);
-  Click(TAnalyzerApp::TopWindow(), Cmd::OpenSecondLevel);
-  ASSERT_EQ(ScreenState, Screen::DataEntry);
-  const auto before = TAnalyzerApp::Windows().size();
-  const auto draws = DrawCount;
-  const auto history = DrawHistory;
+  Click(Live().MainWindow(), Cmd::OpenEntryDate);
+  Click(Live().TopWindow(), Cmd::OpenSecondLevel);
+  ASSERT_EQ(Live().State(), Screen::DataEntry);
+  const auto before = Live().Windows().size();
+  const auto draws = Live().Draws.Count();
+  const auto history = LiveDraws();
   QCloseEvent event;
   QApplication::sendEvent(TopFrame(), &event);
   SettleEvents();
   EXPECT_FALSE(event.isAccepted()) << "the shell closes the window, not Qt";
-  EXPECT_EQ(TAnalyzerApp::Windows().size(), before - 1);
-  EXPECT_EQ(ScreenState, Screen::EntryDate);
-  EXPECT_EQ(DrawCount, draws);
-  EXPECT_EQ(DrawHistory, history);
+  EXPECT_EQ(Live().Windows().size(), before - 1);
+  EXPECT_EQ(Live().State(), Screen::EntryDate);
+  EXPECT_EQ(Live().Draws.Count(), draws);
+  EXPECT_EQ(LiveDraws(), history);
 }
 
 }  // namespace
