@@ -1,10 +1,45 @@
 #pragma once
 
-// Control, menu and internal command ids of the shared command table, by range:
-//   12            About                    101..118    span menu and main menu help
-//   301..404      date jumps               601..635    tested number menu
-//   717..721      span buttons             1000..1026  buttons of the windows
-//   1131..1162    date screens' help
+#include <string_view>
+
+// Who may use which command ids. The shell asks the open screen's OnCommand before
+// its shared table, so an id of a screen that fell in another's range would take
+// that command silently: a new screen takes a range of its own from the free ones,
+// with its help item inside it, and the test CommandIds.* checks that the ranges
+// stay apart and that every menu item and screen opener lies in one.
+struct CommandRange {
+  int First;
+  int Last;
+  std::string_view Owner;
+};
+
+inline constexpr CommandRange CommandRanges[] = {
+    {12, 12, "About"},
+    {101, 106, "\"Draws to Test\" menu"},
+    {109, 118, "main menu help items"},
+    {141, 152, "Backtest of Rules: \"Rule\" menu"},
+    {301, 304, "\"Go Back\" menu"},
+    {401, 404, "\"Go Forward\" menu"},
+    {601, 635, "\"Number to Test\" menu"},
+    {717, 722, "span buttons (722: the Chance Check's \"All Draws\")"},
+    {1000, 1027, "window buttons and the main menu's screen items"},
+    {1131, 1162, "help items of the date screens and the chance screens"},
+    {2000, 2099, "Draw Tests screen"},
+    {2100, 2199, "main window \"File\" popup"},
+    {2200, 2249, "picture context menu"},
+    {2250, 2299, "other window-level commands"},
+    {2300, 2499, "\"Play\" popup, My Tickets, Prize Table"},
+    {2500, 2699, "Wheels"},
+    // 2700 and above: free, one range per new screen.
+};
+
+// The range `id` lies in, or nullptr.
+constexpr const CommandRange* RangeOf(int id) {
+  for (const CommandRange& r : CommandRanges)
+    if (id >= r.First && id <= r.Last) return &r;
+  return nullptr;
+}
+
 namespace Cmd {
 constexpr int About = 12;
 
