@@ -1,5 +1,7 @@
 #include "dates/date_screen.h"
 
+#include <optional>
+
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
 #include "draw/primitives.h"
@@ -7,6 +9,7 @@
 #include "model/calendar.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -217,4 +220,42 @@ void TDateScreen::PaintDatePanel(DeviceContext& dc, Frames frames) {
   for (int j = 1; j <= 5; ++j)
     dc.TextOut(BoxStep * j + BoxTextX, BoxTextY,
                NumberBoxText(numbers[static_cast<std::size_t>(j - 1)]));
+}
+
+std::optional<ChoiceKind> TDateScreen::OwnChoiceKind() const {
+  // Only the open date screen moves: a second-level screen covering it keeps the
+  // choice it was built for.
+  if (Shared().State() != State()) return std::nullopt;
+  const ScreenRow* own = Shared().FindScreen(State());
+  switch (own == nullptr ? Navigation::None : own->Navigate) {
+    case Navigation::None:
+      return std::nullopt;
+    case Navigation::Archive:
+      return ChoiceKind::Archive;
+    case Navigation::Entry:
+      return ChoiceKind::Entry;
+  }
+  return std::nullopt;
+}
+
+bool TDateScreen::OnCommand(int id) {
+  const bool navigation = (id >= Cmd::NavigateFirst && id <= Cmd::NavigateLast) ||
+                          (id >= Cmd::GoBackFirst && id <= Cmd::GoBackLast) ||
+                          (id >= Cmd::GoForwardFirst && id <= Cmd::GoForwardLast);
+  if (!navigation) return false;
+  const std::optional<ChoiceKind> kind = OwnChoiceKind();
+  if (!kind) return false;
+  Chosen().Date = Navigate(Chosen().Date, *kind, id);
+  // Redrawn also when the choice stood still, so a press always shows its answer.
+  DrawDatePanel();
+  return true;
+}
+
+void TDateScreen::ChooseDate(int index) {
+  const std::optional<ChoiceKind> kind = OwnChoiceKind();
+  if (!kind) return;
+  const std::optional<DateChoice> chosen = ChooseDraw(Chosen().Date, *kind, index);
+  if (!chosen) return;
+  Chosen().Date = *chosen;
+  DrawDatePanel();
 }
