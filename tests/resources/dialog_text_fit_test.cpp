@@ -13,8 +13,8 @@ bool IsText(const DialogControl& c) {
 
 // Every text of every dialog, wrapped in our font at its control's width, shows whole.
 TEST(DialogTextFit, EveryTextShowsWhole) {
-  int texts = 0;
   for (const DialogResource& d : AllDialogs()) {
+    int texts = 0;
     for (const DialogControl& c : d.Controls) {
       if (!IsText(c)) continue;
       ++texts;
@@ -27,8 +27,10 @@ TEST(DialogTextFit, EveryTextShowsWhole) {
           << d.Name << " control at (" << c.X << ", " << c.Y << "), " << r.Right - r.Left << " x "
           << r.Bottom - r.Top << " px, in a dialog " << d.Width * 2 << " px wide:" << wrapped;
     }
+    // Which dialogs exist follows from the table of screens (ScreenResources.*); each
+    // says something.
+    EXPECT_GT(texts, 0) << d.Name << " has no text";
   }
-  EXPECT_EQ(texts, 83);  // 81 help texts and the About dialog's two
 }
 
 }  // namespace
