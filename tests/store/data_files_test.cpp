@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -205,6 +206,53 @@ TEST_F(DataFilesTest, AFileRewrittenWhileReadIsNeverTakenTorn) {
   const auto read = ReadBoundedFile(file, ImportSizeLimit);
   ASSERT_TRUE(read.Ok()) << read.Error();
   EXPECT_TRUE(*read == first || *read == second);
+}
+
+}  // namespace
+
+namespace {
+
+// Readers share the lock with each other and with the program; a writer and a second
+// program are refused and told who holds it; a planted link or folder is named with
+// what to do.
+TEST_F(DataFilesTest, TheLockSharesReadersAndNamesWhatBlocksIt) {
+  StoreLock program;
+  ASSERT_EQ(program.Acquire(dir_, "pentivo", StoreLock::Kind::Program),
+            StoreLock::Outcome::Acquired);
+  StoreLock reader;
+  EXPECT_EQ(reader.Acquire(dir_, "pentivo-data export", StoreLock::Kind::Reader),
+            StoreLock::Outcome::Acquired);
+  // A lock of this process's own record lock would not conflict: the second program
+  // is another process.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    StoreLock second;
+    const auto asProgram = second.Acquire(dir_, "pentivo", StoreLock::Kind::Program);
+    const bool named = second.Holder().starts_with("pentivo (process ");
+    StoreLock writer;
+    const auto asWriter = writer.Acquire(dir_, "pentivo-data import");
+    ::_exit(asProgram == StoreLock::Outcome::HeldByOther && named &&
+                    asWriter == StoreLock::Outcome::HeldByOther
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  program.Release();
+  reader.Release();
+
+  std::filesystem::remove(Path(StoreLockName));
+  std::filesystem::create_symlink(Path("elsewhere"), Path(StoreLockName));
+  StoreLock planted;
+  EXPECT_EQ(planted.Acquire(dir_, "pentivo-data import"), StoreLock::Outcome::Failed);
+  EXPECT_NE(planted.Error().find("is a symbolic link, not the lock file"), std::string::npos)
+      << planted.Error();
+  std::filesystem::remove(Path(StoreLockName));
+  std::filesystem::create_directory(Path(StoreLockName));
+  EXPECT_EQ(planted.Acquire(dir_, "pentivo-data import"), StoreLock::Outcome::Failed);
+  EXPECT_NE(planted.Error().find("rmdir"), std::string::npos) << planted.Error();
 }
 
 }  // namespace
