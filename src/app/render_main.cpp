@@ -65,15 +65,17 @@ int main(int argc, char** argv) {
     return Refuse("the main window could not be made: " + started.Error());
 
   const Result<const Framebuffer*> pixels = RenderScreen(request, session, system);
-  int code = 0;
+  // The picture, then the place it may go, then the write: the first failure counts.
+  Status outcome;
   if (!pixels) {
-    code = Refuse(pixels.Error());
+    outcome = Fail(pixels.Error());
   } else if (const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow);
              !place) {
-    code = Refuse(place.Error());
-  } else if (const Status written = WritePng(**pixels, place->string()); !written) {
-    code = Refuse(written.Error());
+    outcome = Fail(place.Error());
+  } else {
+    outcome = WritePng(**pixels, place->string());
   }
+  const int code = outcome ? 0 : Refuse(outcome.Error());
   session.Shutdown();
   SetPlatform(nullptr);
   store.Close();
