@@ -68,16 +68,22 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
   // A file changed moments ago may still be being written, and a writer that pauses
   // mid-way leaves no trace a reader could see: such a file is waited for until it has
   // rested a little, for at most two seconds.
-  for (int wait = 0;; ++wait) {
-    if (!ChangedMomentsAgo(st)) break;
-    if (wait == 40) {
+  // Changed moments ago: looked at again a little later, and taken only once it no
+  // longer changes, for at most two seconds.
+  for (int wait = 0; ChangedMomentsAgo(st); ++wait) {
+    if (wait == 100) {
       return Fail(
           path.string() +
           " is being written (it keeps changing); try again when whatever writes it is done");
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const struct stat before = st;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (::fstat(fd.Get(), &st) != 0)
       return Fail("cannot read " + path.string() + ": " + Why(errno));
+    if (st.st_size == before.st_size && st.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+        st.st_ctim.tv_nsec == before.st_ctim.tv_nsec) {
+      break;
+    }
   }
   if (static_cast<std::size_t>(st.st_size) > limit)
     return Fail(path.string() + " is larger than " + MiB(limit) + ", too large for a history");

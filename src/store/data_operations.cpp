@@ -189,9 +189,12 @@ Result<std::optional<UndoOutcome>> UndoLastChange(HistoryStore& store) {
   if (!backup) return Fail(backup.Error());
   if (Status applied = store.ApplyUndo(**plan); !applied) return Fail(applied.Error());
   if (Result<std::vector<DrawRow>> now = store.Current(); now) {
+    // Looked for only where pruning is near: below that no backup is removed.
     const std::filesystem::path folder = BackupFolderOf(store.File());
-    if (const std::string from = BackupHolding(folder, *now); !from.empty())
-      static_cast<void>(MarkBackupInUse(folder, from));
+    if (ListBackups(folder).size() + 1 >= static_cast<std::size_t>(BackupsKept)) {
+      if (const std::string from = BackupHolding(folder, *now); !from.empty())
+        static_cast<void>(MarkBackupInUse(folder, from));
+    }
   }
   (*plan)->Warning = store.TakeWarning();
   if (Status closed = store.Close(); !closed)

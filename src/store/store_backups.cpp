@@ -88,6 +88,8 @@ std::string InUse(const std::filesystem::path& folder) {
 
 void KeepNewest(const std::filesystem::path& folder, int keep) {
   const std::vector<std::string> names = ListBackups(folder);
+  // Nothing to prune: no copy is opened (each open is many system calls).
+  if (names.size() <= static_cast<std::size_t>(keep)) return;
   const std::string inUse = InUse(folder);
   std::set<std::uint64_t> seen;
   int kept = 0;

@@ -239,9 +239,16 @@ std::vector<CompactedDay> ReadCompactedDays(Database& db) {
 
 void KeepOnlyWhatBackupsHold(Database& db) {
   // Every other table (draws, and whatever a later version adds) stays as it is.
+  std::int64_t logRows = 0;
+  if (HasTable(db, "changes")) {
+    Statement count = db.Prepare("SELECT count(*) FROM changes");
+    logRows = count.Step() ? count.Integer(0) : 0;
+  }
   for (const char* table : {"changes", "changes_compacted", "store_owner"})
     if (HasTable(db, table)) db.Exec(std::string("DELETE FROM ") + table);
-  db.Exec("VACUUM");
+  // Rewriting the copy pays only where the log took real room; a short log leaves a
+  // few free pages.
+  if (logRows > 1000) db.Exec("VACUUM");
 }
 
 void MigrateToCurrentVersion(Database& db, int version) {
