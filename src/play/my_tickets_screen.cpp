@@ -19,6 +19,10 @@
 
 namespace {
 
+// The luck figures of the latest tickets, kept by the session for the whole run: a
+// screen closed while they are computed neither waits for the worker nor loses them.
+struct LuckMemo : WorkerMemo<LuckFigures> {};
+
 constexpr int TextX = 12;
 constexpr int HeadingY = 8;
 constexpr int FirstLineY = 30;
@@ -153,7 +157,7 @@ void TMyTicketsScreen::Reload() {
   for (const Cents p : prizes_.Prize) mix(static_cast<std::uint64_t>(p));
   luckVersion_ = key;
   const std::span<const DrawRow> all = Draws().All();
-  luck_ = FigureOnWorker<LuckFigures>(Shared(), luckMemo_, luckVersion_,
+  luck_ = FigureOnWorker<LuckFigures>(Shared(), Shared().Lasting<LuckMemo>(), luckVersion_,
                                       [tickets = tickets_, prizes = prizes_,
                                        history = std::vector<DrawRow>(all.begin(), all.end())] {
                                         return ComputeLuck(tickets, history, prizes);
@@ -162,7 +166,7 @@ void TMyTicketsScreen::Reload() {
 }
 
 void TMyTicketsScreen::FigureReady() {
-  luck_ = luckMemo_.Find(
+  luck_ = Shared().Lasting<LuckMemo>().Find(
       luckVersion_, [] { return LuckFigures{}; }, [] {});
   if (luck_ != nullptr && page_ == Page::Totals) RepaintScreen();
 }

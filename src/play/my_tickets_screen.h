@@ -55,7 +55,6 @@ class TMyTicketsScreen : public TMainWindow {
   std::string problem_;  // why the tickets could not be read, or empty
   // The exact law of many ticket-draws takes longer than a paint may, so the figures
   // are computed on a worker, keyed by the tickets, the prizes and the history.
-  WorkerMemo<LuckFigures> luckMemo_;
   std::shared_ptr<const LuckFigures> luck_;
   std::uint64_t luckVersion_ = 0;
   std::optional<Ticket> changing_;
