@@ -1,5 +1,10 @@
 #include "app/startup_history.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "app/store_location.h"
 #include "app/store_ticket_book.h"
 #include "app/wheel_file_keeper.h"
@@ -96,6 +101,27 @@ std::string StartupStore::Load(Session& session, const std::string& holder) {
   }
   Result<StoredHistory> loaded = store_->Load();
   if (!loaded) {
+    // A file that cannot be opened for writing (a read-only folder or medium, a folder
+    // of another user) may still be read as it is: the user's draws are shown and
+    // nothing is saved. Only a file that cannot be read either gives way to the
+    // delivered history.
+    Result<StoredHistory> read = store_->LoadForReading();
+    if (read && read->Exists) {
+      std::string why = loaded.Error();
+      const std::filesystem::path folder = store_->File().parent_path();
+      if (::access(folder.c_str(), W_OK) != 0)
+        why = "the folder " + folder.string() + " cannot be written (" + std::strerror(errno) + ")";
+      notHeld_ = why;
+      loadRows(read);
+      for (const std::string& note : read->Notes) report(note + ".");
+      report("Your draws are shown, but new draws cannot be saved: " + why +
+             ". Draws you enter are kept for this run only.");
+      session.UseTickets(std::make_shared<StoreTicketBook>(store_->File(), why));
+      session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status {
+        return Fail(why);
+      };
+      return problem;
+    }
     report(UnusableStoreMessage(store_->File().string(), loaded.Error()));
     LoadDeliveredHistory(session.Draws);
   } else {
