@@ -1,6 +1,8 @@
 // A user enters the next draw by real clicks, quits, starts again: the draw is there
 // and the Frequency Analyzer counts it.
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -148,6 +150,38 @@ TEST_F(StoreFlowTest, ADamagedFileIsReportedKeptAndNeverOverwritten) {
   }
   EXPECT_NE(problem.find("move it away"), std::string::npos) << problem;
   EXPECT_EQ(std::filesystem::file_size(file), 3000u);
+}
+
+// A folder the program cannot write (a read-only bind mount, which needs root) that
+// already holds the lock file: the user's draws are shown, one message says why
+// nothing can be saved, and a save stays in memory only. The file is left as it was.
+TEST_F(StoreFlowTest, AFolderThatCannotBeWrittenShowsTheUsersDraws) {
+  if (::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0)
+    GTEST_SKIP() << "needs root for a read-only bind mount";
+  ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+  const auto file = UserStoreFile();
+  std::filesystem::create_directories(file.parent_path());
+  static_cast<void>(store_.Load(Live()));
+  ASSERT_TRUE(SaveDraw(Live(), NextDrawRow, DrawRow{1, 2, 3, 4, 5}).Problem.empty());
+  store_.Close();
+  const auto size = std::filesystem::file_size(file);
+  const std::string folder = file.parent_path().string();
+  ASSERT_EQ(::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr), 0);
+  ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr),
+            0);
+
+  LoadDeliveredHistory(Live().Draws);
+  const std::string problem = store_.Load(Live());
+  EXPECT_EQ(Live().Draws.Count(), 821) << problem;
+  EXPECT_NE(problem.find("Your draws are shown, but new draws cannot be saved"), std::string::npos)
+      << problem;
+  EXPECT_NE(problem.find(folder + " cannot be written (Read-only file system)"), std::string::npos)
+      << problem;
+  const SaveResult saved = SaveDraw(Live(), NextDrawRow, DrawRow{6, 7, 8, 9, 10});
+  EXPECT_FALSE(saved.Problem.empty());
+  store_.Close();
+  ::umount2(folder.c_str(), MNT_DETACH);
+  EXPECT_EQ(std::filesystem::file_size(file), size);
 }
 
 }  // namespace
