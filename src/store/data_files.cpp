@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/concat.h"
+#include "store/file_owner.h"
 #include "store/store_lock.h"
 
 namespace {
@@ -154,6 +155,8 @@ Status WriteFileDurably(const std::filesystem::path& target, std::string_view by
   const mode_t mask = ::umask(0);
   ::umask(mask);
   if (::fchmod(fd.Get(), 0666 & ~mask) != 0) return failWith("cannot write", errno);
+  // Written by root into a user's folder (sudo), the file stays the user's to replace.
+  MatchFolderOwner(temporary);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd.Get(), bytes.data() + written, bytes.size() - written);

@@ -1,7 +1,7 @@
 #!/bin/bash
 # A command run as root in a folder another user owns (sudo in the user's own data
-# folder) leaves every file and folder it makes to that user, so the user's own later
-# imports and undos work; a backups/ folder left to root is named, with its owner and
+# folder, or an export into the user's folder) leaves every file and folder it makes to
+# that user, so the user's own later imports and undos work; a backups/ folder left to root is named, with its owner and
 # the command that gives it back. Needs root (chown, setpriv); skipped otherwise.
 set -u
 bin="${1:?usage: ownership.sh DIR_OF_PENTIVO}"
@@ -29,6 +29,11 @@ as_user "$bin/pentivo-data" import "$work/short.csv" >/dev/null 2>"$work/err" ||
 "$bin/pentivo-data" undo >/dev/null 2>"$work/err" || fail root "undo: $(cat "$work/err")"
 foreign=$(find "$XDG_DATA_HOME" ! -user "$user" -printf '%p %u\n')
 [ -z "$foreign" ] || fail root "left to another owner: $foreign"
+# An export by root into the user's own folder is the user's file too.
+mkdir -m 755 "$work/mine" && chown "$user:$user" "$work/mine"
+"$bin/pentivo-data" export "$work/mine/draws.csv" 2>"$work/err" || fail root "export: $(cat "$work/err")"
+[ "$(stat -c %u "$work/mine/draws.csv" 2>/dev/null)" = "$user" ] ||
+  fail root "the export into the user's folder is owned by $(stat -c %U "$work/mine/draws.csv" 2>&1)"
 as_user "$bin/pentivo-data" import "$work/real.csv" >/dev/null 2>"$work/err" || fail user "import after root: $(cat "$work/err")"
 as_user "$bin/pentivo-data" undo >/dev/null 2>"$work/err" || fail user "undo after root: $(cat "$work/err")"
 
