@@ -8,6 +8,7 @@
 #include "dates/date_selection.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
+#include "entry/entry_grid.h"
 #include "model/calendar.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
@@ -31,32 +32,11 @@ constexpr int InstructionStep = 20;
 constexpr Point Heading{41, 7};
 constexpr Point DateAt{80, 33};
 
-// Slot i (1..5): a box from (52i, 67) to (52i + 38, 103), its text at (52i + 6, 77).
-constexpr int SlotStep = 52;
-constexpr int SlotTop = 67;
-constexpr int SlotSize = 38;
-constexpr int SlotBottom = 103;
-constexpr int SlotTextX = 6;
-constexpr int SlotTextY = 77;
-constexpr int SlotBoxWidth = 3;
+using namespace EntryGrid;
 
-// Grid cell (c, r): a frame from (41c + 74, 39r + 141) to (41c + 111, 39r + 176).
-constexpr int CellStepX = 41;
-constexpr int CellStepY = 39;
-constexpr int CellLeft = 74;
-constexpr int CellTop = 141;
-constexpr int CellRight = 111;
-constexpr int CellBottom = 176;
-constexpr int CellTextX = 85;
-constexpr int CellTextY = 151;
-constexpr int CellFrameWidth = 3;
-constexpr int HighlightWidth = 4;
 // The cell frame under the keyboard's cursor: outside the red selection frame, so
 // both show at once.
 constexpr Rgb CursorColour = Palette::Yellow;
-
-constexpr Point ValidAt{54, 114};
-constexpr Point InvalidAt{57, 114};
 
 // Outside the grid: a paint must never toggle a number.
 constexpr int NoPressX = 1000;

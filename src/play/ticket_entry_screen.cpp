@@ -6,6 +6,7 @@
 
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
+#include "entry/entry_grid.h"
 #include "model/calendar.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
@@ -22,25 +23,7 @@ namespace {
 // The grid, the slots and their texts stand where the entry of a draw has them.
 constexpr Point Heading{41, 7};
 constexpr Point DateAt{41, 33};
-constexpr int SlotStep = 52;
-constexpr int SlotTop = 67;
-constexpr int SlotSize = 38;
-constexpr int SlotBottom = 103;
-constexpr int SlotTextX = 6;
-constexpr int SlotTextY = 77;
-constexpr int SlotBoxWidth = 3;
-constexpr int CellStepX = 41;
-constexpr int CellStepY = 39;
-constexpr int CellLeft = 74;
-constexpr int CellTop = 141;
-constexpr int CellRight = 111;
-constexpr int CellBottom = 176;
-constexpr int CellTextX = 85;
-constexpr int CellTextY = 151;
-constexpr int CellFrameWidth = 3;
-constexpr int HighlightWidth = 4;
-constexpr Point ValidAt{54, 114};
-constexpr Point InvalidAt{57, 114};
+using namespace EntryGrid;
 
 constexpr int InfoX = 356;
 constexpr int InfoTop = 10;
