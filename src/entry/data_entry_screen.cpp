@@ -104,32 +104,13 @@ bool TDataEntryScreen::KeyDown(Key key) {
     return true;
   }
   const int before = cursor_;
-  switch (key) {
-    case Key::Up:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Up);
-      break;
-    case Key::Down:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Down);
-      break;
-    case Key::Left:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Left);
-      break;
-    case Key::Right:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Right);
-      break;
-    case Key::Space:
-      // Before the cursor shows, Space only shows it: nothing toggles unseen.
-      if (before == 0) {
-        cursor_ = 1;
-        break;
-      }
-      LButtonDown(GridCellMiddle(before).X, GridCellMiddle(before).Y);
-      return true;
-    case Key::Home:
-    case Key::End:
-    case Key::Enter:
-      return false;
+  const GridKey outcome = GridKeyOutcome(before, key);
+  if (!outcome.Taken) return false;
+  if (outcome.Press) {
+    LButtonDown(GridCellMiddle(before).X, GridCellMiddle(before).Y);
+    return true;
   }
+  cursor_ = outcome.Cursor;
   if (cursor_ != before && Host() != nullptr) {
     ClientDC dc(*Host());
     if (before != 0) DrawCellFrame(*dc, before);

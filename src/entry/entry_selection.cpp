@@ -104,3 +104,27 @@ std::string EntryText(const std::string& date, const EntrySlots& slots, int curs
   if (cursor != 0) text += "\nCursor on " + std::to_string(cursor);
   return text;
 }
+
+GridKey GridKeyOutcome(int cursor, Key key) {
+  const auto step = [cursor](GridStep way) {
+    return GridKey{cursor == 0 ? 1 : MoveGridCursor(cursor, way), false, true};
+  };
+  switch (key) {
+    case Key::Up:
+      return step(GridStep::Up);
+    case Key::Down:
+      return step(GridStep::Down);
+    case Key::Left:
+      return step(GridStep::Left);
+    case Key::Right:
+      return step(GridStep::Right);
+    case Key::Space:
+      // Before the cursor shows, Space only shows it: nothing toggles unseen.
+      return cursor == 0 ? GridKey{1, false, true} : GridKey{cursor, true, true};
+    case Key::Home:
+    case Key::End:
+    case Key::Enter:
+      break;
+  }
+  return GridKey{cursor, false, false};
+}

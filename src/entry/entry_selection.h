@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/window/window.h"
+
 // The five numbers being entered, apart from drawing: the grid's hit test, selecting
 // and deselecting, and the texts. Slots hold 0 when empty; after any click on the grid
 // they are in ascending order, empty slots first.
@@ -48,6 +50,16 @@ constexpr const char* InvalidText = "Data is INVALID and CAN'T be Saved";
 // `number` (1..35) one cell in the direction of `step`; it stops at the edges.
 enum class GridStep { Up, Down, Left, Right };
 int MoveGridCursor(int number, GridStep step);
+
+// What a key does on the grid with its cursor on `cursor` (0: not shown yet): an arrow
+// moves the cursor (onto 1 when it first shows), Space presses the number under it or,
+// before it shows, only shows it; other keys are not the grid's.
+struct GridKey {
+  int Cursor = 0;      // the cursor after the key
+  bool Press = false;  // the number under the cursor is pressed, as by a click
+  bool Taken = false;  // the key acts on the grid
+};
+GridKey GridKeyOutcome(int cursor, Key key);
 
 // A point inside number n's cell, where a press selects or deselects it.
 struct GridPoint {

@@ -161,34 +161,18 @@ void TTicketEntryScreen::LButtonDown(int x, int y) {
 }
 
 bool TTicketEntryScreen::KeyDown(Key key) {
-  const int before = cursor_;
-  switch (key) {
-    case Key::Enter:
-      Save();
-      return true;
-    case Key::Space:
-      if (before == 0) {
-        cursor_ = 1;
-        break;
-      }
-      Press(before);
-      return true;
-    case Key::Up:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Up);
-      break;
-    case Key::Down:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Down);
-      break;
-    case Key::Left:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Left);
-      break;
-    case Key::Right:
-      cursor_ = before == 0 ? 1 : MoveGridCursor(before, GridStep::Right);
-      break;
-    case Key::Home:
-    case Key::End:
-      return false;
+  if (key == Key::Enter) {
+    Save();
+    return true;
   }
+  const int before = cursor_;
+  const GridKey outcome = GridKeyOutcome(before, key);
+  if (!outcome.Taken) return false;
+  if (outcome.Press) {
+    Press(before);
+    return true;
+  }
+  cursor_ = outcome.Cursor;
   if (cursor_ != before) RepaintScreen();
   return true;
 }
