@@ -12,6 +12,7 @@
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
 #include "chance/history_memo.h"
+#include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
@@ -30,19 +31,10 @@ namespace {
 constexpr Rect Border{1, 1, 637, 439};
 constexpr int BorderWidth = 3;
 constexpr int AxisWidth = 3;
-constexpr Point NumberAxisFrom{38, 357};
-constexpr Point NumberAxisTo{630, 357};
 constexpr Point CountAxisFrom{40, 107};
 constexpr Point CountAxisTo{40, 356};
 
-// Numbers and bars stand where the frequency screen has them.
-constexpr int NumberPitch = 16;
-constexpr int NumberLabelX = 45;
-constexpr int TensY = 363;
-constexpr int UnitsY = 376;
-constexpr int BarX = 49;
-constexpr int BarWidth = 3;
-
+// Numbers and bars stand where the frequency screen has them (NumberChart).
 constexpr int TextX = 10;
 constexpr int HeadingY = 5;
 constexpr int LineY[3] = {21, 37, 53};
@@ -71,9 +63,9 @@ void DrawNumberLabels(DeviceContext& dc, const SpanChance& c) {
   for (int n = 1; n <= Fair::Numbers; ++n) {
     dc.SetTextColor(c.IsOutside(n) ? Palette::Red : Palette::Yellow);
     const std::string text = FormatNumber(n, 2);
-    const int x = NumberPitch * n + NumberLabelX;
-    dc.TextOut(x, TensY, text.data(), 1);
-    dc.TextOut(x, UnitsY, text.data() + 1, 1);
+    const int x = NumberChart::LabelX(n);
+    dc.TextOut(x, NumberChart::TensY, text.data(), 1);
+    dc.TextOut(x, NumberChart::UnitsY, text.data() + 1, 1);
   }
 }
 
@@ -177,7 +169,7 @@ bool DrawCountsPage(DeviceContext& dc, Session& session) {
   DrawLine(dc, LegendSampleX, LegendY[1] + Mid, LegendSampleEnd, LegendY[1] + Mid, PenStyle::Dotted,
            1, Palette::Blue);
   DrawLine(dc, LegendSampleX + 9, LegendY[2] + 3, LegendSampleX + 9, LegendY[2] + 13,
-           PenStyle::Solid, BarWidth, Palette::Red);
+           PenStyle::Solid, NumberChart::BarWidth, Palette::Red);
   dc.SetTextColor(Palette::DarkGreen);
   dc.TextOut(LegendTextX, LegendY[0], lines.Expected);
   dc.SetTextColor(Palette::Blue);
@@ -185,8 +177,8 @@ bool DrawCountsPage(DeviceContext& dc, Session& session) {
   dc.SetTextColor(Palette::Red);
   dc.TextOut(LegendTextX, LegendY[2], "Outside the band");
 
-  DrawLine(dc, NumberAxisFrom.X, NumberAxisFrom.Y, NumberAxisTo.X, NumberAxisTo.Y, PenStyle::Solid,
-           AxisWidth, Palette::DarkGreen);
+  DrawLine(dc, NumberChart::AxisFrom.X, NumberChart::AxisFrom.Y, NumberChart::AxisTo.X,
+           NumberChart::AxisTo.Y, PenStyle::Solid, AxisWidth, Palette::DarkGreen);
   DrawNumberLabels(dc, c);
   DrawLine(dc, CountAxisFrom.X, CountAxisFrom.Y, CountAxisTo.X, CountAxisTo.Y, PenStyle::Solid,
            AxisWidth, Palette::DarkGreen);
@@ -203,7 +195,7 @@ bool DrawCountsPage(DeviceContext& dc, Session& session) {
   std::array<std::pair<Point, Point>, Fair::Numbers> inside, outside;
   std::size_t insideCount = 0, outsideCount = 0;
   for (int n = Fair::Numbers; n >= 1; --n) {
-    const int x = NumberPitch * n + BarX;
+    const int x = NumberChart::BarX(n);
     const std::pair<Point, Point> bar{{x, ChanceAxis::BaselineY},
                                       {x, chart.BarTop[static_cast<std::size_t>(n)]}};
     if (c.IsOutside(n))
@@ -211,8 +203,10 @@ bool DrawCountsPage(DeviceContext& dc, Session& session) {
     else
       inside[insideCount++] = bar;
   }
-  DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, BarWidth, Palette::Purple);
-  DrawLines(dc, std::span(outside).first(outsideCount), PenStyle::Solid, BarWidth, Palette::Red);
+  DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, NumberChart::BarWidth,
+            Palette::Purple);
+  DrawLines(dc, std::span(outside).first(outsideCount), PenStyle::Solid, NumberChart::BarWidth,
+            Palette::Red);
   return shown.SpreadReady && family.Ready;
 }
 

@@ -10,6 +10,7 @@
 #include "chance/draw_test_texts.h"
 #include "chance/draw_tests_chart.h"
 #include "chance/history_memo.h"
+#include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
@@ -54,16 +55,8 @@ constexpr int SumLabelY = 230;
 
 // Each number's K, where the chance screens put their numbers and bars.
 constexpr int LegendY = 242;
-constexpr Point NumberAxisFrom{38, 357};
-constexpr Point NumberAxisTo{630, 357};
 constexpr Point KAxisFrom{40, 258};
 constexpr Point KAxisTo{40, 356};
-constexpr int NumberPitch = 16;
-constexpr int NumberLabelX = 45;
-constexpr int TensY = 363;
-constexpr int UnitsY = 376;
-constexpr int BarX = 49;
-constexpr int BarWidth = 3;
 
 // What the figures of the family change on the screen: drawn again when they come.
 constexpr Rect FamilyArea{3, VerdictY, 634, 392};
@@ -175,8 +168,8 @@ void DrawChangeChart(DeviceContext& dc, const DrawTests& d, const DrawTestsChart
   dc.TextOut(TextX, LegendY,
              d.ChangeKnown ? "Each number's change point K; blue: 95% of fair histories, all 35"
                            : "Each number's change point K; the line of all 35: computing...");
-  DrawLine(dc, NumberAxisFrom.X, NumberAxisFrom.Y, NumberAxisTo.X, NumberAxisTo.Y, PenStyle::Solid,
-           AxisWidth, Palette::DarkGreen);
+  DrawLine(dc, NumberChart::AxisFrom.X, NumberChart::AxisFrom.Y, NumberChart::AxisTo.X,
+           NumberChart::AxisTo.Y, PenStyle::Solid, AxisWidth, Palette::DarkGreen);
   DrawLine(dc, KAxisFrom.X, KAxisFrom.Y, KAxisTo.X, KAxisTo.Y, PenStyle::Solid, AxisWidth,
            Palette::DarkGreen);
   DrawAxisLabel(dc, ChangeAxis::BaselineY, "0");
@@ -189,17 +182,19 @@ void DrawChangeChart(DeviceContext& dc, const DrawTests& d, const DrawTestsChart
   for (int n = 1; n <= Fair::Numbers; ++n) {
     const auto i = static_cast<std::size_t>(n);
     const bool over = d.ChangeKnown && d.Change[i].K > d.FamilyLine;
-    const int x = NumberPitch * n + BarX;
+    const int x = NumberChart::BarX(n);
     (over ? above[aboveCount++] : inside[insideCount++]) =
         std::pair<Point, Point>{{x, ChangeAxis::BaselineY}, {x, chart.BarTop[i]}};
     dc.SetTextColor(over ? Palette::Red : Palette::Yellow);
     const std::string text = FormatNumber(n, 2);
-    const int lx = NumberPitch * n + NumberLabelX;
-    dc.TextOut(lx, TensY, text.data(), 1);
-    dc.TextOut(lx, UnitsY, text.data() + 1, 1);
+    const int lx = NumberChart::LabelX(n);
+    dc.TextOut(lx, NumberChart::TensY, text.data(), 1);
+    dc.TextOut(lx, NumberChart::UnitsY, text.data() + 1, 1);
   }
-  DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, BarWidth, Palette::Purple);
-  DrawLines(dc, std::span(above).first(aboveCount), PenStyle::Solid, BarWidth, Palette::Red);
+  DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, NumberChart::BarWidth,
+            Palette::Purple);
+  DrawLines(dc, std::span(above).first(aboveCount), PenStyle::Solid, NumberChart::BarWidth,
+            Palette::Red);
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include "platform/raster/palette.h"
 
 namespace {
-constexpr Point NumberAxisFrom{38, 357};
-constexpr Point NumberAxisTo{630, 357};
 constexpr Point CountAxisFrom{40, 5};
 constexpr Point CountAxisTo{40, 356};
 constexpr int AxisWidth = 3;
@@ -18,8 +16,8 @@ constexpr int AxisWidth = 3;
 
 void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen, Rgb chosenLabel) {
   DrawScreenBox(dc, Palette::Red);
-  DrawLine(dc, NumberAxisFrom.X, NumberAxisFrom.Y, NumberAxisTo.X, NumberAxisTo.Y, PenStyle::Solid,
-           AxisWidth, Palette::DarkGreen);
+  DrawLine(dc, NumberChart::AxisFrom.X, NumberChart::AxisFrom.Y, NumberChart::AxisTo.X,
+           NumberChart::AxisTo.Y, PenStyle::Solid, AxisWidth, Palette::DarkGreen);
   for (int n = 1; n <= 35; ++n) {
     dc.SetTextColor(n == chosen ? chosenLabel : labels);
     const std::string text = FormatNumber(n, 2);

@@ -17,6 +17,9 @@ constexpr int BarX(int n) {
 constexpr int BarWidth = 3;
 constexpr int TensY = 363;
 constexpr int UnitsY = 376;
+// The dark green axis the labels stand under and the bars rise from.
+constexpr Point AxisFrom{38, 357};
+constexpr Point AxisTo{630, 357};
 }  // namespace NumberChart
 
 // The skeleton of that chart: the red screen box (which wipes the old picture), the
