@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/number_text.h"
 #include "chance/chance_chart.h"
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "analysis/frequency_analysis.h"
+#include "analysis/regression_analysis.h"
 #include "base/concat.h"
-#include "screens/frequency_analysis.h"
-#include "screens/regression_analysis.h"
 #include "stats/span_power.h"
 
 std::string FormatFixed(double value, int decimals) {

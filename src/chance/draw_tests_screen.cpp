@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "analysis/frequency_analysis.h"
+#include "base/number_text.h"
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
@@ -15,7 +17,6 @@
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
-#include "screens/frequency_analysis.h"
 #include "shell/commands.h"
 #include "shell/session.h"
 #include "shell/worker_figures.h"

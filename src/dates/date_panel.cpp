@@ -1,8 +1,8 @@
 #include "dates/date_panel.h"
 
 #include "base/concat.h"
+#include "base/number_text.h"
 #include "dates/date_selection.h"
-#include "draw/primitives.h"
 #include "model/calendar.h"
 #include "shell/session.h"
 

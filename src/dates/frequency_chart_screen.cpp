@@ -3,8 +3,9 @@
 #include <array>
 #include <span>
 
+#include "analysis/frequency_chart.h"
+#include "base/number_text.h"
 #include "dates/date_selection.h"
-#include "dates/frequency_chart.h"
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"

@@ -1,8 +1,9 @@
 #include "dates/trend_graph_screen.h"
 
+#include "analysis/trend_graph.h"
 #include "base/concat.h"
+#include "base/number_text.h"
 #include "dates/date_selection.h"
-#include "dates/trend_graph.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "model/calendar.h"

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/number_text.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "platform/raster/palette.h"

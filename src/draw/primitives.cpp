@@ -52,10 +52,3 @@ void DrawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int 
   dc.LineTo(left, bottom);
   dc.LineTo(left, top);
 }
-
-std::string FormatNumber(long value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width)
-    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-  return digits;
-}

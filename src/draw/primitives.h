@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <utility>
 
 #include "platform/raster/device_context.h"
@@ -32,7 +31,3 @@ void DrawBoxes(DeviceContext& dc, std::span<const Rect> boxes, int width, Rgb co
 // The outline of a rectangle through its four corners and back to the start, so all
 // four corners are drawn; the interior is untouched.
 void DrawFrame(DeviceContext& dc, int left, int top, int right, int bottom, int width, Rgb colour);
-
-// A whole number right-aligned in at least `width` places, padded with blanks on the
-// left; a wider value takes more places and is never cut (width 2: " 7", "35").
-std::string FormatNumber(long value, int width);

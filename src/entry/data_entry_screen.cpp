@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/concat.h"
+#include "base/number_text.h"
 #include "dates/date_panel.h"
 #include "dates/date_selection.h"
 #include "draw/primitives.h"

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "base/number_text.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "entry/entry_grid.h"

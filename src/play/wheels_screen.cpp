@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "model/draw_history.h"

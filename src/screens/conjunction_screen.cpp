@@ -3,11 +3,12 @@
 #include <array>
 #include <span>
 
+#include "analysis/conjunction_analysis.h"
+#include "base/number_text.h"
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
-#include "screens/conjunction_analysis.h"
 #include "shell/selectors.h"
 
 namespace {

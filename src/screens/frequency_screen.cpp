@@ -4,11 +4,12 @@
 #include <span>
 #include <string>
 
+#include "analysis/frequency_analysis.h"
+#include "base/number_text.h"
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
-#include "screens/frequency_analysis.h"
 #include "shell/selectors.h"
 
 namespace {

@@ -2,11 +2,12 @@
 
 #include <array>
 
+#include "analysis/overdue_analysis.h"
+#include "base/number_text.h"
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
-#include "screens/overdue_analysis.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/patterns_analysis.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
-#include "screens/patterns_analysis.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 #include "shell/session.h"

@@ -4,11 +4,12 @@
 #include <span>
 #include <utility>
 
+#include "analysis/regression_analysis.h"
+#include "base/number_text.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
-#include "screens/regression_analysis.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 

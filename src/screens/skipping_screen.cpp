@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include "analysis/skipping_analysis.h"
+#include "base/number_text.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
-#include "screens/skipping_analysis.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 #include "shell/session.h"

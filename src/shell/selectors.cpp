@@ -4,16 +4,6 @@
 
 #include "shell/commands.h"
 
-const std::array<SpanEntry, 7> SpanTable = {{
-    {0, 0, 0},
-    {208, 1, 104},
-    {104, 105, 52},
-    {52, 157, 26},
-    {24, 185, 12},
-    {12, 197, 6},
-    {0, 209, 0},
-}};
-
 std::vector<ButtonSpec> SpanButtonRow() {
   constexpr int Top = 395;
   constexpr int Height = 40;

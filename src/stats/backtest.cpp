@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "screens/overdue_analysis.h"
+#include "model/overdue_weights.h"
 #include "stats/fair_game.h"
 #include "stats/family_laws.h"
 #include "stats/match_sum.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "analysis/frequency_chart.h"
 #include "dates/date_selection.h"
-#include "dates/frequency_chart.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
 #include "platform/raster/palette.h"

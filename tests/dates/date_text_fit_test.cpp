@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/trend_graph.h"
 #include "base/concat.h"
+#include "base/number_text.h"
 #include "dates/date_panel.h"
-#include "dates/trend_graph.h"
-#include "draw/primitives.h"
 #include "entry/entry_selection.h"
 #include "model/calendar.h"
 #include "platform/raster/font.h"

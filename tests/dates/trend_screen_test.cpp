@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "analysis/trend_graph.h"
+#include "base/number_text.h"
 #include "dates/date_selection.h"
-#include "dates/trend_graph.h"
-#include "draw/primitives.h"
 #include "model/calendar.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "platform/raster/palette.h"
 #include "platform/raster/picture.h"
 

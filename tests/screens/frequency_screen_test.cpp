@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/primitives.h"
+#include "base/number_text.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"

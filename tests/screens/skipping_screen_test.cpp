@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/skipping_analysis.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "platform/headless/headless_system.h"
 #include "platform/raster/palette.h"
-#include "screens/skipping_analysis.h"
 #include "shell/commands.h"
 #include "shell/screen_state.h"
 #include "shell/selectors.h"

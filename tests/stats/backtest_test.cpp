@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "analysis/overdue_analysis.h"
 #include "model/delivered_history.h"
-#include "screens/overdue_analysis.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/point.h"
+
 // Colours and rectangles of our drawing layer. A Rect's right and bottom edges are
 // exclusive: it covers Left..Right-1 by Top..Bottom-1.
 
@@ -11,12 +13,6 @@ struct Rgb {
   std::uint8_t G = 0;
   std::uint8_t B = 0;
   friend constexpr bool operator==(Rgb, Rgb) = default;
-};
-
-struct Point {
-  int X = 0;
-  int Y = 0;
-  friend constexpr bool operator==(Point, Point) = default;
 };
 
 struct Rect {

@@ -2,11 +2,11 @@
 // menu items on the way in and out, what is ignored while a second-level screen is
 // open, and the whole road of a new draw and of a correction by real clicks.
 
+#include "analysis/frequency_analysis.h"
+#include "analysis/regression_analysis.h"
+#include "analysis/skipping_analysis.h"
 #include "dates/date_selection.h"
 #include "gui_fixture.h"
-#include "screens/frequency_analysis.h"
-#include "screens/regression_analysis.h"
-#include "screens/skipping_analysis.h"
 #include "shell/selectors.h"
 #include "support/live_session.h"
 

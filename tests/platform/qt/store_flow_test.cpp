@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis/frequency_analysis.h"
 #include "app/program_screens.h"
 #include "app/startup_history.h"
 #include "app/store_location.h"
 #include "entry/entry_selection.h"
 #include "gui_fixture.h"
-#include "screens/frequency_analysis.h"
 #include "shell/draw_saving.h"
 #include "support/live_session.h"
 #include "support/message_text.h"

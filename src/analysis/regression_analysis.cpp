@@ -1,4 +1,4 @@
-#include "screens/regression_analysis.h"
+#include "analysis/regression_analysis.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/selectors.h"
+#include "analysis/span_table.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/draw_history.h"
+#include "model/overdue_weights.h"
 
 // The "HOT" (0) to "COLD" (10) rating of every number over five consecutive periods of
 // the latest 208 draws, recent periods weighing more. Pure: reads only the rows handed
@@ -16,11 +17,7 @@
 // the bar heights then truncate exactly, where a floating-point sum sets some bars
 // 4 pixels low.
 
-constexpr int OverduePeriods = 5;
 constexpr long long OverdueUnit = 2184;  // 312 * 7: one unit of value
-
-// Weight k over divisor D(k) of period k, in 312ths.
-constexpr std::array<int, OverduePeriods + 1> OverdueWeights = {0, 3, 12, 36, 104, 260};
 
 struct OverdueChart {
   std::array<std::array<int, 36>, OverduePeriods + 1> PeriodCount{};  // [k][n]

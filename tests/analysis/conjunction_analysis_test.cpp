@@ -1,4 +1,4 @@
-#include "screens/conjunction_analysis.h"
+#include "analysis/conjunction_analysis.h"
 
 #include <gtest/gtest.h>
 

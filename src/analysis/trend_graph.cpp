@@ -1,4 +1,4 @@
-#include "dates/trend_graph.h"
+#include "analysis/trend_graph.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "screens/overdue_analysis.h"
+#include "analysis/overdue_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
+#include "analysis/span_table.h"
 #include "model/delivered_history.h"
-#include "shell/selectors.h"
 #include "support/live_session.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dates/frequency_chart.h"
+#include "analysis/frequency_chart.h"
 #include "model/delivered_history.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "screens/frequency_analysis.h"
+#include "analysis/frequency_analysis.h"
 
 #include <algorithm>
 
+#include "analysis/span_table.h"
 #include "base/concat.h"
 #include "model/number_counts.h"
-#include "shell/selectors.h"
 
 std::array<std::int16_t, 36> CountNumbers(std::span<const DrawRow> rows) {
   std::array<std::int16_t, 36> counts{};

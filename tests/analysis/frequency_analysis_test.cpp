@@ -1,11 +1,11 @@
-#include "screens/frequency_analysis.h"
+#include "analysis/frequency_analysis.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "draw/primitives.h"
+#include "base/number_text.h"
 #include "model/delivered_history.h"
 #include "model/draw_history.h"
 #include "support/live_session.h"

@@ -1,8 +1,8 @@
-#include "screens/patterns_analysis.h"
+#include "analysis/patterns_analysis.h"
 
 #include <algorithm>
 
-#include "draw/primitives.h"
+#include "base/number_text.h"
 
 namespace {
 constexpr int FirstClickRow = 38;  // the top of number 1's band

@@ -1,4 +1,4 @@
-#include "screens/patterns_analysis.h"
+#include "analysis/patterns_analysis.h"
 
 #include <gtest/gtest.h>
 

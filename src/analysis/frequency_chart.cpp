@@ -1,4 +1,4 @@
-#include "dates/frequency_chart.h"
+#include "analysis/frequency_chart.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "screens/overdue_analysis.h"
+#include "analysis/overdue_analysis.h"
 
 #include <algorithm>
 
+#include "analysis/span_table.h"
 #include "base/concat.h"
-#include "shell/selectors.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "screens/skipping_analysis.h"
+#include "analysis/skipping_analysis.h"
 
 #include <algorithm>
 #include <array>
 
+#include "analysis/span_table.h"
 #include "base/concat.h"
-#include "draw/primitives.h"
+#include "base/number_text.h"
 #include "model/number_counts.h"
-#include "shell/selectors.h"
 
 GapTable ComputeGapTable(std::span<const DrawRow> history, int tested, int spanDraws) {
   GapTable table{};

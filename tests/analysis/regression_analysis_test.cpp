@@ -1,4 +1,4 @@
-#include "screens/regression_analysis.h"
+#include "analysis/regression_analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
+#include "base/point.h"
 #include "model/draw_history.h"
-#include "platform/raster/geometry.h"
 
 // The trend of one number's hits over the five nested spans of the latest draws: a
 // least-squares line of the hit flag (1 drawn, 0 not) over the draw's position in the

@@ -1,4 +1,4 @@
-#include "screens/skipping_analysis.h"
+#include "analysis/skipping_analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "screens/conjunction_analysis.h"
+#include "analysis/conjunction_analysis.h"
 
 #include <algorithm>
 
+#include "analysis/frequency_analysis.h"
+#include "analysis/span_table.h"
 #include "base/concat.h"
 #include "model/number_counts.h"
-#include "screens/frequency_analysis.h"
-#include "shell/selectors.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/point.h"
 #include "model/draw_history.h"
-#include "platform/raster/geometry.h"
 
 // The rise and fall of one number's drawing rate over at most 600 draws from a chosen
 // one: up 6.6 pixels at a draw that has the number, down 1.1 at one that lacks it, so
