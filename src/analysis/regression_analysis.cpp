@@ -1,12 +1,11 @@
 #include "analysis/regression_analysis.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "analysis/span_table.h"
+#include "base/number_text.h"
 
 namespace {
 
@@ -25,31 +24,6 @@ int BaseOfSpan(int spanIndex) {
 }
 
 }  // namespace
-
-std::string FixedPoint(double value, int decimals) {
-  // The digits printf's "%.*f" gives, correctly rounded, without its format parsing:
-  // a screen writes dozens of figures on every paint. Room for any double with the
-  // few decimals the screens and report print.
-  char buffer[512];
-  const auto [end, failed] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  std::string text;
-  if (failed == std::errc{}) {
-    text.assign(buffer, end);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    text = buffer;
-  }
-  if (!text.empty() && text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
-    text.erase(0, 1);
-  return text;
-}
-
-std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width)
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
-}
 
 SpanRegression RegressSpan(const std::array<bool, 209>& hit, int firstRow, int spanIndex) {
   SpanRegression r;
@@ -85,17 +59,17 @@ SpanRegression RegressSpan(const std::array<bool, 209>& hit, int firstRow, int s
   }
 
   r.FactorText = std::llabs(6 * d) < 10 * slopeDen
-                     ? FixedPoint(static_cast<double>(6000 * d) / static_cast<double>(slopeDen), 2)
+                     ? FormatFixed(static_cast<double>(6000 * d) / static_cast<double>(slopeDen), 2)
                      : NoFactor;
   r.FactorText = Cut(PadLeft(r.FactorText, FactorTextWidth), FactorTextWidth);
   r.CorrelationText =
-      Cut(PadLeft(r.HasCorrelation ? FixedPoint(r.Correlation, 4) : Dashes, CorrelationTextWidth),
+      Cut(PadLeft(r.HasCorrelation ? FormatFixed(r.Correlation, 4) : Dashes, CorrelationTextWidth),
           CorrelationTextWidth);
   const std::string percent =
-      r.HasCorrelation ? PadLeft(FixedPoint(r.CorrelationPercent, 3), 6) : Dashes;
+      r.HasCorrelation ? PadLeft(FormatFixed(r.CorrelationPercent, 3), 6) : Dashes;
   r.PercentText = Cut("{" + percent + "%}", PercentTextWidth);
   r.FrequencyText =
-      Cut(PadLeft(FixedPoint(static_cast<double>(100 * h) / static_cast<double>(n), 2), 5) + "%",
+      Cut(PadLeft(FormatFixed(static_cast<double>(100 * h) / static_cast<double>(n), 2), 5) + "%",
           FrequencyTextWidth);
 
   // Integer division truncates toward zero, as the pixel rule asks.

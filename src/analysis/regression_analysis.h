@@ -63,12 +63,6 @@ RegressionChart AnalyzeRegression(std::span<const DrawRow> rows, int testedNumbe
 // base height of the line, 365 - 34 * (s + 1).
 SpanRegression RegressSpan(const std::array<bool, 209>& hit, int firstRow, int spanIndex);
 
-// `value` rounded to `decimals` places in fixed-point form, a leading minus only when
-// the rounded value is not zero.
-std::string FixedPoint(double value, int decimals);
-// Blanks added at the left up to `width` characters; longer texts stay as they are.
-std::string PadLeft(std::string text, int width);
-
 // What the chart shows, as lines of text for a screen reader: the tested number and,
 // for each span, its regression factor, correlation and frequency as the screen
 // writes them.

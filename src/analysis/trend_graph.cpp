@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/number_text.h"
 #include "model/number_counts.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string TrendGraphText(const TrendGraph& graph, int number, const std::strin
   if (!graph.Points.empty()) {
     const int tenths = (zeroLineY - graph.Points.back().Y) * 10 / gridStep;
     text += "\nThe line ends at " + std::string(tenths < 0 ? "-" : "+") +
-            std::to_string(std::abs(tenths) / 10) + "." + std::to_string(std::abs(tenths) % 10);
+            FormatTenths(std::abs(tenths));
   }
   return text;
 }

@@ -6,6 +6,7 @@
 
 #include "app/data_commands.h"
 #include "app/store_location.h"
+#include "base/number_text.h"
 #include "store/data_files.h"
 #include "store/history_store.h"
 #include "store/store_lock.h"
@@ -176,7 +177,7 @@ int Check(const Run& r) {
   if (prizes.Set) {
     r.Out << ",expected " << MoneyText(std::llround(f.Expected)) << ",95 % band "
           << MoneyText(f.BandLow) << " to " << MoneyText(f.BandHigh) << ",P(total <= won) "
-          << f.Percentile;
+          << FormatSignificant(f.Percentile, 6);
   } else {
     r.Out << ",no prizes are set (pentivo-data prizes set)";
   }

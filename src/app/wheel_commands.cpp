@@ -1,11 +1,12 @@
 #include "app/wheel_commands.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 
 #include "app/store_location.h"
+#include "base/number_text.h"
 #include "store/wheel_store.h"
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_check.h"
@@ -122,9 +123,7 @@ Result<std::vector<NumberMask>> ReadTickets(const std::string& path) {
 }
 
 std::string Share(double share) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", share);
-  return text;
+  return FormatSignificant(share, 6);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/number_text.h"
 #include "chance/backtest_chart.h"
 #include "chance/chance_commands.h"
 #include "chance/chance_drawing.h"

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "analysis/frequency_analysis.h"
-#include "analysis/regression_analysis.h"
 #include "base/concat.h"
+#include "base/number_text.h"
 #include "stats/span_power.h"
-
-std::string FormatFixed(double value, int decimals) {
-  return FixedPoint(value, decimals);
-}
 
 std::string FormatP(double p) {
   return p < 0.0005 ? "< 0.001" : "= " + FormatFixed(p, 3);
@@ -86,19 +82,12 @@ BacktestLines BacktestTexts(const Backtest& b, int rule) {
   return t;
 }
 
-std::string FormatPercent(double share) {
-  const double percent = 100 * share;
-  if (percent > 0 && percent < 0.5) return "< 1%";
-  if (percent < 100 && percent >= 99.5) return "> 99%";
-  return FormatFixed(percent, 0) + "%";
-}
-
 std::string SpanFamilyText(const SpanFamily& f, int draws) {
   const int spanDraws = f.Span >= 1 && f.Span <= 5
                             ? std::min(ChanceSpanDraws[static_cast<std::size_t>(f.Span)], draws)
                             : draws;
   return "Smallest p of the six spans " + FormatPValue(f.SmallestP) + " (" +
-         std::to_string(spanDraws) + " draws): as small in " + FormatPercent(f.PAnySpan) +
+         std::to_string(spanDraws) + " draws): as small in " + FormatWholePercent(f.PAnySpan) +
          " of fair histories";
 }
 
@@ -113,7 +102,8 @@ std::string LongestGapLead(const GapChance& g) {
 }
 
 std::string LongestGapText(const GapChance& g) {
-  return "Some number is out as long in " + FormatPercent(g.LargestAtLeast) + " of fair games.";
+  return "Some number is out as long in " + FormatWholePercent(g.LargestAtLeast) +
+         " of fair games.";
 }
 
 std::string ChanceText(const std::string& heading, const ChanceLines& lines, const SpanChance& c) {

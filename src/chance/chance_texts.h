@@ -10,8 +10,6 @@
 // The words and figures the two chance screens show, each figure rounded once to the
 // digits it is printed with. Pure.
 
-// `value` with `decimals` decimals; a value that rounds to zero has no minus sign.
-std::string FormatFixed(double value, int decimals);
 // A p value to three decimals, or "< 0.001" below what three decimals can show.
 std::string FormatP(double p);
 // The same without its sign: "0.045" or "< 0.001".
@@ -37,10 +35,6 @@ struct GapCell {
   std::string AtLeast;
 };
 GapCell GapTexts(int number, int gap, double atLeast);
-
-// A share as a whole percent, "72%", or "< 1%" / "> 99%" where rounding would say 0 or
-// 100 of something that is neither.
-std::string FormatPercent(double share);
 
 // The six spans as a family: the smallest p, its span, and how often fair histories
 // of the same length have one as small.

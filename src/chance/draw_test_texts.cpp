@@ -1,5 +1,6 @@
 #include "chance/draw_test_texts.h"
 
+#include "base/number_text.h"
 #include "chance/chance_texts.h"
 
 namespace {
@@ -15,10 +16,10 @@ std::string ChangePointSentence(const DrawTests& d) {
   if (row.P < Level) {
     return "Number " + std::to_string(d.ChangeNumber) + " changed its rate at draw " +
            std::to_string(d.Change[n].Split) + ": K = " + FormatFixed(row.Observed, 2) +
-           ", as large in " + FormatPercent(row.P) + " of fair histories";
+           ", as large in " + FormatWholePercent(row.P) + " of fair histories";
   }
   return "Largest change in a rate: number " + std::to_string(d.ChangeNumber) +
-         ", K = " + FormatFixed(row.Observed, 2) + ", as large in " + FormatPercent(row.P) +
+         ", K = " + FormatFixed(row.Observed, 2) + ", as large in " + FormatWholePercent(row.P) +
          " of fair histories";
 }
 

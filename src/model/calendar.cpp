@@ -1,7 +1,8 @@
 #include "model/calendar.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "base/number_text.h"
 
 const std::array<std::string_view, 7> WeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                       "Thursday", "Friday", "Saturday"};
@@ -135,9 +136,7 @@ MonthGrid MonthGridOf(int month, int year) {
 
 std::string DayText(int day) {
   if (day <= 0) return "  ";
-  std::string text = std::to_string(day);
-  if (text.size() < 2) text.insert(0, 1, ' ');
-  return text;
+  return FormatNumber(day, 2);
 }
 
 namespace {
@@ -182,7 +181,6 @@ std::string MonthTitle(int index) {
 
 std::string IsoDateOfDraw(int index) {
   const DrawDate d = DrawDateOf(index);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
-  return text;
+  return FormatZeroPadded(d.Year, 4) + "-" + FormatZeroPadded(d.Month, 2) + "-" +
+         FormatZeroPadded(d.Day, 2);
 }

@@ -80,9 +80,7 @@ std::string PatternsText(const Ticket& t, const DrawHistory& draws) {
 }
 
 std::string CountText(double x) {
-  char text[32];
-  std::snprintf(text, sizeof text, x < 10 ? "%.2f" : "%.1f", x);
-  return text;
+  return FormatFixed(x, x < 10 ? 2 : 1);
 }
 
 // The pixels a line may take inside the frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/number_text.h"
 #include "draw/primitives.h"
 #include "draw/screen_frame.h"
 #include "platform/raster/palette.h"
@@ -73,8 +74,7 @@ std::vector<std::string> TPrizeTableScreen::Lines() const {
   std::vector<std::string> lines;
   for (int k = 2; k <= 5; ++k) {
     const auto at = static_cast<std::size_t>(k);
-    char odds[40];
-    std::snprintf(odds, sizeof odds, "1 in %.1f", 1 / TierProbability(k));
+    const std::string odds = "1 in " + FormatFixed(1 / TierProbability(k), 1);
     lines.push_back(std::to_string(k) + " matches: " + MoneyText(working_.Prize[at], true) +
                     (working_.Currency.empty() ? "" : " " + working_.Currency) + "   (chance " +
                     odds + ")");

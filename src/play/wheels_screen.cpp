@@ -80,8 +80,7 @@ Rect CellOf(int number) {
 
 // 2.0, 10.3: tenths of a second.
 std::string SecondsText(double seconds) {
-  const long tenths = std::lround(seconds * 10);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return FormatTenths(std::lround(seconds * 10));
 }
 
 int NumberAt(int x, int y) {

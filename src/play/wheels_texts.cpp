@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/number_text.h"
 #include "platform/raster/font.h"
 
 int MovePoolCursor(int number, PoolStep step) {
@@ -46,11 +47,11 @@ std::vector<std::string> FigureLines(const WheelFigures& f, std::int64_t lowerBo
       b + " tickets on " + std::to_string(f.Pool) + " numbers; no wheel has fewer than " +
           std::to_string(lowerBound),
       "P(" + std::to_string(f.Promise.M) + " of the 5 in the pool) = " +
-          PercentText(f.Condition()) + " %, 1 of " + OneInText(f.Condition()) + " draws",
-      "P(" + t + " or more on some ticket) = " + PercentText(f.Prize()) +
+          FormatFinePercent(f.Condition()) + " %, 1 of " + FormatOneIn(f.Condition()) + " draws",
+      "P(" + t + " or more on some ticket) = " + FormatFinePercent(f.Prize()) +
           " %, over all 324,632 draws",
-      b + " random tickets: " + PercentText(f.RandomOnPool) + " % on the pool, " +
-          PercentText(f.RandomOnAll) + " % on all 35 (exact)",
+      b + " random tickets: " + FormatFinePercent(f.RandomOnPool) + " % on the pool, " +
+          FormatFinePercent(f.RandomOnAll) + " % on all 35 (exact)",
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/number_text.h"
 #include "chance/chance_texts.h"
 #include "chance/draw_test_texts.h"
 #include "stats/span_power.h"
@@ -27,7 +28,7 @@ std::string Header(std::initializer_list<const char*> names) {
 }
 
 std::string Percent(double share) {
-  return FormatFixed(100 * share, 1) + " %";
+  return FormatPercent(share, 1) + " %";
 }
 
 std::string PValue(double p) {
@@ -68,7 +69,7 @@ std::string BottomLine(const ReportFigures& f) {
   parts.push_back(HtmlEscape(spanText));
   parts.push_back("the longest gap, " + std::to_string(f.Gaps.Longest) + " draws of number " +
                   std::to_string(f.Gaps.LongestNumber) + ", comes in " +
-                  FormatPercent(f.Gaps.LargestAtLeast) + " of fair games");
+                  FormatWholePercent(f.Gaps.LargestAtLeast) + " of fair games");
   parts.push_back(rule < 0 ? std::string("no rule beats random picks once twelve are allowed for")
                            : HtmlEscape(BacktestTexts(f.Rules, rule).Verdict));
   parts.push_back(pairs == 0   ? std::string("no pair stands out after Holm")

@@ -1,7 +1,6 @@
 #include "report/report_tables.h"
 
-#include <cstdio>
-
+#include "base/number_text.h"
 #include "stats/span_power.h"
 
 namespace {
@@ -26,9 +25,7 @@ std::string Int(long long v) {
 }  // namespace
 
 std::string CsvFloat(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%#.10g", value);
-  return text;
+  return FormatSignificantKeepingZeros(value, 10);
 }
 
 std::string ChanceCsv(const ReportFigures& f) {

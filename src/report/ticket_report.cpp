@@ -1,7 +1,6 @@
 #include "report/ticket_report.h"
 
-#include <cstdio>
-
+#include "base/number_text.h"
 #include "report/report_page.h"
 #include "tickets/ticket_check.h"
 
@@ -10,15 +9,11 @@ namespace {
 // An expected amount in the currency's units, to four places (the cents are exact
 // only in the spend and winnings).
 std::string Amount(double cents) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.4f", cents / 100);
-  return text;
+  return FormatFixed(cents / 100, 4);
 }
 
 std::string Probability(double p) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", p);
-  return text;
+  return FormatSignificant(p, 10);
 }
 
 }  // namespace
@@ -69,11 +64,9 @@ std::string TicketsSection(const TicketReport& r, std::span<const DrawRow> histo
   }
   t += "<table>\n<tr><th>Matches</th><th>Won</th><th>Expected</th></tr>\n";
   for (int k = 5; k >= 2; --k) {
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "%.2f", f.ExpectedTiers[static_cast<std::size_t>(k)]);
     t += "<tr><td>" + std::to_string(k) + "</td><td>" +
-         std::to_string(f.Tiers[static_cast<std::size_t>(k)]) + "</td><td>" + expected +
-         "</td></tr>\n";
+         std::to_string(f.Tiers[static_cast<std::size_t>(k)]) + "</td><td>" +
+         FormatFixed(f.ExpectedTiers[static_cast<std::size_t>(k)], 2) + "</td></tr>\n";
   }
   t += "</table>\n<table>\n<tr><th>Ticket</th><th>Numbers</th><th>Draws</th><th>Played</th>"
        "<th>Spent</th><th>Won</th><th>Best match</th></tr>\n";

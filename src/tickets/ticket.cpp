@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "base/number_text.h"
+
 namespace {
 
 std::string Quoted(std::string_view text) {
@@ -21,10 +23,8 @@ std::string MoneyText(Cents amount, bool grouped) {
   const bool negative = amount < 0;
   const std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-  std::string whole = std::to_string(magnitude / 100);
-  if (grouped)
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-      whole.insert(static_cast<std::size_t>(at), ",");
+  const auto units = static_cast<long long>(magnitude / 100);
+  const std::string whole = grouped ? FormatGrouped(units) : std::to_string(units);
   const auto cents = static_cast<unsigned>(magnitude % 100);
   std::string out = negative ? "-" : "";
   out += whole;

@@ -1,9 +1,8 @@
 #include "wheels/wheel_figures.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
+#include "base/number_text.h"
 #include "wheels/wheel_check.h"
 
 std::int64_t ConditionDraws(int v, int m) {
@@ -44,53 +43,15 @@ WheelFigures FiguresOf(NumberMask pool, Guarantee g, std::span<const NumberMask>
   return f;
 }
 
-namespace {
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-std::string Grouped(std::int64_t n) {
-  std::string digits = std::to_string(n);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
-// Decimals that show two significant digits of a small positive x.
-int DecimalsFor(double x) {
-  return std::max(1, 1 - static_cast<int>(std::floor(std::log10(x))));
-}
-
-}  // namespace
-
-std::string PercentText(double share) {
-  const double q = share * 100;
-  if (share <= 0) return "0";
-  if (share >= 1) return "100";
-  if (q < 0.05) return Fixed(q, DecimalsFor(q));
-  if (q >= 99.95) return Fixed(q, DecimalsFor(100 - q));
-  return Fixed(q, 1);
-}
-
-std::string OneInText(double share) {
-  if (share <= 0) return "none";
-  const double n = 1 / share;
-  if (n < 100) return Fixed(n, 1);
-  return Grouped(std::llround(n));
-}
-
 std::string WheelSentence(const WheelFigures& f) {
   const std::string b = std::to_string(f.Tickets);
   const std::string t = std::to_string(f.Promise.T);
   const std::string v = std::to_string(f.Pool);
   return "These " + b + " tickets promise " + t + " matches when " + std::to_string(f.Promise.M) +
-         " of the 5 are among your " + v + ": that happens in 1 of " + OneInText(f.Condition()) +
-         " draws (" + PercentText(f.Condition()) + " %). In any draw they win " + t +
-         " or more with a chance of " + PercentText(f.Prize()) + " %; " + b +
+         " of the 5 are among your " + v + ": that happens in 1 of " + FormatOneIn(f.Condition()) +
+         " draws (" + FormatFinePercent(f.Condition()) + " %). In any draw they win " + t +
+         " or more with a chance of " + FormatFinePercent(f.Prize()) + " %; " + b +
          " random tickets on your " + v + " numbers would do so with " +
-         PercentText(f.RandomOnPool) + " %, on all 35 numbers with " + PercentText(f.RandomOnAll) +
-         " %.";
+         FormatFinePercent(f.RandomOnPool) + " %, on all 35 numbers with " +
+         FormatFinePercent(f.RandomOnAll) + " %.";
 }

@@ -37,12 +37,6 @@ double RandomTicketsChance(int v, std::int64_t b, int t);
 
 WheelFigures FiguresOf(NumberMask pool, Guarantee g, std::span<const NumberMask> tickets);
 
-// A share as the screens write it: "20.9", "0.0018", "99.9964" (digits enough that a
-// share short of all or above none never reads as 100 or 0).
-std::string PercentText(double share);
-// 1 in how many draws: "4.8", "108.2", "54,105".
-std::string OneInText(double share);
-
 // "These 29 tickets promise 3 matches when 3 of the 5 are among your 12: that happens in
 // 1 of 4.8 draws (20.9 %). In any draw they win 3 or more with a chance of 20.9 %; 29
 // random tickets on your 12 numbers would do so with X %, on all 35 numbers with Y %."

@@ -180,46 +180,6 @@ TEST(RegressionSpanTexts, PercentIsNeverNegativeWhileFactorAndCorrelationCarryTh
   }
 }
 
-TEST(FixedPointText, RoundsAndDropsTheSignOfAZero) {
-  struct Case {
-    double Value;
-    int Decimals;
-    const char* Text;
-  };
-  const Case cases[] = {
-      {-0.13, 2, "-0.13"},        {-0.02304, 4, "-0.0230"}, {0.0529, 3, "0.053"},
-      {100.0, 2, "100.00"},       {-0.00004, 4, "0.0000"},  {-0.004, 2, "0.00"},
-      {-1e-17, 4, "0.0000"},      {-0.0051, 2, "-0.01"},    {0.0, 3, "0.000"},
-      {13.942307692, 2, "13.94"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FixedPoint(c.Value, c.Decimals), c.Text) << c.Value;
-}
-
-TEST(FixedPointText, GivesTheDigitsOfPrintf) {
-  // Random figures of every size the screens print, exact ties of binary fractions
-  // (which round to even), and values just either side of a rounding step.
-  std::mt19937 engine(4);
-  std::vector<double> values = {0.125, 0.375, 2.5, 0.0625, 1.0625, 1e15, -1e15, 123456.785, 1e300};
-  std::uniform_real_distribution<double> unit(-1.0, 1.0);
-  for (int i = 0; i < 2000; ++i) values.push_back(unit(engine) * std::pow(10.0, i % 7 - 2));
-  for (double v : values) {
-    for (int decimals = 0; decimals <= 6; ++decimals) {
-      char expected[512];
-      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
-      std::string text = expected;
-      if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
-        text.erase(0, 1);
-      EXPECT_EQ(FixedPoint(v, decimals), text) << v << " to " << decimals;
-    }
-  }
-}
-
-TEST(FixedPointText, PadLeftAddsBlanksButNeverCuts) {
-  EXPECT_EQ(PadLeft("-0.13", 7), "  -0.13");
-  EXPECT_EQ(PadLeft("100.00", 5), "100.00");
-  EXPECT_EQ(PadLeft("", 2), "  ");
-}
-
 namespace {
 
 // The statistics as a straightforward floating-point program computes them: means,

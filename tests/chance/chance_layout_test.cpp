@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/number_text.h"
 #include "chance/backtest_chart.h"
 #include "chance/chance_chart.h"
 #include "chance/chance_texts.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/number_text.h"
 #include "wheels/wheel_figures.h"
 #include "wheels_support.h"
 
@@ -33,14 +34,14 @@ TEST(WheelFigures, TheFiguresOfThePromise) {
   const Row rows[] = {{12, 5, "410"}, {15, 5, "108"}, {20, 5, "20.9"}, {12, 3, "4.8"}};
   for (const Row& r : rows) {
     const double share = static_cast<double>(ConditionDraws(r.V, r.M)) / AllDraws;
-    EXPECT_EQ(OneInText(share), r.OneIn) << r.V;
+    EXPECT_EQ(FormatOneIn(share), r.OneIn) << r.V;
   }
   // 732 random distinct tickets on all 35 miss 3 matches in 0.0036 % of draws.
-  EXPECT_EQ(PercentText(1 - RandomTicketsChance(35, 732, 3)), "0.0036");
-  EXPECT_EQ(PercentText(RandomTicketsChance(35, 732, 3)), "99.9964");
-  EXPECT_EQ(PercentText(0.209), "20.9");
-  EXPECT_EQ(PercentText(1), "100");
-  EXPECT_EQ(PercentText(0), "0");
+  EXPECT_EQ(FormatFinePercent(1 - RandomTicketsChance(35, 732, 3)), "0.0036");
+  EXPECT_EQ(FormatFinePercent(RandomTicketsChance(35, 732, 3)), "99.9964");
+  EXPECT_EQ(FormatFinePercent(0.209), "20.9");
+  EXPECT_EQ(FormatFinePercent(1), "100");
+  EXPECT_EQ(FormatFinePercent(0), "0");
 }
 
 TEST(WheelFigures, TheSentence) {
