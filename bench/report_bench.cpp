@@ -1,5 +1,6 @@
 // pentivo-report's whole run on the delivered history: every screen drawn and written
-// as a PNG, the five tables and the page, the spread simulation started cold each time.
+// as a PNG, the five tables and the page, the spread simulation started cold each time
+// (every run has a session of its own).
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,6 @@
 #include <string>
 
 #include "app/report_run.h"
-#include "stats/spread_simulation.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ void ReportWholeRun(benchmark::State& state) {
   // A data folder of its own: the delivered history, whatever the user stored.
   setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
   for (auto _ : state) {
-    ForgetSpreadTails();
     if (RunReport(dir / "report", Refuse) != 0) state.SkipWithError("the report failed");
   }
   std::filesystem::remove_all(dir);

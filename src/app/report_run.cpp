@@ -19,6 +19,7 @@
 #include "report/report_files.h"
 #include "shell/session.h"
 #include "stats/backtest.h"
+#include "stats/spread_simulation.h"
 #include "tickets/ticket_book.h"
 
 namespace {
@@ -100,7 +101,8 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
   const std::string problem = store.Load(session);
   if (!problem.empty()) std::fprintf(stderr, "pentivo-report: %s\n", problem.c_str());
 
-  const ReportFigures figures = ComputeReportFigures(session.Draws.All(), ReportThreads());
+  const ReportFigures figures =
+      ComputeReportFigures(session.Draws.All(), ReportThreads(), session.Lasting<SpreadTails>());
   // Beside most-12, the rule that stands out most, whichever it is.
   std::vector<Shot> shots(std::begin(Shots), std::end(Shots));
   const int strongest = StrongestRule(figures.Rules);

@@ -60,7 +60,7 @@ std::string StartupStore::Load(Session& session, const std::string& holder) {
     }
   };
   notHeld_.clear();
-  KeepWheelsInUserFolder();
+  KeepWheelsInUserFolder(session);
   store_ = std::make_shared<HistoryStore>(UserStoreFile());
   const Status lock = Lock(holder, 0);
   const StoreLock::Outcome outcome = OutcomeOf(lock);

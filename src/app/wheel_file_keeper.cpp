@@ -2,6 +2,7 @@
 
 #include "app/store_location.h"
 #include "play/wheel_keeping.h"
+#include "shell/session.h"
 #include "store/wheel_store.h"
 
 namespace {
@@ -29,6 +30,6 @@ class FileKeeper : public WheelKeeper {
 
 }  // namespace
 
-void KeepWheelsInUserFolder() {
-  UseWheelKeeper(std::make_unique<FileKeeper>());
+void KeepWheelsInUserFolder(Session& session) {
+  session.Lasting<WheelKeeping>().Use(std::make_unique<FileKeeper>());
 }

@@ -102,12 +102,14 @@ const CountsShown& ShownForSpan(Session& session) {
   CountsShown& shown = session.Memo<ShownNow>().Shown;
   shown = counts;
   const int draws = counts.Chance.Draws;
+  // The worker takes a copy of the session's keeper along, which shares what it keeps.
+  const SpreadTails& tails = session.Lasting<SpreadTails>();
   const auto atLeast =
       BuiltSpreadTally(draws).empty()
           ? FigureOnWorker<std::vector<int>>(session, session.Lasting<SpreadTables>(),
                                              static_cast<std::uint64_t>(draws),
-                                             [draws] { return SpreadTailTable(draws); })
-          : std::make_shared<const std::vector<int>>(SpreadTailTable(draws));
+                                             [draws, tails] { return *tails.Of(draws); })
+          : tails.Of(draws);
   shown.SpreadReady = atLeast != nullptr;
   if (shown.SpreadReady) shown.Chance.PSpread = SpreadShare(*atLeast, shown.Chance.Spread);
   shown.Lines = ChanceTexts(shown.Chance);

@@ -30,18 +30,9 @@ class MemoryKeeper : public WheelKeeper {
   std::vector<WheelRecord> kept_;
 };
 
-std::unique_ptr<WheelKeeper>& Keeper() {
-  static std::unique_ptr<WheelKeeper> keeper;
-  return keeper;
-}
-
 }  // namespace
 
-void UseWheelKeeper(std::unique_ptr<WheelKeeper> keeper) {
-  Keeper() = std::move(keeper);
-}
-
-WheelKeeper& Wheels() {
-  if (!Keeper()) Keeper() = std::make_unique<MemoryKeeper>();
-  return *Keeper();
+WheelKeeper& WheelKeeping::Keeper() {
+  if (!keeper_) keeper_ = std::make_unique<MemoryKeeper>();
+  return *keeper_;
 }

@@ -18,6 +18,19 @@ class WheelKeeper {
   virtual std::string Keep(const WheelRecord& wheel) = 0;
 };
 
-void UseWheelKeeper(std::unique_ptr<WheelKeeper> keeper);
-// The keeper set, or one that keeps wheels in memory for the run.
-WheelKeeper& Wheels();
+// What the Wheels screen keeps for the whole run, on the session's shelf
+// (`Lasting<WheelKeeping>()`): the keeper of its wheels and how long its searches run.
+class WheelKeeping {
+ public:
+  // Keeps wheels with `keeper` from now on; null goes back to keeping them in memory.
+  void Use(std::unique_ptr<WheelKeeper> keeper) { keeper_ = std::move(keeper); }
+  // The keeper set, or one that keeps wheels in memory for the run.
+  WheelKeeper& Keeper();
+
+  // How long "Find Wheel" and "Search Longer" search; tests make them short.
+  double FindSeconds = 2.0;
+  double LongerSeconds = 10.0;
+
+ private:
+  std::unique_ptr<WheelKeeper> keeper_;
+};

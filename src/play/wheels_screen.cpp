@@ -97,7 +97,7 @@ TWheelsScreen::TWheelsScreen(TMainWindow* parent)
     : TMainWindow(parent), self_(std::make_shared<TWheelsScreen*>(this)) {
   Buttons.assign(std::begin(WheelButtons), std::end(WheelButtons));
   // The newest wheel kept is where the user left off.
-  if (auto newest = Wheels().Newest()) {
+  if (auto newest = Shared().Lasting<WheelKeeping>().Keeper().Newest()) {
     pool_ = newest->Pool;
     promise_ = newest->Promise;
     Show(std::move(*newest));
@@ -155,7 +155,7 @@ void TWheelsScreen::Search(bool longer) {
     return;
   }
   WheelRecord request{pool_, promise_, {}, 1, 0, {}};
-  if (auto kept = Wheels().Find(pool_, promise_)) {
+  if (auto kept = Shared().Lasting<WheelKeeping>().Keeper().Find(pool_, promise_)) {
     if (!longer) {
       Show(std::move(*kept));
       status_ = "The wheel kept for this pool; Search Longer looks for a smaller one.";
@@ -171,7 +171,8 @@ void TWheelsScreen::Search(bool longer) {
   if (worker_.joinable()) worker_.join();
   searching_ = true;
   stop_ = std::make_shared<std::atomic<bool>>(false);
-  const double seconds = longer ? LongerSeconds : FindSeconds;
+  const WheelKeeping& keeping = Shared().Lasting<WheelKeeping>();
+  const double seconds = longer ? keeping.LongerSeconds : keeping.FindSeconds;
   status_ = "Searching for up to " + std::to_string(static_cast<int>(seconds)) + " s...";
   RepaintScreen();
   worker_ = std::thread([request, seconds, stop = stop_, self = std::weak_ptr(self_)] {
@@ -198,7 +199,7 @@ void TWheelsScreen::SearchDone(Result<WheelFound> found, const WheelRecord& requ
   WheelRecord wheel = request;
   wheel.Tickets = found->Tickets;
   wheel.Seconds = found->Seconds;
-  const std::string problem = Wheels().Keep(wheel);
+  const std::string problem = Shared().Lasting<WheelKeeping>().Keeper().Keep(wheel);
   // The better of what was asked from and what was found.
   if (!request.Tickets.empty() && request.Tickets.size() <= wheel.Tickets.size()) {
     wheel.Tickets = request.Tickets;

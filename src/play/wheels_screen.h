@@ -38,10 +38,6 @@ class TWheelsScreen : public TMainWindow {
   const std::string& Status() const { return status_; }
   int PlayDraws() const { return playDraws_; }
 
-  // How long "Find Wheel" and "Search Longer" search; tests make them short.
-  static inline double FindSeconds = 2.0;
-  static inline double LongerSeconds = 10.0;
-
  private:
   void Toggle(int number);
   void SetPromise(Guarantee g);

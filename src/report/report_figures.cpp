@@ -6,13 +6,14 @@
 #include "stats/family_simulation.h"
 #include "stats/span_power.h"
 
-ReportFigures ComputeReportFigures(std::span<const DrawRow> history, int threads) {
+ReportFigures ComputeReportFigures(std::span<const DrawRow> history, int threads,
+                                   const SpreadTails& tails) {
   ReportFigures f;
   f.Draws = static_cast<int>(history.size());
   for (int code = 1; code <= ChanceSpans; ++code) {
     const auto i = static_cast<std::size_t>(code - 1);
     const std::span<const DrawRow> rows = SpanRows(history, code);
-    f.Spans[i] = AnalyzeChance(rows);
+    f.Spans[i] = AnalyzeChance(rows, tails);
     f.MinDetectable[i] = MinDetectableRatio(f.Spans[i].Draws, f.Spans[i].Band);
     f.Pairs[i] = AnalyzeSpanPairs(rows);
   }

@@ -10,6 +10,7 @@
 #include "stats/gap_chance.h"
 #include "stats/pair_chance.h"
 #include "stats/span_family.h"
+#include "stats/spread_simulation.h"
 
 // Every figure of the report, computed once from the history: the tables and the page
 // read them, so the simulations behind the family figures run once per report.
@@ -26,8 +27,11 @@ struct ReportFigures {
   DrawTests Checks;
 };
 
-// `threads` for the simulations; the figures do not depend on it.
-ReportFigures ComputeReportFigures(std::span<const DrawRow> history, int threads);
+// `threads` for the simulations; the figures do not depend on it. The spread's share
+// of the whole history comes from `tails` (the session's, which the Chance Check
+// pictures read too).
+ReportFigures ComputeReportFigures(std::span<const DrawRow> history, int threads,
+                                   const SpreadTails& tails = SpreadTails());
 
 // The threads the report's simulations take: the machine's, at least one.
 int ReportThreads();

@@ -17,6 +17,12 @@ SpanChance AnalyzeChance(std::span<const DrawRow> rows) {
   return c;
 }
 
+SpanChance AnalyzeChance(std::span<const DrawRow> rows, const SpreadTails& tails) {
+  SpanChance c = AnalyzeCounts(rows);
+  c.PSpread = tails.Share(c.Draws, c.Spread);
+  return c;
+}
+
 SpanChance AnalyzeCounts(std::span<const DrawRow> rows) {
   SpanChance c;
   c.Draws = static_cast<int>(rows.size());

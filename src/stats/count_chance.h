@@ -6,6 +6,8 @@
 #include "model/draw_history.h"
 #include "stats/fair_game.h"
 
+class SpreadTails;
+
 // Whether the counts of one span of draws are more than chance: each number's count
 // against its 95 % band, the uniformity statistic and the spread. Pure: reads only the
 // rows handed to it.
@@ -38,8 +40,10 @@ struct SpanChance {
   bool IsOutside(int number) const { return Band.Outside(Count[static_cast<std::size_t>(number)]); }
 };
 
-// Numbers outside 1..35 are not counted.
+// Numbers outside 1..35 are not counted. The spread's share of a length not built in
+// is simulated at every call, or once for `tails`.
 SpanChance AnalyzeChance(std::span<const DrawRow> rows);
+SpanChance AnalyzeChance(std::span<const DrawRow> rows, const SpreadTails& tails);
 // All of AnalyzeChance but PSpread, which is left at 1: the spread's share of fair
 // games needs a simulation for a length not built in, which a caller may run
 // elsewhere (SpreadTailTable) and put in with SpreadShare.

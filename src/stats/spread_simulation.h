@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -47,13 +48,27 @@ double SpreadShare(std::span<const int> atLeast, int spread);
 
 // SpreadAtLeast of SpreadHistories fair histories of `draws` draws (seed SpreadSeed):
 // built in for BuiltSpreadDraws, simulated for any other length (145 ms for 820
-// draws, so never on the window's thread), and kept once made.
+// draws, so never on the window's thread). Made anew at every call: SpreadTails keeps
+// them.
 std::vector<int> SpreadTailTable(int draws);
 
 // The share of SpreadHistories fair histories of `draws` draws (seed SpreadSeed)
 // whose spread is at least `spread`, from SpreadTailTable.
 double SpreadTail(int draws, int spread);
 
-// Drops the kept tallies, so that the next SpreadTail of a length not built in
-// simulates again (for timing a cold start).
-void ForgetSpreadTails();
+// The SpreadTailTable of every length asked for, made once and kept for as long as
+// the keeper lives: the program's session keeps one for the run
+// (`Lasting<SpreadTails>()`), so the report's figures and the Chance Check simulate
+// the whole history's length once between them. Copies share what is kept, so a
+// worker can take one along; any thread may ask.
+class SpreadTails {
+ public:
+  SpreadTails();
+  std::shared_ptr<const std::vector<int>> Of(int draws) const;
+  // The share of fair histories of `draws` draws as wide as `spread`, as SpreadTail.
+  double Share(int draws, int spread) const;
+
+ private:
+  struct Kept;
+  std::shared_ptr<Kept> kept_;
+};

@@ -22,34 +22,37 @@ double SpreadShare(std::span<const int> atLeast, int spread) {
   return static_cast<double>(atLeast[static_cast<std::size_t>(spread)]) / atLeast[0];
 }
 
-namespace {
-
-std::mutex Guard;
-std::map<int, std::vector<int>> AtLeast;  // by draws: histories with spread >= s
-
-}  // namespace
-
-void ForgetSpreadTails() {
-  const std::lock_guard<std::mutex> lock(Guard);
-  AtLeast.clear();
-}
-
 std::vector<int> SpreadTailTable(int draws) {
-  {
-    const std::lock_guard<std::mutex> lock(Guard);
-    const auto it = AtLeast.find(draws);
-    if (it != AtLeast.end()) return it->second;
-  }
   const std::span<const int> built = BuiltSpreadTally(draws);
-  // Simulated outside the lock: a worker on one length leaves the others free.
-  std::vector<int> atLeast = SpreadAtLeast(
-      built.empty() ? std::span<const int>(SimulateSpreads(draws, SpreadHistories, SpreadSeed))
-                    : built);
-  const std::lock_guard<std::mutex> lock(Guard);
-  return AtLeast.emplace(draws, std::move(atLeast)).first->second;
+  if (!built.empty()) return SpreadAtLeast(built);
+  return SpreadAtLeast(SimulateSpreads(draws, SpreadHistories, SpreadSeed));
 }
 
 double SpreadTail(int draws, int spread) {
   if (spread <= 0) return 1.0;
   return SpreadShare(SpreadTailTable(draws), spread);
+}
+
+struct SpreadTails::Kept {
+  std::mutex Guard;
+  std::map<int, std::shared_ptr<const std::vector<int>>> AtLeast;  // by draws
+};
+
+SpreadTails::SpreadTails() : kept_(std::make_shared<Kept>()) {}
+
+std::shared_ptr<const std::vector<int>> SpreadTails::Of(int draws) const {
+  {
+    const std::lock_guard<std::mutex> lock(kept_->Guard);
+    const auto it = kept_->AtLeast.find(draws);
+    if (it != kept_->AtLeast.end()) return it->second;
+  }
+  // Simulated outside the lock: a worker on one length leaves the others free.
+  auto atLeast = std::make_shared<const std::vector<int>>(SpreadTailTable(draws));
+  const std::lock_guard<std::mutex> lock(kept_->Guard);
+  return kept_->AtLeast.emplace(draws, std::move(atLeast)).first->second;
+}
+
+double SpreadTails::Share(int draws, int spread) const {
+  if (spread <= 0) return 1.0;
+  return SpreadShare(*Of(draws), spread);
 }

@@ -48,11 +48,12 @@ struct WheelsSession : ScreenSession {
   WheelsSession() {
     auto k = std::make_unique<TestKeeper>();
     keeper = k.get();
-    UseWheelKeeper(std::move(k));
-    TWheelsScreen::FindSeconds = 0.3;
-    TWheelsScreen::LongerSeconds = 0.3;
+    WheelKeeping& keeping = Live().Lasting<WheelKeeping>();
+    keeping.Use(std::move(k));
+    keeping.FindSeconds = 0.3;
+    keeping.LongerSeconds = 0.3;
   }
-  ~WheelsSession() { UseWheelKeeper(nullptr); }
+  ~WheelsSession() { Live().Lasting<WheelKeeping>() = WheelKeeping{}; }
   TWheelsScreen& Screen() { return dynamic_cast<TWheelsScreen&>(Top()); }
   void Key(enum Key k) {
     Top().KeyDown(k);
@@ -182,7 +183,7 @@ TEST(WheelsScreen, PagesOfTicketsByButtonsAndKeys) {
 
 TEST(WheelsScreen, LeavingDuringASearchStopsIt) {
   WheelsSession s;
-  TWheelsScreen::FindSeconds = 60;
+  Live().Lasting<WheelKeeping>().FindSeconds = 60;
   s.OpenMain(WheelCmd::Open);
   for (int n = 1; n <= 35; ++n) s.Click(12 + 34 * ((n - 1) / 7) + 10, 30 + 30 * ((n - 1) % 7) + 10);
   s.Send(WheelCmd::FindWheel);

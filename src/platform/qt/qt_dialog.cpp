@@ -98,13 +98,14 @@ Status RunResourceDialog(QWidget* parent, std::string_view name) {
 Status RenderDialogToFile(std::string_view name, const std::string& path) {
   const DialogResource* d = FindDialog(name);
   if (d == nullptr) return Fail("there is no dialog named " + std::string(name));
+  // The toolkit keeps the arguments it was made with: they outlive it.
+  int argc = 1;
+  char program[] = "pentivo-render";
+  char* argv[] = {program, nullptr};
   std::optional<QApplication> ownApp;
   if (QApplication::instance() == nullptr) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
       qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    static int argc = 1;
-    static char program[] = "pentivo-render";
-    static char* argv[] = {program, nullptr};
     ownApp.emplace(argc, argv);
   }
   std::unique_ptr<QDialog> dialog = MakeResourceDialog(nullptr, *d);
