@@ -240,8 +240,6 @@ std::string TChanceScreen::ScreenText() const {
 
 TChanceScreen::TChanceScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = ChanceButtons();
-  // Every visit starts on the counts of the 208-draw span.
-  Chosen().TestSpan = 1;
 }
 
 void TChanceScreen::FigureReady() {

@@ -38,7 +38,6 @@ constexpr int GuideLeft = 44;
 
 TConjunctionScreen::TConjunctionScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = SpanButtonRow();
-  Chosen().TestSpan = 1;
 }
 
 void TConjunctionScreen::LButtonDown(int x, int y) {

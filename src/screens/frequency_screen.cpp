@@ -59,8 +59,6 @@ void DrawBars(DeviceContext& dc, const FrequencyResult& r) {
 
 TFrequencyScreen::TFrequencyScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = SpanButtonRow();
-  // Every visit starts on the 208-draw span, whatever another screen left behind.
-  Chosen().TestSpan = 1;
 }
 
 void TFrequencyScreen::Paint(DeviceContext& dc) {

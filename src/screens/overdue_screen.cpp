@@ -27,7 +27,6 @@ constexpr int GuideLeft = 45;
 
 TOverdueScreen::TOverdueScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::ExitScreen, "Exit", 7, 395, 625, 40}};
-  Chosen().TestSpan = 1;
 }
 
 void TOverdueScreen::Paint(DeviceContext& dc) {

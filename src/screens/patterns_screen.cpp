@@ -60,7 +60,6 @@ void DrawIndicated(DeviceContext& dc, const Session& s, const NumberSet& numbers
 
 TPatternsScreen::TPatternsScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::ExitScreen, "Exit", ExitX, ExitY, ExitWidth, ExitHeight}};
-  Chosen().TestSpan = 1;
 }
 
 void TPatternsScreen::Paint(DeviceContext& dc) {

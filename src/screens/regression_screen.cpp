@@ -72,7 +72,6 @@ TRegressionScreen::TRegressionScreen(TMainWindow* parent) : TMainWindow(parent) 
       {Cmd::NumberUp, "Number UP", 215, ButtonTop, 208, ButtonHeight},
       {Cmd::ExitScreen, "Exit", 423, ButtonTop, 209, ButtonHeight},
   };
-  Chosen().TestSpan = 1;
 }
 
 void TRegressionScreen::Paint(DeviceContext& dc) {

@@ -100,7 +100,6 @@ TSkippingScreen::TSkippingScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons = {{Cmd::NumberDown, "Number DN", 7, ButtonY, 208, ButtonHeight},
              {Cmd::NumberUp, "Number UP", 215, ButtonY, 208, ButtonHeight},
              {Cmd::ExitScreen, "Exit", 423, ButtonY, 209, ButtonHeight}};
-  Chosen().TestSpan = 1;
 }
 
 void TSkippingScreen::Paint(DeviceContext& dc) {

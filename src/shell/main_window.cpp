@@ -76,6 +76,7 @@ void Open(TMainWindow& w, const ScreenRow& row) {
     grayed = ItemsGrayedBeneath(*opener, opener->Navigate == Navigation::Archive);
     for (int id : grayed) w.EnableMenuItem(id, false);
   }
+  if (row.StartSpan != 0) w.Shared().Chosen.TestSpan = row.StartSpan;
   std::unique_ptr<TMainWindow> screen = row.Make != nullptr ? row.Make(&w) : nullptr;
   if (screen != nullptr) screen->Enter(row);
   if (screen == nullptr || !w.Shared().OpenScreen(std::move(screen))) {

@@ -72,6 +72,9 @@ struct ScreenRow {
   Instruction InstructionLine{};  // X 0: none
   PanelSource Panel = PanelSource::History;
   Navigation Navigate = Navigation::None;
+  // The span code it opens on (1, the latest 208 draws, on the screens that count
+  // over a span); 0 keeps the one chosen.
+  int StartSpan = 0;
   RenderOptions Render{};
   ScreenMaker Make = nullptr;
 };

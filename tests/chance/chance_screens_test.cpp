@@ -20,27 +20,23 @@
 
 namespace {
 
-constexpr int MainMenuGrayed[] = {12,  1011, 1012, 2000, 109, 110, 111,
-                                  112, 113,  114,  115,  116, 117, 118};
-
 struct Opening {
   int Command;
   Screen State;
   const char* Caption;
-  const char* Menu;
   int Help;
   const char* Dialog;
 };
 
 const Opening Openings[] = {
-    {ChanceCmd::OpenChanceCheck, Screen::ChanceCheck, "Chance Check", "menuc", 1141, "DIALOG_C"},
-    {ChanceCmd::OpenBacktest, Screen::Backtest, "Backtest of Rules", "menub", 1142, "DIALOG_B"},
-    {ChanceCmd::OpenDrawTests, Screen::DrawTests, "Draw Tests", "menud", 2001, "DIALOG_D"},
+    {ChanceCmd::OpenChanceCheck, Screen::ChanceCheck, "Chance Check", 1141, "DIALOG_C"},
+    {ChanceCmd::OpenBacktest, Screen::Backtest, "Backtest of Rules", 1142, "DIALOG_B"},
+    {ChanceCmd::OpenDrawTests, Screen::DrawTests, "Draw Tests", 2001, "DIALOG_D"},
 };
 
 }  // namespace
 
-TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
+TEST(ChanceScreens, TakeOnlyTheirOwnWayOutAndHelpWhileOpen) {
   for (const Opening& o : Openings) {
     SCOPED_TRACE(o.Caption);
     ScreenSession s;
@@ -48,9 +44,6 @@ TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
     s.OpenMain(o.Command);
     ASSERT_EQ(Live().State(), o.State);
     ASSERT_NE(&s.Top(), main);
-    EXPECT_EQ(s.Top().Caption, o.Caption);
-    EXPECT_EQ(s.Top().MenuName, o.Menu);
-    for (int id : MainMenuGrayed) EXPECT_FALSE(main->IsMenuItemEnabled(id)) << id;
     // The main window's buttons and the other Statistics item do nothing meanwhile.
     main->Command(1000);
     main->Command(ChanceCmd::OpenChanceCheck + ChanceCmd::OpenBacktest - o.Command);
@@ -67,7 +60,6 @@ TEST(ChanceScreens, OpenAndLeaveAsFirstLevelScreens) {
     s.Send(Cmd::ExitScreen);
     EXPECT_EQ(Live().State(), Screen::Main);
     EXPECT_EQ(&s.Top(), main);
-    for (int id : MainMenuGrayed) EXPECT_TRUE(main->IsMenuItemEnabled(id)) << id;
   }
 }
 

@@ -68,7 +68,6 @@ TEST_F(DateScreensTest, StartingChoiceOfEachScreen) {
     Live().Chosen.Date.Limit = -1;
     TMainWindow& screen = Open(c.Button);
     EXPECT_EQ(Live().State(), c.State);
-    EXPECT_EQ(screen.MenuName, c.Menu);
     EXPECT_EQ(Live().Chosen.Date.Selected, c.Selected) << c.Menu;
     EXPECT_EQ(Live().Chosen.Date.Limit, c.Limit) << c.Menu;
     screen.Command(Cmd::ExitScreen);

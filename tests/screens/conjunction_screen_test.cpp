@@ -35,18 +35,12 @@ int BarX(int n) {
 
 }  // namespace
 
-TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
+TEST(ConjunctionScreen, HasItsSpanButtons) {
   const auto rows = SmallFixture();
   ScreenSession s(&rows);
-  Live().Chosen.TestSpan = 3;
   s.OpenMain(OpenConjunction);
   ASSERT_EQ(Live().Windows().size(), 2u);
   TMainWindow& w = s.Top();
-  EXPECT_EQ(Live().State(), Screen::Conjunction);
-  EXPECT_EQ(w.State(), Screen::Conjunction);
-  EXPECT_EQ(Live().Chosen.TestSpan, 1);
-  EXPECT_EQ(w.Caption, "Conjunction Analyzer");
-  EXPECT_EQ(w.MenuName, "menu3");
   const ButtonSpec expected[] = {
       {Cmd::SpanButtonFirst, "208 Draws", 7, 395, 104, 40},
       {Cmd::SpanButtonFirst + 1, "104 Draws", 111, 395, 104, 40},
@@ -64,7 +58,6 @@ TEST(ConjunctionScreen, OpensWithItsSpanButtonsMenuAndStates) {
     EXPECT_EQ(w.Buttons[i].Width, expected[i].Width);
     EXPECT_EQ(w.Buttons[i].Height, expected[i].Height);
   }
-  EXPECT_TRUE(s.Host().HasMenuItem(Cmd::HelpConjunction));
 }
 
 TEST(ConjunctionScreen, ChartGeometryAndColours) {

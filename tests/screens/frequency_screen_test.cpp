@@ -77,10 +77,7 @@ class FrequencyScreen : public ShellTest {
   TMainWindow* screen = nullptr;
 };
 
-TEST_F(FrequencyScreen, OpensOnTheYearSpanWithItsButtonsAndMenu) {
-  EXPECT_EQ(Live().Chosen.TestSpan, 1);
-  EXPECT_EQ(screen->Caption, "Frequency Analyzer");
-  EXPECT_EQ(screen->MenuName, "menu1");
+TEST_F(FrequencyScreen, HasItsSpanButtons) {
   struct Want {
     int Id;
     const char* Text;

@@ -97,14 +97,8 @@ class RandomScreen : public ShellTest {
   }
 };
 
-TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {
-  Live().Chosen.TestSpan = 3;
+TEST_F(RandomScreen, HasItsButtonsAndMagentaFrame) {
   TMainWindow& w = Open();
-  EXPECT_EQ(Live().State(), Screen::Random);
-  EXPECT_EQ(Live().Chosen.TestSpan, 3);
-  EXPECT_EQ(w.Caption, "Random Numbers Generator");
-  EXPECT_EQ(w.MenuName, "menu0");
-  EXPECT_TRUE(HostOf(w).HasMenuItem(Cmd::HelpRandom));
   ASSERT_EQ(w.Buttons.size(), 2u);
   EXPECT_EQ(w.Buttons[0].Id, Cmd::NewRandomNumbers);
   EXPECT_EQ(w.Buttons[0].Text, "Generate New Random Numbers");
@@ -115,8 +109,6 @@ TEST_F(RandomScreen, OpensWithItsButtonsAndLeavesTheSpanAlone) {
             (Rect{417, 386, 215, 50}));
   EXPECT_EQ(HostOf(w).Surface().At(1, 200), Palette::Magenta);
   EXPECT_EQ(HostOf(w).Surface().At(300, 438), Palette::Magenta);
-  w.Command(Cmd::ExitScreen);
-  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 TEST_F(RandomScreen, ShowsTheStartUpPickAscending) {

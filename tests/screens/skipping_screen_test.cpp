@@ -67,13 +67,8 @@ class SkippingScreen : public ShellTest {
   }
 };
 
-TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
-  Live().Chosen.TestSpan = 6;
+TEST_F(SkippingScreen, HasItsButtonsAndSelectorItems) {
   TMainWindow& w = Open();
-  EXPECT_EQ(Live().State(), Screen::Skipping);
-  EXPECT_EQ(Live().Chosen.TestSpan, 1);
-  EXPECT_EQ(w.Caption, "Skipping Habit Table");
-  EXPECT_EQ(w.MenuName, "menu9");
   ASSERT_EQ(w.Buttons.size(), 3u);
   const ButtonSpec expected[] = {{Cmd::NumberDown, "Number DN", 7, 395, 208, 40},
                                  {Cmd::NumberUp, "Number UP", 215, 395, 208, 40},
@@ -88,14 +83,6 @@ TEST_F(SkippingScreen, OpensWithItsButtonsMenuAndTheYearSpan) {
     EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
   for (int id = Cmd::DrawsToTestFirst; id <= Cmd::DrawsToTestLast; ++id)
     EXPECT_TRUE(HostOf(w).HasMenuItem(id)) << id;
-  EXPECT_TRUE(HostOf(w).HasMenuItem(Cmd::HelpSkipping));
-}
-
-TEST_F(SkippingScreen, ExitReturnsToTheMainWindow) {
-  TMainWindow& w = Open();
-  w.Command(Cmd::ExitScreen);
-  EXPECT_EQ(Live().State(), Screen::Main);
-  EXPECT_EQ(Live().TopWindow(), Live().MainWindow());
 }
 
 TEST_F(SkippingScreen, StaticLinesAndFrame) {

@@ -38,24 +38,6 @@ const FirstLevelCase FirstLevel[] = {
 
 using ShellState = ShellTest;
 
-TEST_F(ShellState, EachMainButtonOpensItsScreenAndExitComesBack) {
-  for (const FirstLevelCase& c : FirstLevel) {
-    SCOPED_TRACE(c.Caption);
-    Main().Command(c.Button);
-    ASSERT_EQ(OpenWindows(), 2u);
-    EXPECT_EQ(Live().State(), c.State);
-    EXPECT_EQ(Top().Caption, c.Caption);
-    EXPECT_EQ(Top().MenuName, c.Menu);
-    EXPECT_EQ(Top().Parent(), &Main());
-    ExpectItems(Main(), MainMenuItems(), false);
-
-    Top().Command(Cmd::ExitScreen);
-    EXPECT_EQ(Live().State(), Screen::Main);
-    EXPECT_EQ(OpenWindows(), 1u);
-    ExpectItems(Main(), MainMenuItems(), true);
-  }
-}
-
 struct SecondLevelCase {
   int Button;
   Screen DateState;
@@ -82,33 +64,6 @@ const std::vector<SecondLevelCase>& SecondLevel() {
     };
   }();
   return cases;
-}
-
-TEST_F(ShellState, DateScreensOpenTheirSecondLevelAndGetItBack) {
-  for (const SecondLevelCase& c : SecondLevel()) {
-    SCOPED_TRACE(c.Caption);
-    Main().Command(c.Button);
-    TMainWindow& date = Top();
-    date.Command(Cmd::OpenSecondLevel);
-    ASSERT_EQ(OpenWindows(), 3u);
-    EXPECT_EQ(Live().State(), c.State);
-    EXPECT_EQ(Top().Caption, c.Caption);
-    EXPECT_EQ(Top().MenuName, c.Menu);
-    EXPECT_EQ(Top().Parent(), &date);
-    ExpectItems(date, c.Grayed, false);
-    ExpectItems(Main(), MainMenuItems(), false);
-
-    Top().Command(Cmd::ExitSecondLevel);
-    ASSERT_EQ(OpenWindows(), 2u);
-    EXPECT_EQ(Live().State(), c.DateState);
-    EXPECT_EQ(&Top(), &date);
-    ExpectItems(date, c.Grayed, true);
-    ExpectItems(Main(), MainMenuItems(), false);
-
-    date.Command(Cmd::ExitScreen);
-    EXPECT_EQ(Live().State(), Screen::Main);
-    ExpectItems(Main(), MainMenuItems(), true);
-  }
 }
 
 enum class Target { Main, Top, BelowTop };

@@ -1,5 +1,6 @@
 #include <QMenu>
 #include <QPointer>
+#include <cctype>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -140,40 +141,56 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
 }
 
 // Esc is each screen's Exit; the main window has no Esc (it would end the program).
+// Every screen of the table, reached by the keyboard where its opener is a push
+// button (Tab to it, Enter) and by its menu item otherwise.
 struct EscapeCase {
-  int State;
-  int OpenFromMain;
-  int OpenSecond;
-  int StateAfter;
+  const ScreenRow* Row;
 };
 void PrintTo(const EscapeCase& c, std::ostream* os) {
-  *os << "state " << c.State;
+  *os << c.Row->ObjectName;
 }
-class EscapeKey : public KeyboardTest, public ::testing::WithParamInterface<EscapeCase> {};
+std::vector<EscapeCase> EveryScreen() {
+  std::vector<EscapeCase> cases;
+  for (const ScreenRow& row : ProgramScreens()) cases.push_back({&row});
+  return cases;
+}
+class EscapeKey : public KeyboardTest, public ::testing::WithParamInterface<EscapeCase> {
+ protected:
+  // Opens `row` from the top window, which is its opener's.
+  void OpenFromTop(const ScreenRow& row) {
+    const TWindow* opener = Live().TopWindow();
+    if (Button(opener, row.Opener) != nullptr) {
+      OpenByKeyboard(opener, row.Opener);
+    } else {
+      QAction* item = Action(opener, row.Opener);
+      ASSERT_NE(item, nullptr) << "no button or item " << row.Opener;
+      item->trigger();
+      SettleEvents();
+    }
+  }
+};
 
 TEST_P(EscapeKey, DoesWhatTheScreensExitDoes) {
-  const EscapeCase& c = GetParam();
-  Click(Live().MainWindow(), c.OpenFromMain);
-  if (c.OpenSecond != 0) Click(Live().TopWindow(), c.OpenSecond);
-  ASSERT_EQ(static_cast<int>(Live().State()), c.State);
+  const ScreenRow& row = *GetParam().Row;
+  if (Level(row) == 2) {
+    const ScreenRow* parent = FindScreen(ProgramScreens(), row.Parent);
+    ASSERT_NE(parent, nullptr);
+    OpenFromTop(*parent);
+  }
+  OpenFromTop(row);
+  ASSERT_EQ(Live().State(), row.State);
   const int draws = Live().Draws.Count();
   KeyTop(Qt::Key_Escape);
-  EXPECT_EQ(static_cast<int>(Live().State()), c.StateAfter);
+  EXPECT_EQ(Live().State(), row.Parent);
   EXPECT_EQ(Live().Draws.Count(), draws);  // "Exit without Saving" stores nothing
   EXPECT_FALSE(system_.QuitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, EscapeKey,
-                         ::testing::Values(EscapeCase{1, 1000, 0, 0}, EscapeCase{2, 1001, 0, 0},
-                                           EscapeCase{3, 1002, 0, 0}, EscapeCase{4, 1003, 0, 0},
-                                           EscapeCase{5, 1004, 0, 0}, EscapeCase{6, 1005, 0, 0},
-                                           EscapeCase{7, 1006, 0, 0}, EscapeCase{8, 1007, 0, 0},
-                                           EscapeCase{9, 1008, 0, 0}, EscapeCase{10, 1009, 0, 0},
-                                           EscapeCase{11, 1004, 1020, 5},
-                                           EscapeCase{12, 1007, 1020, 8},
-                                           EscapeCase{13, 1006, 1020, 7}),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, EscapeKey, ::testing::ValuesIn(EveryScreen()),
                          [](const auto& info) {
-                           return "State" + std::to_string(info.param.State);
+                           std::string name(info.param.Row->ObjectName);
+                           std::erase_if(name, [](char c) { return std::isalnum(c) == 0; });
+                           return name;
                          });
 
 TEST_F(KeyboardTest, EscapeOnTheMainWindowKeepsTheProgram) {
