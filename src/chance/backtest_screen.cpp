@@ -14,6 +14,7 @@
 #include "chance/chance_drawing.h"
 #include "chance/chance_texts.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr Rect Border{1, 1, 637, 439};
-constexpr int BorderWidth = 3;
 constexpr int AxisWidth = 3;
 constexpr int AxisTop = 80;
 constexpr int AxisBottom = 380;
@@ -161,7 +160,7 @@ TBacktestScreen::TBacktestScreen(TMainWindow* parent) : TMainWindow(parent) {
 
 void TBacktestScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
+  DrawScreenBox(dc, Palette::Red);
 
   const RuleView* view = ViewOf(Shared(), rule_);
   computing_ = view == nullptr;

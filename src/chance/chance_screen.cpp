@@ -15,6 +15,7 @@
 #include "chance/history_memo.h"
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
@@ -29,13 +30,9 @@
 
 namespace {
 
-constexpr Rect Border{1, 1, 637, 439};
-constexpr int BorderWidth = 3;
-constexpr int AxisWidth = 3;
-constexpr Point CountAxisFrom{40, 107};
-constexpr Point CountAxisTo{40, 356};
-
-// Numbers and bars stand where the frequency screen has them (NumberChart).
+// Numbers and bars stand where the frequency screen has them (NumberChart); the count
+// axis starts below the page's lines.
+constexpr int CountAxisTop = 107;
 constexpr int TextX = 10;
 constexpr int HeadingY = 5;
 constexpr int LineY[3] = {21, 37, 53};
@@ -55,19 +52,12 @@ constexpr Rect FamilyLineRect{TextX, FamilyY, 634, FamilyY + ScreenFont::LineHei
 constexpr int ButtonTop = 395;
 constexpr int ButtonHeight = 40;
 
-void DrawScreenFrame(DeviceContext& dc) {
-  dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
-}
-
-void DrawNumberLabels(DeviceContext& dc, const SpanChance& c) {
-  for (int n = 1; n <= Fair::Numbers; ++n) {
-    dc.SetTextColor(c.IsOutside(n) ? Palette::Red : Palette::Yellow);
-    const std::string text = FormatNumber(n, 2);
-    const int x = NumberChart::LabelX(n);
-    dc.TextOut(x, NumberChart::TensY, text.data(), 1);
-    dc.TextOut(x, NumberChart::UnitsY, text.data() + 1, 1);
-  }
+// A number outside its band is labelled red, the others yellow.
+NumberColours LabelColours(const SpanChance& c) {
+  NumberColours colours{};
+  for (int n = 1; n <= Fair::Numbers; ++n)
+    colours[static_cast<std::size_t>(n)] = c.IsOutside(n) ? Palette::Red : Palette::Yellow;
+  return colours;
 }
 
 // What the counts page shows of one span. The spread's share of fair games for a
@@ -154,6 +144,7 @@ bool DrawCountsPage(DeviceContext& dc, Session& session) {
   const ChanceChart& chart = shown.Chart;
   const ChanceLines& lines = shown.Lines;
 
+  DrawNumberChart(dc, LabelColours(c), CountAxisTop);
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, HeadingY, ChanceHeading(session.Chosen.TestSpan, c.Draws));
   dc.SetTextColor(Palette::DarkBlue);
@@ -179,12 +170,6 @@ bool DrawCountsPage(DeviceContext& dc, Session& session) {
   dc.TextOut(LegendTextX, LegendY[1], lines.Band);
   dc.SetTextColor(Palette::Red);
   dc.TextOut(LegendTextX, LegendY[2], "Outside the band");
-
-  DrawLine(dc, NumberChart::AxisFrom.X, NumberChart::AxisFrom.Y, NumberChart::AxisTo.X,
-           NumberChart::AxisTo.Y, PenStyle::Solid, AxisWidth, Palette::DarkGreen);
-  DrawNumberLabels(dc, c);
-  DrawLine(dc, CountAxisFrom.X, CountAxisFrom.Y, CountAxisTo.X, CountAxisTo.Y, PenStyle::Solid,
-           AxisWidth, Palette::DarkGreen);
 
   dc.SetTextColor(Palette::DarkBlue);
   for (const ChanceTick& t : chart.Ticks) DrawAxisLabel(dc, t.Y, std::to_string(t.Value));
@@ -251,8 +236,9 @@ void TChanceScreen::FigureReady() {
 
 void TChanceScreen::Paint(DeviceContext& dc) {
   spreadComputing_ = false;
-  DrawScreenFrame(dc);
+  dc.SetBkColor(Palette::LightGrey);
   if (page_ == Page::Gaps) {
+    DrawScreenBox(dc, Palette::Red);
     PaintGapsPage(dc, Shared());
   } else {
     spreadComputing_ = !DrawCountsPage(dc, Shared());

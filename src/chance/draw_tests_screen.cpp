@@ -14,6 +14,7 @@
 #include "chance/history_memo.h"
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
+#include "draw/screen_frame.h"
 #include "model/draw_history.h"
 #include "platform/raster/font.h"
 #include "platform/raster/palette.h"
@@ -23,10 +24,6 @@
 #include "stats/family_simulation.h"
 
 namespace {
-
-constexpr Rect Border{1, 1, 637, 439};
-constexpr int BorderWidth = 3;
-constexpr int AxisWidth = 3;
 
 constexpr int TextX = 10;
 constexpr int HeadingY = 5;
@@ -54,10 +51,10 @@ constexpr int SumTitleY = 166;
 constexpr int SumBarWidth = 7;
 constexpr int SumLabelY = 230;
 
-// Each number's K, where the chance screens put their numbers and bars.
+// Each number's K, where the chance screens put their numbers and bars, under the
+// tables and the sums.
 constexpr int LegendY = 242;
-constexpr Point KAxisFrom{40, 258};
-constexpr Point KAxisTo{40, 356};
+constexpr int KAxisTop = 258;
 
 // What the figures of the family change on the screen: drawn again when they come.
 constexpr Rect FamilyArea{3, VerdictY, 634, 392};
@@ -97,6 +94,19 @@ const Shown& ShownTests(Session& session) {
     shownKey = key;
   }
   return shown;
+}
+
+// A number whose change point stands above the family's line is labelled red, the
+// others yellow.
+bool AboveFamilyLine(const DrawTests& d, int n) {
+  return d.ChangeKnown && d.Change[static_cast<std::size_t>(n)].K > d.FamilyLine;
+}
+
+NumberColours LabelColours(const DrawTests& d) {
+  NumberColours colours{};
+  for (int n = 1; n <= Fair::Numbers; ++n)
+    colours[static_cast<std::size_t>(n)] = AboveFamilyLine(d, n) ? Palette::Red : Palette::Yellow;
+  return colours;
 }
 
 void DrawTable(DeviceContext& dc, const DrawTests& d) {
@@ -169,10 +179,9 @@ void DrawChangeChart(DeviceContext& dc, const DrawTests& d, const DrawTestsChart
   dc.TextOut(TextX, LegendY,
              d.ChangeKnown ? "Each number's change point K; blue: 95% of fair histories, all 35"
                            : "Each number's change point K; the line of all 35: computing...");
-  DrawLine(dc, NumberChart::AxisFrom.X, NumberChart::AxisFrom.Y, NumberChart::AxisTo.X,
-           NumberChart::AxisTo.Y, PenStyle::Solid, AxisWidth, Palette::DarkGreen);
-  DrawLine(dc, KAxisFrom.X, KAxisFrom.Y, KAxisTo.X, KAxisTo.Y, PenStyle::Solid, AxisWidth,
-           Palette::DarkGreen);
+  // After the legend, whose line the K axis reaches into by its top row.
+  DrawNumberAxes(dc, LabelColours(d), KAxisTop);
+  dc.SetTextColor(Palette::DarkBlue);
   DrawAxisLabel(dc, ChangeAxis::BaselineY, "0");
   DrawAxisLabel(dc, ChangeAxis::TopY, FormatFixed(chart.Limit, 1));
   if (d.ChangeKnown)
@@ -182,15 +191,10 @@ void DrawChangeChart(DeviceContext& dc, const DrawTests& d, const DrawTestsChart
   std::size_t insideCount = 0, aboveCount = 0;
   for (int n = 1; n <= Fair::Numbers; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const bool over = d.ChangeKnown && d.Change[i].K > d.FamilyLine;
+    const bool over = AboveFamilyLine(d, n);
     const int x = NumberChart::BarX(n);
     (over ? above[aboveCount++] : inside[insideCount++]) =
         std::pair<Point, Point>{{x, ChangeAxis::BaselineY}, {x, chart.BarTop[i]}};
-    dc.SetTextColor(over ? Palette::Red : Palette::Yellow);
-    const std::string text = FormatNumber(n, 2);
-    const int lx = NumberChart::LabelX(n);
-    dc.TextOut(lx, NumberChart::TensY, text.data(), 1);
-    dc.TextOut(lx, NumberChart::UnitsY, text.data() + 1, 1);
   }
   DrawLines(dc, std::span(inside).first(insideCount), PenStyle::Solid, NumberChart::BarWidth,
             Palette::Purple);
@@ -223,9 +227,9 @@ void TDrawTestsScreen::FigureReady() {
 
 void TDrawTestsScreen::Paint(DeviceContext& dc) {
   dc.SetBkColor(Palette::LightGrey);
-  DrawBox(dc, Border.Left, Border.Top, Border.Right, Border.Bottom, BorderWidth, Palette::Red);
   const Shown& shown = ShownTests(Shared());
   const DrawTests& d = shown.Tests;
+  DrawScreenBox(dc, Palette::Red);
   computing_ = !d.ChangeKnown;
   dc.SetTextColor(Palette::DarkRed);
   dc.TextOut(TextX, HeadingY, "Draw Tests: " + ChanceHeading(6, d.Draws));

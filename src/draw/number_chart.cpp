@@ -10,23 +10,34 @@
 #include "platform/raster/palette.h"
 
 namespace {
-constexpr Point CountAxisFrom{40, 5};
-constexpr Point CountAxisTo{40, 356};
 constexpr int AxisWidth = 3;
+// The count axis ends a row above the number axis, which covers that row anyway.
+constexpr int CountAxisBottom = 356;
 }  // namespace
 
-void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen, Rgb chosenLabel) {
+void DrawNumberChart(DeviceContext& dc, const NumberColours& labels, int countAxisTop) {
   DrawScreenBox(dc, Palette::Red);
+  DrawNumberAxes(dc, labels, countAxisTop);
+}
+
+void DrawNumberAxes(DeviceContext& dc, const NumberColours& labels, int countAxisTop) {
   DrawLine(dc, NumberChart::AxisFrom.X, NumberChart::AxisFrom.Y, NumberChart::AxisTo.X,
            NumberChart::AxisTo.Y, PenStyle::Solid, AxisWidth, Palette::DarkGreen);
   for (int n = 1; n <= 35; ++n) {
-    dc.SetTextColor(n == chosen ? chosenLabel : labels);
+    dc.SetTextColor(labels[static_cast<std::size_t>(n)]);
     const std::string text = FormatNumber(n, 2);
     dc.TextOut(NumberChart::LabelX(n), NumberChart::TensY, text.data(), 1);
     dc.TextOut(NumberChart::LabelX(n), NumberChart::UnitsY, text.data() + 1, 1);
   }
-  DrawLine(dc, CountAxisFrom.X, CountAxisFrom.Y, CountAxisTo.X, CountAxisTo.Y, PenStyle::Solid,
-           AxisWidth, Palette::DarkGreen);
+  DrawLine(dc, NumberChart::CountAxisX, countAxisTop, NumberChart::CountAxisX, CountAxisBottom,
+           PenStyle::Solid, AxisWidth, Palette::DarkGreen);
+}
+
+void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen, Rgb chosenLabel) {
+  NumberColours colours;
+  colours.fill(labels);
+  if (chosen >= 1 && chosen <= 35) colours[static_cast<std::size_t>(chosen)] = chosenLabel;
+  DrawNumberChart(dc, colours);
 }
 
 void DrawGuidedBars(DeviceContext& dc, std::span<const GuidedBar> bars,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/raster/device_context.h"
@@ -20,13 +21,27 @@ constexpr int UnitsY = 376;
 // The dark green axis the labels stand under and the bars rise from.
 constexpr Point AxisFrom{38, 357};
 constexpr Point AxisTo{630, 357};
+// The count axis rises at x 40 from the number axis to its top: row 5 where the chart
+// takes the whole screen, lower where texts stand above it.
+constexpr int CountAxisX = 40;
+constexpr int CountAxisTop = 5;
 }  // namespace NumberChart
 
-// The skeleton of that chart: the red screen box (which wipes the old picture), the
-// dark green number axis with the labels, then the count axis. Labels are `labels`,
-// but number `chosen` (0: none) is `chosenLabel`. Text colour is left at the last
-// label's; the background must be light grey already.
+// A label colour for each number: [1..35], [0] unused.
+using NumberColours = std::array<Rgb, 36>;
+
+// The skeleton of that chart: the red screen box (which wipes the old picture), then
+// DrawNumberAxes. Text colour is left at the last label's; the background must be
+// light grey already.
+void DrawNumberChart(DeviceContext& dc, const NumberColours& labels,
+                     int countAxisTop = NumberChart::CountAxisTop);
+// The same with every label in `labels` but number `chosen`'s (0: none) in
+// `chosenLabel`.
 void DrawNumberChart(DeviceContext& dc, Rgb labels, int chosen = 0, Rgb chosenLabel = {});
+// The chart without the box, over what is drawn already: the dark green number axis
+// with the labels, number n's in `labels[n]`, then the count axis up to
+// `countAxisTop`, whose top reaches a row into a text line that ends just above it.
+void DrawNumberAxes(DeviceContext& dc, const NumberColours& labels, int countAxisTop);
 
 // One bar of such a chart: number `Number`'s, from the baseline up to row `Top`, and
 // where `Guide`, a dotted guide from the count axis to the bar.

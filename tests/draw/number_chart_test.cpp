@@ -62,4 +62,44 @@ TEST(GuidedBars, DrawAsEachBarFollowedByItsGuide) {
   }
 }
 
+// Whether some pixel of the cell of number n's tens or units label has `colour`.
+bool LabelInk(const Framebuffer& fb, int n, Rgb colour) {
+  for (int y : {NumberChart::TensY, NumberChart::UnitsY})
+    for (int dy = 0; dy < 13; ++dy)
+      for (int dx = 0; dx < 8; ++dx)
+        if (fb.At(NumberChart::LabelX(n) + dx, y + dy) == colour) return true;
+  return false;
+}
+
+// Each number's label in its own colour; the count axis from the top it is given down
+// to the number axis, nothing of it above.
+TEST(NumberChartSkeleton, LabelsTakeTheirOwnColoursAndTheCountAxisItsTop) {
+  NumberColours colours{};
+  for (std::size_t n = 1; n <= 35; ++n) colours[n] = n % 3 == 0 ? Palette::Red : Palette::Yellow;
+  Framebuffer fb(640, 440);
+  DeviceContext dc(fb, Rect{0, 0, 640, 440});
+  dc.SetBkColor(Palette::LightGrey);
+  DrawNumberChart(dc, colours, 107);
+  for (int n = 1; n <= 35; ++n) {
+    const bool red = n % 3 == 0;
+    EXPECT_EQ(LabelInk(fb, n, Palette::Red), red) << n;
+    EXPECT_EQ(LabelInk(fb, n, Palette::Yellow), !red) << n;
+  }
+  EXPECT_EQ(fb.At(1, 200), Palette::Red);  // the screen box
+  EXPECT_EQ(fb.At(NumberChart::CountAxisX, 107), Palette::DarkGreen);
+  EXPECT_EQ(fb.At(NumberChart::CountAxisX, 300), Palette::DarkGreen);
+  EXPECT_EQ(fb.At(NumberChart::CountAxisX, 104), Palette::LightGrey);
+
+  // One colour with a chosen number is the same as the colours spelt out.
+  Framebuffer chosen(640, 440), spelt(640, 440);
+  DeviceContext a(chosen, Rect{0, 0, 640, 440}), b(spelt, Rect{0, 0, 640, 440});
+  a.SetBkColor(Palette::LightGrey);
+  b.SetBkColor(Palette::LightGrey);
+  DrawNumberChart(a, Palette::DarkRed, 17, Palette::Yellow);
+  colours.fill(Palette::DarkRed);
+  colours[17] = Palette::Yellow;
+  DrawNumberChart(b, colours);
+  EXPECT_EQ(FirstDifference(chosen, spelt), "");
+}
+
 }  // namespace
