@@ -89,7 +89,7 @@ class DeviceContext {
   // Leaves out the end point (x, y); see above for wide and dotted pens.
   void LineTo(int x, int y);
   // Each segment from its first point to its second as MoveTo and LineTo draw it, in
-  // the current pen; for a solid pen the straight ones are filled together row by row.
+  // the current pen.
   void Lines(std::span<const std::pair<Point, Point>> segments);
   // LineTo each of `points` in turn, from the current position on.
   void PolylineTo(std::span<const Point> points);
@@ -110,16 +110,7 @@ class DeviceContext {
   void BitBlt(int x, int y, const Framebuffer& source);
 
  private:
-  void FillClipped(Rect r, Rgb c);
-  // A solid pen of width 1 or a dotted one, both ends inside the clip.
-  void DrawThinInside(Point from, Point to);
-  // A solid polyline from the current position whose x never falls; false when
-  // `points` are not that (nothing drawn then).
-  bool DrawRisingInX(std::span<const Point> points);
-  // A solid pen wider than 1 along x or y.
-  void DrawStraight(Point from, Point to);
-  // The rectangle a solid straight line covers, before clipping; empty for no line.
-  Rect StraightRect(Point from, Point to) const;
+  void FillClipped(const Rect& r, Rgb c);
 
   Framebuffer& target_;
   Rect clip_;

@@ -1,41 +1,26 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <cwchar>
 #include <span>
 #include <vector>
 
 #include "platform/raster/geometry.h"
 #include "platform/raster/palette.h"
 
-// A run this short is written with a few overlapping stores.
-constexpr std::size_t ShortRun = 16;
-
-// Sets `count` pixels (at least ShortRun) from `first` on to `value`.
-void FillLongPixels(std::uint32_t* first, std::size_t count, std::uint32_t value);
-
-// Sets `count` pixels from `first` on to `value`, at the speed of memset. A short run
-// is written here without a loop: as two or four 16-byte stores that may overlap, or
-// three single ones, so that runs of changing length (the rows of a slanting wide
-// line) cost no mispredicted loop exit each.
+// The one fill of the drawing layer: sets `count` pixels from `first` on to `value`.
+// The C library's 32-bit fill runs at memset speed, with the widest stores of the
+// machine it runs on; the rows of a chart's bars and of its frames, a few pixels, are
+// written here, where a call would cost more than they do.
 inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t value) {
-  if (count >= ShortRun) return FillLongPixels(first, count, value);
-  const std::array<std::uint32_t, 4> four{value, value, value, value};
-  if (count >= four.size()) {
-    if (count > 2 * four.size()) {
-      std::memcpy(first + four.size(), four.data(), sizeof(four));
-      std::memcpy(first + count - 2 * four.size(), four.data(), sizeof(four));
-    }
-    std::memcpy(first, four.data(), sizeof(four));
-    std::memcpy(first + count - four.size(), four.data(), sizeof(four));
+  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "wmemset fills 32-bit pixels");
+  constexpr std::size_t ShortRun = 16;
+  if (count < ShortRun) {
+    for (std::size_t i = 0; i < count; ++i) first[i] = value;
     return;
   }
-  if (count == 0) return;
-  first[0] = value;
-  first[count / 2] = value;
-  first[count - 1] = value;
+  std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(value), count);
 }
 
 // A window's pixels, 32 bits each as 0xFFRRGGBB (the layout of QImage::Format_RGB32),
@@ -50,13 +35,13 @@ class Framebuffer {
 
   Rgb At(int x, int y) const;
   void Set(int x, int y, Rgb colour);
-  void Fill(Rgb colour);
+  void Fill(Rgb colour) { FillRect(Bounds(), colour); }
+  // The part of `r` inside the framebuffer, row by row with FillPixels.
   void FillRect(const Rect& r, Rgb colour);
-  // Whether FillRect fills `r` (inside the framebuffer) as one run from its first row's
-  // start to its last row's end, as it does whole rows and rows nearly as wide.
-  bool FillsAsOneRun(const Rect& r) const;
-  // Fills each of `rects` in `colour`, as FillRect on each in turn would.
-  void FillRects(std::span<const Rect> rects, Rgb colour);
+  // FillRect on each of `rects` in turn.
+  void FillRects(std::span<const Rect> rects, Rgb colour) {
+    for (const Rect& r : rects) FillRect(r, colour);
+  }
 
   const std::uint32_t* Data() const { return pixels_.data(); }
   std::uint32_t* Data() { return pixels_.data(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/raster/geometry.h"
@@ -18,6 +17,8 @@ class LinePath {
 
   std::int64_t Steps() const { return steps_; }
   Point At(std::int64_t i) const;
+  // Whether the path is longer along x (a tie counts as x), so that its runs are rows.
+  bool XMajor() const { return xMajor_; }
 
   // The half-open range [First, Last) of the points that lie within `area`
   // (Left..Right-1 by Top..Bottom-1); empty when none does.
@@ -27,57 +28,40 @@ class LinePath {
   };
   Range Within(const Rect& area) const;
 
-  // Whether the line runs along the x or the y axis (then it is a plain rectangle).
-  bool AxisAligned() const { return minor_ == 0; }
-
-  // Calls visit(point) for the points first .. last-1 in order, stepping without a
-  // division per point.
+  // The one walk of a line: calls visit(index, first, last) for each run of the points
+  // first .. last-1, in order. A run is the points from point `index` (at `first`) to
+  // the point at `last` that share their place on the shorter axis: part of a row for
+  // a path longer along x, of a column otherwise. A line along an axis is one run,
+  // whatever its length. The stepping needs no division per point.
   template <typename Visit>
-  void ForEach(std::int64_t first, std::int64_t last, Visit&& visit) const {
+  void ForEachRun(std::int64_t first, std::int64_t last, Visit&& visit) const {
     if (first >= last) return;
-    Point p = At(first);
-    if (major_ == 0) return visit(p);
+    const Point start = At(first);
+    const auto along = [this](Point p, std::int64_t n) {
+      return xMajor_ ? Point{static_cast<int>(p.X + sx_ * n), p.Y}
+                     : Point{p.X, static_cast<int>(p.Y + sy_ * n)};
+    };
+    if (minor_ == 0) return visit(first, start, along(start, last - 1 - first));
     const std::int64_t period = 2 * major_;
-    // From the start, as most lines are drawn, the remainder needs no division.
-    std::int64_t rest = first == 0 ? major_ : (2 * first * minor_ + major_) % period;
-    for (std::int64_t i = first;;) {
-      visit(p);
-      if (++i == last) return;
-      (xMajor_ ? p.X : p.Y) += xMajor_ ? sx_ : sy_;
+    std::int64_t rest = (2 * first * minor_ + major_) % period;
+    Point runFirst = start;
+    std::int64_t runStart = first;
+    const auto emit = [&](std::int64_t end) {
+      const Point runLast = along(runFirst, end - 1 - runStart);
+      visit(runStart, runFirst, runLast);
+      // The next run starts one step further on, one place over on the shorter axis.
+      runFirst = along(runLast, 1);
+      (xMajor_ ? runFirst.Y : runFirst.X) += xMajor_ ? sy_ : sx_;
+      runStart = end;
+    };
+    for (std::int64_t i = first; i + 1 < last; ++i) {
       rest += 2 * minor_;
       if (rest >= period) {
         rest -= period;
-        (xMajor_ ? p.Y : p.X) += xMajor_ ? sy_ : sx_;
+        emit(i + 1);
       }
     }
-  }
-
-  // For a path longer along x: calls visit(y, xFirst, xLast) once for each row of the
-  // points first .. last-1, in order, the row's points running from xFirst to xLast.
-  // A row costs one division however many points it has, where ForEach steps through
-  // every point. False, visiting nothing, for a path longer along y.
-  template <typename Visit>
-  bool ForEachRow(std::int64_t first, std::int64_t last, Visit&& visit) const {
-    if (!xMajor_) return false;
-    if (first >= last) return true;
-    const Point p = At(first);
-    if (minor_ == 0) {
-      visit(p.Y, p.X, static_cast<int>(p.X + sx_ * (last - 1 - first)));
-      return true;
-    }
-    const std::int64_t period = 2 * major_;
-    std::int64_t rest = first == 0 ? major_ : (2 * first * minor_ + major_) % period;
-    std::int64_t x = p.X, y = p.Y;
-    for (std::int64_t i = first; i < last;) {
-      // The points of this row: until the step whose remainder reaches the period.
-      const std::int64_t run = std::min((period - rest + 2 * minor_ - 1) / (2 * minor_), last - i);
-      visit(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x + sx_ * (run - 1)));
-      i += run;
-      x += sx_ * run;
-      y += sy_;
-      rest += run * 2 * minor_ - period;
-    }
-    return true;
+    emit(last);
   }
 
  private:
@@ -93,26 +77,3 @@ class LinePath {
   std::int64_t minor_;
   std::int64_t steps_;
 };
-
-// The points of LinePath(from, to) in order, without its set-up, for ends well inside
-// the range where coordinates are clamped (the short steps of a chart's curve): the
-// same stepping as LinePath::ForEach from the start.
-template <typename Visit>
-void ForEachPathPoint(Point from, Point to, Visit&& visit) {
-  const int dx = to.X - from.X, dy = to.Y - from.Y;
-  const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-  const bool xMajor = adx >= ady;
-  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
-  const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-  Point p = from;
-  int rest = major;
-  for (int i = 0; i < major; ++i) {
-    visit(p);
-    (xMajor ? p.X : p.Y) += xMajor ? sx : sy;
-    rest += 2 * minor;
-    if (rest >= 2 * major) {
-      rest -= 2 * major;
-      (xMajor ? p.Y : p.X) += xMajor ? sy : sx;
-    }
-  }
-}

@@ -40,24 +40,10 @@ TEST(LinePath, WithinIsTheRunOfPointsInsideTheArea) {
   }
 }
 
-TEST(LinePath, StepwiseWalkMatchesThePointsComputedDirectly) {
-  for (Point end : {Point{7, 3}, Point{-7, 3}, Point{3, -7}, Point{-3, -7}, Point{5, 5},
-                    Point{-9, 0}, Point{0, 4}, Point{13, -6}}) {
-    const LinePath path({2, -1}, end);
-    for (std::int64_t first = 0; first < path.Steps(); ++first) {
-      std::int64_t i = first;
-      path.ForEach(first, path.Steps(), [&](Point p) {
-        EXPECT_EQ(p, path.At(i)) << "to " << end.X << "," << end.Y << " step " << i;
-        ++i;
-      });
-      EXPECT_EQ(i, path.Steps());
-    }
-  }
-}
-
-TEST(LinePath, RowByRowWalkGivesTheRowsOfThePoints) {
-  // Lines longer along x in every direction and slope, walked from every start to
-  // every end: each row's run is exactly the points on it, in order.
+TEST(LinePath, RunsAreThePointsInOrderRowByRowOrColumnByColumn) {
+  // Lines in every direction and slope, walked from every start to every end: the
+  // runs follow each other without a gap, each exactly the points on its row (a path
+  // longer along x) or its column (one longer along y).
   std::mt19937 random(12);
   std::uniform_int_distribution<int> coord(-40, 40);
   for (int round = 0; round < 400; ++round) {
@@ -66,20 +52,20 @@ TEST(LinePath, RowByRowWalkGivesTheRowsOfThePoints) {
     const std::string what = Concat({"(", std::to_string(a.X), ",", std::to_string(a.Y), ")-(",
                                      std::to_string(b.X), ",", std::to_string(b.Y), ")"});
     const bool xMajor = std::abs(b.X - a.X) >= std::abs(b.Y - a.Y);
+    EXPECT_EQ(path.XMajor(), xMajor) << what;
+    const auto across = [&](Point p) { return xMajor ? p.Y : p.X; };
     for (std::int64_t first = 0; first <= path.Steps(); first += 3) {
       for (std::int64_t last = first; last <= path.Steps(); last += 2) {
         std::int64_t i = first;
-        const bool walked = path.ForEachRow(first, last, [&](int y, int x0, int x1) {
+        path.ForEachRun(first, last, [&](std::int64_t index, Point runFirst, Point runLast) {
+          ASSERT_EQ(index, i) << what;
           ASSERT_LT(i, last) << what;
-          const Point start = path.At(i);
-          EXPECT_EQ(start, (Point{x0, y})) << what << " from " << i;
-          while (i < last && path.At(i).Y == y) ++i;
-          EXPECT_EQ(path.At(i - 1), (Point{x1, y})) << what << " to " << i;
+          EXPECT_EQ(runFirst, path.At(i)) << what << " from " << i;
+          const int place = across(runFirst);
+          while (i < last && across(path.At(i)) == place) ++i;
+          EXPECT_EQ(runLast, path.At(i - 1)) << what << " to " << i;
         });
-        EXPECT_EQ(walked, xMajor) << what;
-        if (walked) {
-          EXPECT_EQ(i, last) << what << " " << first << ".." << last;
-        }
+        EXPECT_EQ(i, last) << what << " " << first << ".." << last;
       }
     }
   }
