@@ -1,6 +1,7 @@
 #include "platform/raster/device_context.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -71,6 +72,7 @@ void DeviceContext::LineTo(int x, int y) {
   const Rect area{clip_.Left - reach.After, clip_.Top - reach.After, clip_.Right + reach.Before,
                   clip_.Bottom + reach.Before};
   const LinePath::Range visible = path.Within(area);
+  const std::uint32_t ink = Framebuffer::Pack(pen_.Colour), gap = Framebuffer::Pack(bkColour_);
   path.ForEachRun(visible.First, visible.Last, [&](std::int64_t index, Point first, Point last) {
     // A run's squares make one rectangle.
     const auto fill = [&](Point a, Point b, Rgb colour) {
@@ -79,18 +81,18 @@ void DeviceContext::LineTo(int x, int y) {
                   colour);
     };
     if (!dotted) return fill(first, last, pen_.Colour);
-    // A dotted run in the pieces of its pattern, counted from p0.
-    const Point step{Sign(last.X - first.X), Sign(last.Y - first.Y)};
-    const auto count = std::max(std::abs(last.X - first.X), std::abs(last.Y - first.Y)) + 1;
-    for (int done = 0; done < count;) {
-      const auto phase = static_cast<int>((index + done) % (DotOn + DotOff));
-      const int piece =
-          std::min(count - done, phase < DotOn ? DotOn - phase : DotOn + DotOff - phase);
-      const Point a{first.X + step.X * done, first.Y + step.Y * done};
-      const Point b{a.X + step.X * (piece - 1), a.Y + step.Y * (piece - 1)};
-      fill(a, b, phase < DotOn ? pen_.Colour : bkColour_);
-      done += piece;
-    }
+    // A dotted pen is one pixel wide, so its visible points lie inside the clip: the
+    // run pixel by pixel, in its pattern laid out from the run's first point (its
+    // place in the pattern is counted from p0).
+    std::array<std::uint32_t, DotOn + DotOff> laidOut{};
+    for (std::size_t k = 0; k < laidOut.size(); ++k)
+      laidOut[k] = (static_cast<std::size_t>(index) + k) % laidOut.size() < DotOn ? ink : gap;
+    const std::ptrdiff_t stride = target_.Width();
+    const std::ptrdiff_t step = Sign(last.X - first.X) + Sign(last.Y - first.Y) * stride;
+    std::uint32_t* p = target_.Data() + first.Y * stride + first.X;
+    const auto count =
+        static_cast<std::size_t>(std::max(std::abs(last.X - first.X), std::abs(last.Y - first.Y)));
+    for (std::size_t k = 0; k <= count; ++k, p += step) *p = laidOut[k % laidOut.size()];
   });
 }
 
@@ -133,7 +135,10 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   const Rect outer{left - r.Before, top - r.Before, right + r.After, bottom + r.After};
   const Rect inner{left + r.After + 1, top + r.After + 1, right - 1 - r.Before,
                    bottom - 1 - r.Before};
-  if (inner.Empty()) return FillClipped(outer, pen_.Colour);
+  // A border in the brush's colour makes the box one rectangle of it, as the tables'
+  // cell wipes are (RefreshSkipping).
+  if (inner.Empty() || (!brush_.Hollow && brush_.Colour == pen_.Colour))
+    return FillClipped(outer, pen_.Colour);
   if (!brush_.Hollow) FillClipped(inner, brush_.Colour);
   FillClipped(Rect{outer.Left, outer.Top, outer.Right, inner.Top}, pen_.Colour);
   FillClipped(Rect{outer.Left, inner.Bottom, outer.Right, outer.Bottom}, pen_.Colour);

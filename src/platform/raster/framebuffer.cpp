@@ -16,14 +16,3 @@ void Framebuffer::Set(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * width_ + x] = Pack(colour);
 }
-
-void Framebuffer::FillRect(const Rect& r, Rgb colour) {
-  const Rect c = r.Intersected(Bounds());
-  if (c.Empty()) return;
-  const std::uint32_t v = Pack(colour);
-  const auto stride = static_cast<std::size_t>(width_);
-  const auto width = static_cast<std::size_t>(c.Right - c.Left);
-  std::uint32_t* row =
-      pixels_.data() + static_cast<std::size_t>(c.Top) * stride + static_cast<std::size_t>(c.Left);
-  for (int y = c.Top; y < c.Bottom; ++y, row += stride) FillPixels(row, width, v);
-}

@@ -1,28 +1,6 @@
 #include "platform/raster/line_path.h"
 
 #include <algorithm>
-#include <cstdlib>
-
-namespace {
-
-int Clamp(int v) {
-  return std::clamp(v, -LinePath::Limit, LinePath::Limit);
-}
-
-}  // namespace
-
-LinePath::LinePath(Point from, Point to)
-    : from_{Clamp(from.X), Clamp(from.Y)}, to_{Clamp(to.X), Clamp(to.Y)} {
-  const Point& end = to_;
-  const std::int64_t adx = std::llabs(std::int64_t{end.X} - from_.X);
-  const std::int64_t ady = std::llabs(std::int64_t{end.Y} - from_.Y);
-  xMajor_ = adx >= ady;
-  sx_ = end.X < from_.X ? -1 : 1;
-  sy_ = end.Y < from_.Y ? -1 : 1;
-  major_ = xMajor_ ? adx : ady;
-  minor_ = xMajor_ ? ady : adx;
-  steps_ = major_;
-}
 
 std::int64_t LinePath::Minor(std::int64_t i) const {
   if (major_ == 0) return 0;
@@ -63,12 +41,7 @@ LinePath::Range LinePath::Along(std::int64_t start, int sign, std::int64_t low, 
   return Range{firstReaching(offLow), firstReaching(offHigh)};
 }
 
-LinePath::Range LinePath::Within(const Rect& area) const {
-  if (area.Empty() || steps_ == 0) return Range{};
-  // Most lines lie wholly inside: no search for where they enter and leave.
-  if (std::min(from_.X, to_.X) >= area.Left && std::max(from_.X, to_.X) < area.Right &&
-      std::min(from_.Y, to_.Y) >= area.Top && std::max(from_.Y, to_.Y) < area.Bottom)
-    return Range{0, steps_};
+LinePath::Range LinePath::Crossing(const Rect& area) const {
   const Range rx = Along(from_.X, sx_, area.Left, area.Right, xMajor_);
   const Range ry = Along(from_.Y, sy_, area.Top, area.Bottom, !xMajor_);
   const std::int64_t first = std::max<std::int64_t>({0, rx.First, ry.First});

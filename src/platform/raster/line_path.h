@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/raster/geometry.h"
 
@@ -13,7 +15,20 @@ class LinePath {
   // Ends beyond this are clamped, so that the arithmetic below stays in 64 bits.
   static constexpr int Limit = 1 << 28;
 
-  LinePath(Point from, Point to);
+  // Inline, with Within's first test: a chart's curve is hundreds of lines a pixel or
+  // two long, each set up on its own.
+  LinePath(Point from, Point to)
+      : from_{Clamp(from.X), Clamp(from.Y)},
+        to_{Clamp(to.X), Clamp(to.Y)},
+        sx_(to_.X < from_.X ? -1 : 1),
+        sy_(to_.Y < from_.Y ? -1 : 1) {
+    const std::int64_t adx = std::abs(std::int64_t{to_.X} - from_.X);
+    const std::int64_t ady = std::abs(std::int64_t{to_.Y} - from_.Y);
+    xMajor_ = adx >= ady;
+    major_ = xMajor_ ? adx : ady;
+    minor_ = xMajor_ ? ady : adx;
+    steps_ = major_;
+  }
 
   std::int64_t Steps() const { return steps_; }
   Point At(std::int64_t i) const;
@@ -26,7 +41,14 @@ class LinePath {
     std::int64_t First = 0;
     std::int64_t Last = 0;
   };
-  Range Within(const Rect& area) const;
+  Range Within(const Rect& area) const {
+    if (area.Empty() || steps_ == 0) return Range{};
+    // Most lines lie wholly inside: no search for where they enter and leave.
+    if (std::min(from_.X, to_.X) >= area.Left && std::max(from_.X, to_.X) < area.Right &&
+        std::min(from_.Y, to_.Y) >= area.Top && std::max(from_.Y, to_.Y) < area.Bottom)
+      return Range{0, steps_};
+    return Crossing(area);
+  }
 
   // The one walk of a line: calls visit(index, first, last) for each run of the points
   // first .. last-1, in order. A run is the points from point `index` (at `first`) to
@@ -43,7 +65,8 @@ class LinePath {
     };
     if (minor_ == 0) return visit(first, start, along(start, last - 1 - first));
     const std::int64_t period = 2 * major_;
-    std::int64_t rest = (2 * first * minor_ + major_) % period;
+    // From the start, as most lines are drawn, the remainder needs no division.
+    std::int64_t rest = first == 0 ? major_ : (2 * first * minor_ + major_) % period;
     Point runFirst = start;
     std::int64_t runStart = first;
     const auto emit = [&](std::int64_t end) {
@@ -65,14 +88,17 @@ class LinePath {
   }
 
  private:
+  static int Clamp(int v) { return std::clamp(v, -Limit, Limit); }
+  // Within for a line that leaves the area.
+  Range Crossing(const Rect& area) const;
   std::int64_t Minor(std::int64_t i) const;  // offset along the shorter axis
   Range Along(std::int64_t start, int sign, std::int64_t low, std::int64_t high, bool major) const;
 
   Point from_;
   Point to_;
-  bool xMajor_;
   int sx_;
   int sy_;
+  bool xMajor_;
   std::int64_t major_;  // |dx| or |dy|, the longer
   std::int64_t minor_;
   std::int64_t steps_;
