@@ -3,8 +3,12 @@
 a ratio to the PhysicalClear of the same binary and run: the median of the
 repetitions, and their least, which a machine busy with other work disturbs least.
 
+With --budget it also checks the paint budget the README states: every whole paint
+(`Paint...`) within 6 clears and every in-place refresh (`Refresh...`) within 1, by the
+least of the repetitions; it names each figure over its budget and exits with 1.
+
 usage: bench/clears.py BUILD_DIR [--repetitions N] [--min-time S] [--filter REGEX]
-                       [--skip NAMES] [--markdown]
+                       [--skip NAMES] [--markdown] [--budget]
 """
 
 import argparse
@@ -13,6 +17,9 @@ import pathlib
 import statistics
 import subprocess
 import sys
+
+# The most a figure may cost, in clears, by the first word of its name.
+BUDGET = {"Paint": 6.0, "Refresh": 1.0}
 
 
 def run(binary, repetitions, pattern, min_time):
@@ -39,6 +46,8 @@ def main():
     parser.add_argument("--filter", default="")
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--skip", default="store", help="comma-separated binaries to leave out")
+    parser.add_argument("--budget", action="store_true",
+                        help="exit with 1 when a paint or refresh is over its budget")
     args = parser.parse_args()
     skip = {f"bench_{s}_bench" for s in args.skip.split(",") if s}
     rows = []
@@ -62,6 +71,19 @@ def main():
         fmt = "{:28} {:36} {:10.1f} {:7.2f} {:10.1f} {:7.2f}"
     for r in rows:
         print(fmt.format(*r))
+    if args.budget:
+        over = [(b, n, least, limit) for b, n, _, _, _, least in rows
+                for word, limit in BUDGET.items() if n.startswith(word) and least > limit]
+        for binary, name, least, limit in over:
+            print(f"over budget: {binary} {name} takes {least:.2f} clears, at most {limit:g}",
+                  file=sys.stderr)
+        checked = sum(1 for r in rows if r[1].startswith(tuple(BUDGET)))
+        if not checked:
+            print("no paint or refresh was measured", file=sys.stderr)
+            sys.exit(1)
+        if over:
+            sys.exit(1)
+        print(f"all {checked} paints and refreshes within budget")
 
 
 if __name__ == "__main__":
