@@ -87,6 +87,9 @@ const CountsShown& ShownForSpan(Session& session) {
     CountsShown c;
     c.Chance = AnalyzeCounts(rows);
     c.Chart = LayOutChance(c.Chance);
+    // With the counts, as the least change the spans' power needs costs hundreds of
+    // binomial tails (PaintChanceCheck); only the spread line waits for its tally.
+    c.Lines = ChanceTexts(c.Chance);
     return c;
   });
   CountsShown& shown = session.Memo<ShownNow>().Shown;
@@ -102,8 +105,7 @@ const CountsShown& ShownForSpan(Session& session) {
           : tails.Of(draws);
   shown.SpreadReady = atLeast != nullptr;
   if (shown.SpreadReady) shown.Chance.PSpread = SpreadShare(*atLeast, shown.Chance.Spread);
-  shown.Lines = ChanceTexts(shown.Chance);
-  if (!shown.SpreadReady) shown.Lines.Spread = ComputingText;
+  shown.Lines.Spread = shown.SpreadReady ? SpreadText(shown.Chance) : ComputingText;
   return shown;
 }
 

@@ -20,15 +20,19 @@ std::string ChanceHeading(int spanCode, int draws) {
   return "All " + std::to_string(draws) + " Draws since October 4, 1991";
 }
 
+std::string SpreadText(const SpanChance& c) {
+  return "Spread " + std::to_string(c.Spread) + " (" + std::to_string(c.Lowest) + " to " +
+         std::to_string(c.Highest) + "): as wide in " + FormatFixed(100 * c.PSpread, 1) +
+         "% of fair games";
+}
+
 ChanceLines ChanceTexts(const SpanChance& c) {
   ChanceLines t;
   t.Uniformity = "Uniformity: corrected X2 = " + FormatFixed(c.Chi2Corrected, 2) + " on " +
                  std::to_string(c.Df) + " df, p " + FormatP(c.P);
   t.Outside = std::to_string(c.Outside) + " of 35 outside the 95% band; " +
               FormatFixed(c.ExpectedOutside, 1) + " expected by chance";
-  t.Spread = "Spread " + std::to_string(c.Spread) + " (" + std::to_string(c.Lowest) + " to " +
-             std::to_string(c.Highest) + "): as wide in " + FormatFixed(100 * c.PSpread, 1) +
-             "% of fair games";
+  t.Spread = SpreadText(c);
   t.Expected = "Expected " + FormatFixed(c.Expected, 2);
   t.Band = "95% band " + std::to_string(c.Band.Low) + " to " + std::to_string(c.Band.High);
   t.Hidden = HiddenText(MinDetectableRatio(c.Draws, c.Band));

@@ -27,6 +27,8 @@ struct ChanceLines {
   std::string Hidden;      // how far off a number must be for the band to catch it
 };
 ChanceLines ChanceTexts(const SpanChance& c);
+// The spread line of ChanceTexts alone.
+std::string SpreadText(const SpanChance& c);
 
 // One number's cell of the gaps page: the number, its gap and P(gap >= g).
 struct GapCell {
