@@ -1,5 +1,6 @@
 #include "dates/frequency_chart_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -9,8 +10,10 @@
 #include "draw/number_chart.h"
 #include "draw/primitives.h"
 #include "model/calendar.h"
+#include "model/history_memo.h"
 #include "platform/raster/palette.h"
 #include "shell/commands.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -34,6 +37,17 @@ constexpr int LabelWidth = 4;
 
 const ButtonSpec ChartButtons[] = {{Cmd::ExitSecondLevel, "Exit", 403, 396, 230, 40}};
 
+// The chart of the draws up to the chosen one, kept while they stay the same: counting
+// 19,000 draws costs more than drawing the chart (PaintFrequencyChart/synthetic19000).
+const FrequencyChart& ChartOf(Session& s) {
+  const std::span<const DrawRow> all = s.Draws.All();
+  const int last = s.Chosen.Date.Selected;
+  const auto counted =
+      static_cast<std::size_t>(std::clamp(last + 1, 0, static_cast<int>(all.size())));
+  return s.Memo<HistoryMemo<FrequencyChart>>().Get(
+      all.first(counted), [all, last] { return ComputeFrequencyChart(all, last); });
+}
+
 }  // namespace
 
 TFrequencyChartScreen::TFrequencyChartScreen(TMainWindow* parent) : TMainWindow(parent) {
@@ -54,7 +68,7 @@ void TFrequencyChartScreen::Paint(DeviceContext& dc) {
   dc.TextOut(ToDate.X, ToDate.Y, DateCountText(Chosen().Date.Selected));
 
   dc.SetTextColor(Palette::Purple);
-  const FrequencyChart chart = ComputeFrequencyChart(Draws().All(), Chosen().Date.Selected);
+  const FrequencyChart& chart = ChartOf(Shared());
   for (const ChartTick& t : chart.Ticks) {
     const int y = Baseline - t.Height;
     if (t.Labelled) {
