@@ -215,54 +215,54 @@ void TWheelsScreen::SearchDone(Result<WheelFound> found, const WheelRecord& requ
   RepaintScreen();
 }
 
-void TWheelsScreen::Command(int id) {
+bool TWheelsScreen::OnCommand(int id) {
   switch (id) {
     case WheelCmd::FindWheel:
       Search(false);
-      return;
+      return true;
     case WheelCmd::SearchLonger:
       Search(true);
-      return;
+      return true;
     case WheelCmd::PreviousPage:
       if (shown_ && page_ > 0) {
         --page_;
         RepaintScreen();
       }
-      return;
+      return true;
     case WheelCmd::NextPage:
       if (shown_ && page_ + 1 < PageCount(shown_->Tickets.size())) {
         ++page_;
         RepaintScreen();
       }
-      return;
+      return true;
     case WheelCmd::FewerMatches:
       SetPromise({promise_.T - 1, promise_.M});
-      return;
+      return true;
     case WheelCmd::MoreMatches:
       SetPromise({promise_.T + 1, std::max(promise_.M, promise_.T + 1)});
-      return;
+      return true;
     case WheelCmd::FewerInPool:
       SetPromise({std::min(promise_.T, promise_.M - 1), promise_.M - 1});
-      return;
+      return true;
     case WheelCmd::MoreInPool:
       SetPromise({promise_.T, promise_.M + 1});
-      return;
+      return true;
     case WheelCmd::FewerDraws:
     case WheelCmd::MoreDraws:
       playDraws_ =
           std::clamp(playDraws_ + (id == WheelCmd::MoreDraws ? 1 : -1), 1, TicketDrawsLimit);
       RepaintScreen();
-      return;
+      return true;
     case WheelCmd::PlayTickets:
       Play();
-      return;
+      return true;
     case Cmd::ExitScreen:
+      // The search stops at once; the shared "Exit" then closes the screen.
       StopSearch();
-      break;
+      return false;
     default:
-      break;
+      return false;
   }
-  TMainWindow::Command(id);
 }
 
 void TWheelsScreen::Play() {

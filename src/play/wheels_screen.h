@@ -23,7 +23,7 @@ class TWheelsScreen : public TMainWindow {
   TWheelsScreen& operator=(const TWheelsScreen&) = delete;
 
   void Paint(DeviceContext& dc) override;
-  void Command(int id) override;
+  bool OnCommand(int id) override;
   void LButtonDown(int x, int y) override;
   // Arrows move a cursor over the grid, Space selects or deselects the number under
   // it, Enter is "Find Wheel", Home and End the first and last page of tickets.
