@@ -11,6 +11,7 @@
 #include "stats/family_simulation.h"
 #include "stats/gap_chance.h"
 #include "stats/span_power.h"
+#include "stats/spread_simulation.h"
 #include "support/planted_history.h"
 
 namespace {
@@ -30,10 +31,11 @@ long double LargestGapByInclusionExclusion(int g) {
   return sum;
 }
 
-std::array<SpanChance, 6> Spans(std::span<const DrawRow> history) {
+// The whole history's spread tally is simulated once for all the histories of a length.
+std::array<SpanChance, 6> Spans(std::span<const DrawRow> history, const SpreadTails& tails) {
   std::array<SpanChance, 6> spans;
   for (int s = 1; s <= 6; ++s)
-    spans[static_cast<std::size_t>(s - 1)] = AnalyzeChance(SpanRows(history, s));
+    spans[static_cast<std::size_t>(s - 1)] = AnalyzeChance(SpanRows(history, s), tails);
   return spans;
 }
 
@@ -105,7 +107,7 @@ TEST(SpanPower, MinDetectableRatioIsTheFirstHundredthCaughtFourTimesInFive) {
 }
 
 TEST(SpanFamily, SmallestOfSixAndItsShare) {
-  const std::array<SpanChance, 6> spans = Spans(DeliveredHistory());
+  const std::array<SpanChance, 6> spans = Spans(DeliveredHistory(), SpreadTails());
   const SimulatedLaw law{{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}};
   const SpanFamily f = AnalyzeSpanFamily(spans, law);
   double smallest = 1;
@@ -124,11 +126,12 @@ TEST(SpanFamily, FairHistoriesGiveAUniformFamilyP) {
   constexpr int Draws = 1000;
   const SimulatedLaw law = SimulateLargestSpanChi2(Draws, FamilyHistories, FamilySeed, 4);
   constexpr int Trials = 1000;
+  const SpreadTails tails;
   double sum = 0;
   int small = 0;
   for (int h = 0; h < Trials; ++h) {
     const std::vector<DrawRow> history = FairHistory(1000 + static_cast<std::uint64_t>(h), Draws);
-    const double p = AnalyzeSpanFamily(Spans(history), law).PAnySpan;
+    const double p = AnalyzeSpanFamily(Spans(history, tails), law).PAnySpan;
     sum += p;
     small += p < 0.05 ? 1 : 0;
   }
