@@ -170,6 +170,7 @@ int RunQtApplication(int argc, char** argv) {
   // The walk-forward test takes longer than any screen's opening at 19,000 draws: it
   // starts now, on a worker, so the Backtest of Rules finds it ready.
   if (started) PrepareBacktest(session);
+  if (started) system.PrepareScreenFrame(*session.MainWindow());
   FileMenu fileMenu(session, store, system,
                     std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
                         "pentivo-report");

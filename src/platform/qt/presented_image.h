@@ -20,6 +20,9 @@ class PresentedImage {
   // makes everything a change at the next TakeChanges; true when the factor changed.
   bool SetScale(int k);
   int Scale() const { return scale_; }
+  // Everything counts as changed at the next TakeChanges: the copy is another
+  // window's picture (a kept frame taken over by a new screen).
+  void Forget() { whole_ = true; }
 
   // Brings the copy up to `fb` (same size) and returns the bounding rectangle of what
   // changed, in logical pixels; empty when nothing did.

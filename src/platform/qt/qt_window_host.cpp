@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -13,19 +14,6 @@
 #include "platform/window/whole_paint.h"
 
 namespace {
-
-Qt::WindowFlags FlagsOf(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::Main:
-      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    case WindowKind::Screen:
-      // Only a dialog-type window carries the transient hint that keeps it above its
-      // opener when the user clicks the window beneath.
-      return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  }
-  return Qt::Window;
-}
 
 QRect ToQRect(const Rect& r) {
   return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
@@ -39,9 +27,13 @@ Rect BoundingUnion(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parentFrame)
-    : window_(w), surface_(ClientWidth, ClientHeight, WindowBackground) {
-  frame_ = new WindowFrame(parentFrame, FlagsOf(w.Kind), w);
+QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, WindowShell shell)
+    : window_(w), surface_(std::move(shell.Surface)), presented_(std::move(shell.Presented)) {
+  // A kept frame's pictures are the last screen's: this one starts as a new one would.
+  surface_.Fill(WindowBackground);
+  presented_.Forget();
+  frame_ = shell.Frame;
+  frame_->Attach(w);
   frame_->setObjectName(Utf8(w.ObjectName));
   frame_->setWindowTitle(Utf8(w.Caption));
 
@@ -79,20 +71,55 @@ QtWindowHost::QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parent
   pending_ = surface_.Bounds();
 }
 
-QtWindowHost::~QtWindowHost() {
-  if (frame_ == nullptr) return;
-  frame_->Detach();
-  if (client_ != nullptr) {
-    client_->Detach();
-    for (QPushButton* button : client_->findChildren<QPushButton*>()) button->disconnect();
+namespace {
+
+// Cuts `frame` off its window: nothing that still arrives reaches the window, and the
+// frame is hidden.
+void Disconnect(WindowFrame& frame, ClientView* client, const MenuActions& actions) {
+  frame.Detach();
+  if (client != nullptr) {
+    client->Detach();
+    for (QPushButton* button : client->findChildren<QPushButton*>()) button->disconnect();
   }
-  for (auto& entry : actions_) entry.second->disconnect();
+  for (const auto& entry : actions) entry.second->disconnect();
   // The focus leaves now, while every widget is whole: a focus change during the
   // deletion would have the accessibility layer cache an interface for a widget that
   // is half gone, which a later widget at the same address would then inherit.
-  if (QWidget* focused = frame_->focusWidget()) focused->clearFocus();
-  frame_->hide();
+  if (QWidget* focused = frame.focusWidget()) focused->clearFocus();
+  frame.hide();
+}
+
+}  // namespace
+
+QtWindowHost::~QtWindowHost() {
+  if (frame_ == nullptr) return;
+  Disconnect(*frame_, client_, actions_);
   frame_->deleteLater();
+}
+
+WindowShell QtWindowHost::Retire() {
+  WindowShell shell{frame_, std::move(surface_), std::move(presented_)};
+  if (frame_ == nullptr) return shell;
+  Disconnect(*frame_, client_, actions_);
+  // What the next screen would otherwise inherit: the last one's widgets (the menu
+  // bar, the client area and its buttons), the picture menu's keys, its name, the
+  // keyboard's focus frame.
+  for (QWidget* child : frame_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    child->hide();
+    child->deleteLater();
+  }
+  for (QAction* action : frame_->actions()) {
+    frame_->removeAction(action);
+    action->deleteLater();
+  }
+  frame_->setObjectName(QString());
+  frame_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+  if (frame_->windowState() != Qt::WindowNoState) frame_->setWindowState(Qt::WindowNoState);
+  frame_ = nullptr;
+  client_ = nullptr;
+  menuBar_ = nullptr;
+  actions_.clear();
+  return shell;
 }
 
 void QtWindowHost::InvalidateRect(const Rect& r) {
@@ -130,6 +157,12 @@ void QtWindowHost::Show(QPainter& painter, const Rect& logical) {
       client_->update(ToQRect(changed));
   }
   presented_.Draw(painter, logical);
+  if (afterFirstShow_ && logical.Left == 0 && logical.Top == 0 && logical.Right >= ClientWidth &&
+      logical.Bottom >= ClientHeight) {
+    // Posted: it runs once this paint has reached the screen.
+    QTimer::singleShot(0, client_, std::move(afterFirstShow_));
+    afterFirstShow_ = nullptr;
+  }
 }
 
 void QtWindowHost::EnableMenuItem(int id, bool enabled) {

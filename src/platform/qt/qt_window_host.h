@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
+#include "platform/qt/frame_spares.h"
 #include "platform/qt/presented_image.h"
 #include "platform/qt/qt_menu_bar.h"
 #include "platform/qt/window_widgets.h"
@@ -16,12 +18,16 @@ class QPainter;
 // host keeps the window's persistent framebuffer and its pending update region.
 class QtWindowHost : public WindowHost {
  public:
-  // `menu` must exist; `parentFrame` is the opener's frame (nullptr for the main
-  // window).
-  QtWindowHost(TWindow& w, const MenuResource& menu, QWidget* parentFrame);
+  // `menu` must exist; `shell` holds the frame (a new one, or one a closed screen
+  // left, emptied) and the pictures, which the host takes over.
+  QtWindowHost(TWindow& w, const MenuResource& menu, WindowShell shell);
   // Detaches the widgets and deletes them later: the call may come from inside one
   // of this window's own button or menu handlers.
   ~QtWindowHost() override;
+  // Hides the frame and empties it (its widgets and actions go later, as in the
+  // destructor), and hands it and the pictures over for a later window; the host
+  // then holds no frame.
+  WindowShell Retire();
   QtWindowHost(const QtWindowHost&) = delete;
   QtWindowHost& operator=(const QtWindowHost&) = delete;
 
@@ -53,6 +59,8 @@ class QtWindowHost : public WindowHost {
   TWindow& Window() const { return window_; }
   // How often the window's paint ran, for tests.
   int Paints() const { return paints_; }
+  // `job` runs once, from the event loop, after the window was first shown whole.
+  void AfterFirstShow(std::function<void()> job) { afterFirstShow_ = std::move(job); }
 
  private:
   TWindow& window_;
@@ -63,9 +71,10 @@ class QtWindowHost : public WindowHost {
   // The framebuffer may differ from what is shown: set by every drawing, cleared
   // when the presented copy took the changes over.
   bool touched_ = true;
-  PresentedImage presented_{ClientWidth, ClientHeight};
+  PresentedImage presented_;
   QPointer<WindowFrame> frame_;
   ClientView* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   MenuActions actions_;
+  std::function<void()> afterFirstShow_;
 };

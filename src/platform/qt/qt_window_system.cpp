@@ -1,6 +1,7 @@
 #include "platform/qt/qt_window_system.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -29,7 +30,11 @@ Status QtWindowSystem::CreateWindow(TWindow& w) {
   const MenuResource* menu = FindMenu(w.MenuName);
   if (menu == nullptr) return ResourceMissing("menu", w.MenuName);
   QWidget* parentFrame = FrameOf(w.Parent());
-  auto host = std::make_unique<QtWindowHost>(w, *menu, parentFrame);
+  std::optional<WindowShell> kept;
+  if (w.Kind == WindowKind::Screen) kept = spares_.Take(parentFrame);
+  const bool fresh = !kept.has_value();
+  auto host = std::make_unique<QtWindowHost>(
+      w, *menu, fresh ? NewWindowShell(parentFrame, w.Kind) : std::move(*kept));
   WindowFrame* frame = host->Frame();
   AddPictureActions(*host, outputCheck_);
   w.AttachHost(host.get());
@@ -38,19 +43,10 @@ Status QtWindowSystem::CreateWindow(TWindow& w) {
   family_.Add(frame);
   // A screen covers the window it was opened from, wherever the user moved that: on
   // the same monitor (whose scale the position is given in) at the same place.
-  if (parentFrame != nullptr && parentFrame->screen() != nullptr)
+  if (fresh && parentFrame != nullptr && parentFrame->screen() != nullptr)
     frame->setScreen(parentFrame->screen());
   frame->move(parentFrame != nullptr ? parentFrame->pos() : QPoint(0, 0));
-  // The native window first, so that the window manager finds its hints when the
-  // frame is mapped.
-  frame->winId();
-  if (QWindow* window = frame->windowHandle()) {
-    QObject::connect(window, &QWindow::screenChanged, frame, [this, frame](QScreen*) {
-      // Once Qt has taken the move in: the new screen's geometry is known then.
-      QTimer::singleShot(0, frame, [this, frame] { ScreenChanged(*frame); });
-    });
-  }
-  AskWindowManagerForFrame(*frame, w.Kind);
+  if (fresh) MakeNative(*frame, w.Kind);
   RenewAccessibility(*frame);
   frame->show();
   frame->activateWindow();
@@ -66,6 +62,38 @@ Status QtWindowSystem::CreateWindow(TWindow& w) {
   // its own keys (the entry grid's Space), its buttons a Tab away.
   if (w.Kind == WindowKind::Main) PutKeyboardOnFirstButton(*frame);
   return {};
+}
+
+void QtWindowSystem::MakeNative(WindowFrame& frame, WindowKind kind) {
+  // The native window first, so that the window manager finds its hints when the
+  // frame is mapped. Made by create(), not winId(): asking a frame with a parent for
+  // its id makes every widget of the parent a native window of its own.
+  frame.MakeNative();
+  if (QWindow* window = frame.windowHandle()) {
+    QWindow::connect(window, &QWindow::screenChanged, &frame, [this, f = &frame](QScreen*) {
+      // Once Qt has taken the move in: the new screen's geometry is known then.
+      QTimer::singleShot(0, f, [this, f] { ScreenChanged(*f); });
+    });
+  }
+  AskWindowManagerForFrame(frame, kind);
+}
+
+void QtWindowSystem::PrepareScreenFrame(const TWindow& opener) {
+  QtWindowHost* host = HostOf(opener);
+  if (host == nullptr || host->Frame() == nullptr) return;
+  QPointer<WindowFrame> parent(host->Frame());
+  const QSize size = parent->size();
+  host->AfterFirstShow([this, parent, size] {
+    if (parent.isNull()) return;
+    WindowShell shell = NewWindowShell(parent, WindowKind::Screen);
+    shell.Frame->setFixedSize(size);
+    if (parent->screen() != nullptr) shell.Frame->setScreen(parent->screen());
+    MakeNative(*shell.Frame, WindowKind::Screen);
+    // The shared memory of the backing store at the frame's size, made now rather than
+    // at the first paint.
+    if (QBackingStore* store = shell.Frame->backingStore()) store->resize(size);
+    spares_.Keep(std::move(shell));
+  });
 }
 
 void QtWindowSystem::ScreenChanged(QWidget& frame) {
@@ -101,7 +129,11 @@ void QtWindowSystem::DestroyWindow(TWindow& w) {
   if (it == hosts_.end()) return;
   w.AttachHost(nullptr);
   family_.Remove(it->second->Frame());
+  // A screen's frame stays for the next screen over the same opener.
+  std::unique_ptr<QtWindowHost> host = std::move(it->second);
   hosts_.erase(it);
+  if (w.Kind == WindowKind::Screen && w.Parent() != nullptr) spares_.Keep(host->Retire());
+  host.reset();
   // The window beneath is uncovered: erased and painted whole, as its state may have
   // changed while it was covered.
   if (w.Parent() == nullptr) return;

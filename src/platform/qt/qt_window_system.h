@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/qt/frame_spares.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/picture_actions.h"
 #include "platform/qt/qt_window_host.h"
@@ -45,6 +46,9 @@ class QtWindowSystem : public WindowSystem {
   void SetOutputCheck(OutputCheck check) { outputCheck_ = std::move(check); }
   // The program's frames as one family: minimized, restored and raised together.
   WindowFamily& Family() { return family_; }
+  // After `opener` is first shown, makes the frame of a screen over it ahead, so the
+  // first screen opened from it finds one ready.
+  void PrepareScreenFrame(const TWindow& opener);
   bool QuitRequested() const { return quitCode_ >= 0; }
   int QuitCode() const { return quitCode_; }
 
@@ -52,8 +56,11 @@ class QtWindowSystem : public WindowSystem {
   // `frame` moved to another monitor: it takes that monitor's factor, and the other
   // windows follow it there.
   void ScreenChanged(QWidget& frame);
+  // Makes `frame`'s native window, with the window manager's hints for `kind`.
+  void MakeNative(WindowFrame& frame, WindowKind kind);
 
   std::map<const TWindow*, std::unique_ptr<QtWindowHost>> hosts_;
+  FrameSpares spares_;
   WindowFamily family_;
   KeyboardRouter keyboard_;
   // While the other windows follow one to another monitor.

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -54,7 +55,11 @@ void AskWindowManagerForFrame(QWidget& frame, WindowKind kind) {
   if (hints == XCB_ATOM_NONE) return;
   const MotifHints h = MotifHintsFor(kind);
   const std::array<std::uint32_t, 5> value{h.Flags, h.Functions, h.Decorations, 0, 0};
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(frame.winId()), hints,
-                      hints, 32, value.size(), value.data());
+  // The QWindow's id: the widget's winId() marks the frame native, which makes every
+  // widget of its opener (the menu bar, the client area) a native window as well.
+  const QWindow* window = frame.windowHandle();
+  const WId id = window != nullptr ? window->winId() : frame.winId();
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(id), hints, hints, 32,
+                      value.size(), value.data());
   xcb_flush(c);
 }

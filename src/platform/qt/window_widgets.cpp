@@ -12,8 +12,7 @@
 #include "platform/qt/window_family.h"
 #include "platform/window/window.h"
 
-WindowFrame::WindowFrame(QWidget* parent, Qt::WindowFlags flags, TWindow& window)
-    : QWidget(parent, flags), window_(&window) {}
+WindowFrame::WindowFrame(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
 void WindowFrame::closeEvent(QCloseEvent* event) {
   if (window_ == nullptr) {

@@ -14,12 +14,17 @@ class WindowFamily;
 // window's own way out, which closes it through the shell, never behind its back.
 class WindowFrame : public QWidget {
  public:
-  WindowFrame(QWidget* parent, Qt::WindowFlags flags, TWindow& window);
+  // Shows no window until one is attached.
+  WindowFrame(QWidget* parent, Qt::WindowFlags flags);
+  void Attach(TWindow& window) { window_ = &window; }
   void Detach() {
     window_ = nullptr;
     family_ = nullptr;
   }
   TWindow* Window() const { return window_; }
+  // Makes the native window now, without marking the frame native (see
+  // QtWindowSystem::MakeNative).
+  void MakeNative() { create(); }
   // Minimizing, restoring and activating this frame reach the whole family.
   void JoinFamily(WindowFamily* family) { family_ = family; }
 
@@ -28,7 +33,7 @@ class WindowFrame : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  TWindow* window_;
+  TWindow* window_ = nullptr;
   WindowFamily* family_ = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "gui_fixture.h"
@@ -74,12 +75,51 @@ TEST_F(ProgramFlow, SpanButtonsSetTestSpanAndRepaint) {
 TEST_F(ProgramFlow, ExitReturnsToTheMainWindow) {
   OpenFrequencyAnalyzer();
   QPointer<QWidget> screen = TopFrame();
+  QPointer<QWidget> client = HostOf(Live().TopWindow())->Client();
   Click(Live().TopWindow(), ExitScreenButton);
   EXPECT_EQ(Live().State(), Screen::Main);
   EXPECT_EQ(Live().Windows().size(), 1u);
-  EXPECT_TRUE(screen.isNull()) << "the screen's widgets are deleted";
+  EXPECT_TRUE(client.isNull()) << "the screen's widgets are deleted";
+  // Its frame is kept, hidden, for the next screen.
+  EXPECT_TRUE(screen.isNull() || !screen->isVisible());
   EXPECT_TRUE(MainFrame()->isVisible());
   EXPECT_FALSE(system_.QuitRequested());
+}
+
+// The next screen over the main window takes over the closed one's frame, native
+// window and all, and shows nothing of it: its own name, caption, buttons and menu.
+TEST_F(ProgramFlow, TheNextScreenTakesOverTheClosedOnesFrameEmptied) {
+  OpenFrequencyAnalyzer();
+  QPointer<QWidget> frame = TopFrame();
+  const WId native = frame->windowHandle()->winId();
+  Click(Live().TopWindow(), ExitScreenButton);
+  Click(Live().MainWindow(), Cmd::OpenRegression);
+  ASSERT_EQ(Live().State(), Screen::Regression);
+  ASSERT_EQ(TopFrame(), frame.data());
+  EXPECT_EQ(frame->windowHandle()->winId(), native);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->objectName(), "screen-regression");
+  EXPECT_EQ(frame->windowTitle(), "Regression Analyzer");
+  EXPECT_EQ(
+      frame->findChildren<QWidget*>(QStringLiteral("client"), Qt::FindDirectChildrenOnly).size(),
+      1);
+  EXPECT_EQ(frame->findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_EQ(frame->actions().size(), 3) << "one picture menu";
+  std::vector<int> ids;
+  for (const ButtonSpec& b : Live().TopWindow()->Buttons) ids.push_back(b.Id);
+  for (QPushButton* button :
+       HostOf(Live().TopWindow())->Client()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(std::find(ids.begin(), ids.end(), button->objectName().mid(7).toInt()) != ids.end())
+        << button->objectName().toStdString();
+  EXPECT_EQ(HostOf(Live().TopWindow())->Client()->findChildren<QPushButton*>().size(), ids.size());
+  // The screen above did not make the main window's widgets native windows.
+  for (QWidget* child : MainFrame()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow()) {
+      EXPECT_FALSE(child->testAttribute(Qt::WA_NativeWindow)) << child->objectName().toStdString();
+    }
+  }
+  Click(Live().TopWindow(), ExitScreenButton);
+  EXPECT_EQ(Live().State(), Screen::Main);
 }
 
 TEST_F(ProgramFlow, ExitProgramIsIgnoredWhileAScreenIsOpen) {

@@ -55,6 +55,7 @@ TEST_P(WindowManagerClose, ActsAsTheScreensExit) {
   const std::size_t windows = Live().Windows().size();
   TWindow* opener = Live().TopWindow()->Parent();
   QPointer<QWidget> screen = TopFrame();
+  QPointer<QWidget> client = HostOf(Live().TopWindow())->Client();
 
   // What the window manager sends for its close button or Alt+F4.
   screen->close();
@@ -63,7 +64,9 @@ TEST_P(WindowManagerClose, ActsAsTheScreensExit) {
   EXPECT_EQ(Live().State(), c.StateAfterClose);
   EXPECT_EQ(Live().Windows().size(), windows - 1);
   EXPECT_EQ(Live().TopWindow(), opener);
-  EXPECT_TRUE(screen.isNull());
+  // Its widgets are gone; its frame may stay, hidden, for the next screen.
+  EXPECT_TRUE(client.isNull());
+  EXPECT_TRUE(screen.isNull() || !screen->isVisible());
   EXPECT_FALSE(system_.QuitRequested());
   EXPECT_TRUE(opener->IsMenuItemEnabled(c.ReenabledItem));
   if (c.OpenSecond != 0) {
