@@ -24,11 +24,13 @@ struct Context {
     return Refused;
   }
   std::filesystem::path Backups() const { return BackupFolderOf(File); }
+  // A command's end: its failure, one line on `err`, or 0.
+  int Ran(const Status& status) const { return status ? 0 : Fail(status.Error()); }
   // A change is saved; what failed after its commit is a warning, never a failure.
-  int Saved(const std::string& warning) const {
+  Status Saved(const std::string& warning) const {
     if (!warning.empty())
       Err << "pentivo-data: warning: the change is saved, but afterwards " << warning << '\n';
-    return 0;
+    return {};
   }
 };
 
@@ -67,113 +69,103 @@ void ShowChanges(const Context& c, const HistoryDiff& diff) {
 // Reads the store for a command (one that only reads changes nothing beside it); its
 // notes go to `err` first.
 Status Opened(const Context& c, HistoryStore& store, bool forReading = false) {
-  Result<std::vector<std::string>> notes =
-      forReading ? OpenForReading(store) : OpenForOperation(store);
-  if (!notes) return Fail(notes.Error());
-  for (const std::string& note : *notes) c.Err << "pentivo-data: " << note << '\n';
+  TRY_ASSIGN(const std::vector<std::string> notes,
+             forReading ? OpenForReading(store) : OpenForOperation(store));
+  for (const std::string& note : notes) c.Err << "pentivo-data: " << note << '\n';
   return {};
 }
 
 // The whole file's structure and every draw; the program checks the structure only
 // after an unclean end.
-int CheckWhole(const Context& c) {
-  Result<int> draws = CheckStore(c.File);
-  if (!draws) return c.Fail(c.File.string() + ": " + draws.Error());
+Status CheckWhole(const Context& c) {
+  const Result<int> draws = CheckStore(c.File);
+  if (!draws) return Fail(c.File.string() + ": " + draws.Error());
   c.Out << c.File.string() << ": no damage found; " << *draws << " draws\n";
-  return 0;
+  return {};
 }
 
-int Export(const Context& c, const std::filesystem::path& target, bool follow) {
+Status Export(const Context& c, const std::filesystem::path& target, bool follow) {
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store, true); !open) return c.Fail(open.Error());
-  if (Status written = ExportHistory(store, target, follow); !written)
-    return c.Fail(written.Error());
-  return 0;
+  TRY(Opened(c, store, true));
+  return ExportHistory(store, target, follow);
 }
 
-int Import(const Context& c, const std::filesystem::path& source, bool replace, bool dryRun) {
-  Result<std::vector<DrawRow>> parsed = ReadImportFile(source);
-  if (!parsed) return c.Fail(parsed.Error());
+Status Import(const Context& c, const std::filesystem::path& source, bool replace, bool dryRun) {
+  TRY_ASSIGN(std::vector<DrawRow> parsed, ReadImportFile(source));
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store, dryRun); !open) return c.Fail(open.Error());
-  Result<ImportPreview> preview = PreviewImport(store, std::move(parsed).Value());
-  if (!preview) return c.Fail(preview.Error());
-  const HistoryDiff& diff = preview->Diff;
-  if (dryRun || (preview->Rewrites() && !replace)) {
+  TRY(Opened(c, store, dryRun));
+  TRY_ASSIGN(const ImportPreview preview, PreviewImport(store, std::move(parsed)));
+  const HistoryDiff& diff = preview.Diff;
+  if (dryRun || (preview.Rewrites() && !replace)) {
     c.Out << source.string() << " would change the history: " << Counts(diff) << '\n';
     ShowChanges(c, diff);
     if (dryRun) {
       c.Out << "nothing was changed (--dry-run)\n";
-      return 0;
+      return {};
     }
-    return c.Fail(source.string() + " would change " + std::to_string(diff.Changed) +
-                  " and remove " + std::to_string(diff.Removed) +
-                  " stored draws; nothing was changed (--replace replaces the history)");
+    return Fail(source.string() + " would change " + std::to_string(diff.Changed) + " and remove " +
+                std::to_string(diff.Removed) +
+                " stored draws; nothing was changed (--replace replaces the history)");
   }
   if (diff.Empty()) {
     c.Out << "nothing to add: " << source.string() << " holds the stored draws and no more\n";
-    return 0;
+    return {};
   }
-  Result<ChangeDone> done =
-      ApplyImport(store, *preview, replace ? ImportChoice::Replace : ImportChoice::Import);
-  if (!done) return c.Fail(done.Error());
-  if (replace || !done->Existed)
-    c.Out << "replaced the history: " << Counts(done->Diff);
+  TRY_ASSIGN(const ChangeDone done,
+             ApplyImport(store, preview, replace ? ImportChoice::Replace : ImportChoice::Import));
+  if (replace || !done.Existed)
+    c.Out << "replaced the history: " << Counts(done.Diff);
   else
-    c.Out << "added " << done->Diff.Added << " draws";
-  c.Out << " (now " << done->Draws << " draws";
-  if (!done->Backup.empty())
-    c.Out << "; the old history is in " << (c.Backups() / done->Backup).string();
+    c.Out << "added " << done.Diff.Added << " draws";
+  c.Out << " (now " << done.Draws << " draws";
+  if (!done.Backup.empty())
+    c.Out << "; the old history is in " << (c.Backups() / done.Backup).string();
   c.Out << ")\n";
-  return c.Saved(done->Warning);
+  return c.Saved(done.Warning);
 }
 
-int ListStoredBackups(const Context& c) {
+Status ListStoredBackups(const Context& c) {
   for (const BackupEntry& entry : ListBackupEntries(c.File)) {
     if (!entry.Problem.empty())
       c.Out << entry.Name << " cannot be read (" << entry.Problem << ")\n";
     else
       c.Out << entry.Name << ' ' << entry.Draws << ' ' << entry.LastDate << '\n';
   }
-  return 0;
+  return {};
 }
 
-int Restore(const Context& c, const std::string& name) {
-  Result<std::vector<DrawRow>> copy = ReadBackup(c.File, name);
-  if (!copy) return c.Fail(copy.Error());
+Status Restore(const Context& c, const std::string& name) {
+  TRY_ASSIGN(const std::vector<DrawRow> copy, ReadBackup(c.File, name));
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
-  Result<ChangeDone> done = RestoreHistory(store, *copy, name);
-  if (!done) return c.Fail(done.Error());
-  c.Out << "restored " << name << ": " << Counts(done->Diff);
-  if (!done->Backup.empty()) c.Out << " (the replaced history is in " << done->Backup << ")";
+  TRY(Opened(c, store));
+  TRY_ASSIGN(const ChangeDone done, RestoreHistory(store, copy, name));
+  c.Out << "restored " << name << ": " << Counts(done.Diff);
+  if (!done.Backup.empty()) c.Out << " (the replaced history is in " << done.Backup << ")";
   c.Out << '\n';
-  return c.Saved(done->Warning);
+  return c.Saved(done.Warning);
 }
 
-int ShowLog(const Context& c, std::size_t last) {
+Status ShowLog(const Context& c, std::size_t last) {
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store, true); !open) return c.Fail(open.Error());
-  Result<std::vector<LogEntry>> log = store.Log();
-  if (!log) return c.Fail(log.Error());
-  Result<std::vector<TicketLogEntry>> tickets = store.TicketLog();
-  if (!tickets) return c.Fail(tickets.Error());
-  Result<std::vector<CompactedDay>> compacted = store.CompactedLog();
-  if (!compacted) return c.Fail(compacted.Error());
+  TRY(Opened(c, store, true));
+  TRY_ASSIGN(const std::vector<LogEntry> log, store.Log());
+  TRY_ASSIGN(const std::vector<TicketLogEntry> tickets, store.TicketLog());
+  TRY_ASSIGN(const std::vector<CompactedDay> compacted, store.CompactedLog());
   // The two logs in the order of their changes (one sequence of numbers over both),
   // after the days whose rows were folded, which come before all of them.
   std::vector<std::pair<std::int64_t, std::string>> lines;
-  for (const CompactedDay& day : *compacted) {
+  lines.reserve(compacted.size() + log.size() + tickets.size());
+  for (const CompactedDay& day : compacted) {
     lines.emplace_back(0, day.Day + " compacted: " + std::to_string(day.Rows) + " rows of " +
                               std::to_string(day.Changes) +
                               " changes folded into this line; they can no longer be undone");
   }
-  for (const LogEntry& e : *log) {
+  for (const LogEntry& e : log) {
     lines.emplace_back(e.Change, e.Time + ' ' + e.Kind + ' ' + std::to_string(e.Index) + ' ' +
                                      NumbersText(e.Old) + " -> " + NumbersText(e.New) +
                                      (e.Undone ? " (undone)" : ""));
   }
-  for (const TicketLogEntry& e : *tickets) {
+  for (const TicketLogEntry& e : tickets) {
     lines.emplace_back(e.Change, e.Time + ' ' + e.Kind + " ticket " + std::to_string(e.Ticket) +
                                      ' ' + e.Old.value_or("-") + " -> " + e.New.value_or("-") +
                                      (e.Undone ? " (undone)" : ""));
@@ -182,21 +174,20 @@ int ShowLog(const Context& c, std::size_t last) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   const std::size_t first = last > 0 && lines.size() > last ? lines.size() - last : 0;
   for (std::size_t i = first; i < lines.size(); ++i) c.Out << lines[i].second << '\n';
-  return 0;
+  return {};
 }
 
-int Undo(const Context& c) {
+Status Undo(const Context& c) {
   HistoryStore store(c.File);
-  if (Status open = Opened(c, store); !open) return c.Fail(open.Error());
-  Result<std::optional<UndoOutcome>> undone = UndoLastChange(store);
-  if (!undone) return c.Fail(undone.Error());
-  if (!*undone) {
+  TRY(Opened(c, store));
+  TRY_ASSIGN(const std::optional<UndoOutcome> undone, UndoLastChange(store));
+  if (!undone) {
     c.Out << "nothing to undo\n";
-    return 0;
+    return {};
   }
-  c.Out << "undid the " << (*undone)->Kind << " of " << (*undone)->Time << ": "
-        << ((*undone)->Tickets.empty() ? Counts((*undone)->Diff) : (*undone)->Tickets) << '\n';
-  return c.Saved((*undone)->Warning);
+  c.Out << "undid the " << undone->Kind << " of " << undone->Time << ": "
+        << (undone->Tickets.empty() ? Counts(undone->Diff) : undone->Tickets) << '\n';
+  return c.Saved(undone->Warning);
 }
 
 bool ParseCount(std::string_view text, std::size_t& value) {
@@ -291,11 +282,11 @@ int RunDataCommand(const std::vector<std::string_view>& args, std::ostream& out,
       return c.Fail(lock.Error() + "; nothing was changed");
   }
   const std::string argument = rest.empty() ? std::string() : std::string(rest[0]);
-  if (command == "export") return Export(c, argument, follow);
-  if (command == "import") return Import(c, argument, replace, dryRun);
-  if (command == "backups") return ListStoredBackups(c);
-  if (command == "restore") return Restore(c, argument);
-  if (command == "log") return ShowLog(c, last);
-  if (command == "check") return CheckWhole(c);
-  return Undo(c);
+  if (command == "export") return c.Ran(Export(c, argument, follow));
+  if (command == "import") return c.Ran(Import(c, argument, replace, dryRun));
+  if (command == "backups") return c.Ran(ListStoredBackups(c));
+  if (command == "restore") return c.Ran(Restore(c, argument));
+  if (command == "log") return c.Ran(ShowLog(c, last));
+  if (command == "check") return c.Ran(CheckWhole(c));
+  return c.Ran(Undo(c));
 }

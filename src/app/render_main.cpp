@@ -39,6 +39,13 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
   return drawn ? 0 : Refuse(drawn.Error());
 }
 
+// The picture, then the place it may go, then the write: the first failure counts.
+Status RenderToFile(const RenderRequest& request, Session& session, HeadlessWindowSystem& system) {
+  TRY_ASSIGN(const Framebuffer* const pixels, RenderScreen(request, session, system));
+  TRY_ASSIGN(const std::filesystem::path place, OutputPlace(request.Out, request.Follow));
+  return WritePng(*pixels, place.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,18 +71,9 @@ int main(int argc, char** argv) {
   if (const Status started = session.Start(ProgramScreens()); !started)
     return Refuse("the main window could not be made: " + started.Error());
 
-  const Result<const Framebuffer*> pixels = RenderScreen(request, session, system);
-  // The picture, then the place it may go, then the write: the first failure counts.
-  Status outcome;
-  if (!pixels) {
-    outcome = Fail(pixels.Error());
-  } else if (const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow);
-             !place) {
-    outcome = Fail(place.Error());
-  } else {
-    outcome = WritePng(**pixels, place->string());
-  }
+  const Status outcome = RenderToFile(request, session, system);
   const int code = outcome ? 0 : Refuse(outcome.Error());
+
   session.Shutdown();
   SetPlatform(nullptr);
   store.Close();

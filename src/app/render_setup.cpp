@@ -146,15 +146,14 @@ Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args) {
       if (i + 1 >= args.size()) return Fail(std::string(option) + " needs a value");
       value = args[++i];
     }
-    Status parsed;
     if (option == "--number") {
-      parsed = ParseWhole(option, value, request.Number);
+      TRY(ParseWhole(option, value, request.Number));
     } else if (option == "--span") {
-      parsed = ParseWhole(option, value, request.Span);
+      TRY(ParseWhole(option, value, request.Span));
     } else if (option == "--draw") {
-      parsed = ParseWhole(option, value, request.Draw);
+      TRY(ParseWhole(option, value, request.Draw));
     } else if (option == "--seed") {
-      parsed = ParseWhole(option, value, request.Seed);
+      TRY(ParseWhole(option, value, request.Seed));
     } else if (option == "--rule" || option == "--page") {
       if (value.empty()) return Fail(std::string(option) + " needs a name");
       (option == "--rule" ? request.Rule : request.Page) = std::string(value);
@@ -166,7 +165,6 @@ Result<RenderRequest> ParseRenderArgs(std::span<const std::string_view> args) {
     } else {
       return Fail("unknown option " + Quoted(option) + " (see --help)");
     }
-    if (!parsed) return Fail(parsed.Error());
   }
   if (positional.empty()) return Fail("no screen named (see --help)");
   request.Screen = std::string(positional[0]);
@@ -240,8 +238,7 @@ Result<const Framebuffer*> RenderScreen(const RenderRequest& request, Session& s
                                         HeadlessWindowSystem& system) {
   const ScreenSetup setup = FindSetup(request.Screen);
   if (setup.Name.empty()) return Fail("unknown screen " + Quoted(request.Screen) + " (see --help)");
-  if (Status checked = CheckOptions(request, setup, session.Draws.Count()); !checked)
-    return Fail(checked.Error());
+  TRY(CheckOptions(request, setup, session.Draws.Count()));
   if (session.MainWindow() == nullptr) return Fail("the main window could not be made");
 
   if (request.Seed) session.Pick = RandomPickFrom(*request.Seed);

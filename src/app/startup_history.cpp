@@ -148,9 +148,8 @@ HistoryStore* StartupStore::Held(std::string& why) const {
 
 Status StartupStore::Follow(Session& session) {
   if (!store_ || !notHeld_.empty()) return Fail(notHeld_);
-  Result<std::vector<DrawRow>> rows = store_->Current();
-  if (!rows) return Fail(rows.Error());
-  session.Draws.Load(*rows);
+  TRY_ASSIGN(const std::vector<DrawRow> rows, store_->Current());
+  session.Draws.Load(rows);
   return {};
 }
 

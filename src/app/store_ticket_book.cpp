@@ -2,16 +2,14 @@
 
 Result<std::vector<Ticket>> StoreTicketBook::Tickets() {
   if (const auto store = store_.lock()) return store->Tickets();
-  Result<StoredPlay> play = ReadStorePlay(file_);
-  if (!play) return Fail(play.Error());
-  return play->Tickets;
+  TRY_ASSIGN(StoredPlay play, ReadStorePlay(file_));
+  return std::move(play.Tickets);
 }
 
 Result<PrizeTable> StoreTicketBook::Prizes() {
   if (const auto store = store_.lock()) return store->Prizes();
-  Result<StoredPlay> play = ReadStorePlay(file_);
-  if (!play) return Fail(play.Error());
-  return play->Prizes;
+  TRY_ASSIGN(StoredPlay play, ReadStorePlay(file_));
+  return std::move(play.Prizes);
 }
 
 Result<std::vector<std::int64_t>> StoreTicketBook::Add(std::span<const Ticket> tickets) {

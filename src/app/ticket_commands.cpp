@@ -22,10 +22,6 @@ struct Run {
   std::ostream& Out;
   std::ostream& Err;
   HistoryStore& Store;
-  int Fail(const std::string& reason) const {
-    Err << "pentivo-data: " << reason << '\n';
-    return Refused;
-  }
 };
 
 bool WholeNumber(std::string_view text, long long& value) {
@@ -39,13 +35,6 @@ std::string NumbersOf(const Ticket& t) {
   return out;
 }
 
-// Draws in the history, for the checks and the figures.
-Result<std::vector<DrawRow>> History(const Run& r) {
-  Result<std::vector<DrawRow>> rows = r.Store.Current();
-  if (!rows) return Fail(rows.Error());
-  return rows;
-}
-
 // What the figures are made of: the tickets, the draws and the prize table.
 struct Play {
   std::vector<Ticket> Tickets;
@@ -53,64 +42,60 @@ struct Play {
   PrizeTable Prizes;
 };
 Result<Play> PlayOf(const Run& r) {
-  Result<std::vector<Ticket>> tickets = r.Store.Tickets();
-  if (!tickets) return Fail(tickets.Error());
-  Result<std::vector<DrawRow>> history = History(r);
-  if (!history) return Fail(history.Error());
-  Result<PrizeTable> prizes = r.Store.Prizes();
-  if (!prizes) return Fail(prizes.Error());
-  return Play{std::move(tickets).Value(), std::move(history).Value(), std::move(prizes).Value()};
+  Play play;
+  TRY_ASSIGN(play.Tickets, r.Store.Tickets());
+  TRY_ASSIGN(play.History, r.Store.Current());
+  TRY_ASSIGN(play.Prizes, r.Store.Prizes());
+  return play;
 }
 
-int Add(const Run& r, std::vector<std::string_view> args) {
-  Result<std::vector<DrawRow>> history = History(r);
-  if (!history) return r.Fail(history.Error());
+Status Add(const Run& r, std::vector<std::string_view> args) {
+  TRY_ASSIGN(const std::vector<DrawRow> history, r.Store.Current());
   Ticket t;
-  t.FirstDraw = static_cast<int>(history->size());
+  t.FirstDraw = static_cast<int>(history.size());
   std::vector<int> numbers;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     if (a.starts_with("--")) {
-      if (i + 1 >= args.size()) return r.Fail(std::string(a) + " needs a value (see --help)");
+      if (i + 1 >= args.size()) return Fail(std::string(a) + " needs a value (see --help)");
       const std::string_view v = args[++i];
       long long value = 0;
       if (a == "--draw" || a == "--draws") {
         if (!WholeNumber(v, value) || value < -1000000 || value > 1000000)
-          return r.Fail(std::string(a) + " takes a whole number, not \"" +
-                        std::string(v.substr(0, 20)) + "\"; nothing was changed");
+          return Fail(std::string(a) + " takes a whole number, not \"" +
+                      std::string(v.substr(0, 20)) + "\"; nothing was changed");
         (a == "--draw" ? t.FirstDraw : t.Draws) = static_cast<int>(value);
       } else if (a == "--price") {
         Result<Cents> price = ParseMoney(v);
-        if (!price) return r.Fail("--price: " + price.Error() + "; nothing was changed");
+        if (!price) return Fail("--price: " + price.Error() + "; nothing was changed");
         t.Price = *price;
       } else if (a == "--label") {
         t.Label = std::string(v);
       } else {
-        return r.Fail("unknown option '" + std::string(a) + "' of tickets add (see --help)");
+        return Fail("unknown option '" + std::string(a) + "' of tickets add (see --help)");
       }
       continue;
     }
     long long n = 0;
     if (!WholeNumber(a, n) || n < -99 || n > 99)
-      return r.Fail("\"" + std::string(a.substr(0, 20)) +
-                    "\" is not a number from 1 to 35; nothing was changed");
+      return Fail("\"" + std::string(a.substr(0, 20)) +
+                  "\" is not a number from 1 to 35; nothing was changed");
     numbers.push_back(static_cast<int>(n));
   }
-  if (Status ok = CheckNumbers(numbers); !ok) return r.Fail(ok.Error() + "; nothing was changed");
+  if (Status ok = CheckNumbers(numbers); !ok) return Fail(ok.Error() + "; nothing was changed");
   t.Numbers = SortedNumbers(numbers);
-  Result<std::vector<std::int64_t>> ids = r.Store.AddTickets(std::span<const Ticket>(&t, 1));
-  if (!ids) return r.Fail(ids.Error());
-  if (Status closed = r.Store.Close(); !closed) return r.Fail(closed.Error());
-  r.Out << "added ticket " << ids->front() << ": " << NumbersOf(t) << ", draw " << t.FirstDraw;
+  TRY_ASSIGN(const std::vector<std::int64_t> ids,
+             r.Store.AddTickets(std::span<const Ticket>(&t, 1)));
+  TRY(r.Store.Close());
+  r.Out << "added ticket " << ids.front() << ": " << NumbersOf(t) << ", draw " << t.FirstDraw;
   if (t.Draws > 1) r.Out << " and the " << t.Draws - 1 << " after it";
   r.Out << " at " << MoneyText(t.Price) << " a draw\n";
-  return 0;
+  return {};
 }
 
-int List(const Run& r) {
-  Result<Play> play = PlayOf(r);
-  if (!play) return r.Fail(play.Error());
-  const auto& [tickets, history, prizes] = *play;
+Status List(const Run& r) {
+  TRY_ASSIGN(const Play play, PlayOf(r));
+  const auto& [tickets, history, prizes] = play;
   if (tickets.empty()) r.Out << "no tickets\n";
   for (const Ticket& t : tickets) {
     const TicketRecord rec = RecordOf(t, history, prizes);
@@ -124,50 +109,43 @@ int List(const Run& r) {
     if (!t.Label.empty()) r.Out << " (" << t.Label << ")";
     r.Out << '\n';
   }
-  return 0;
+  return {};
 }
 
-int Remove(const Run& r, std::string_view id) {
+Status Remove(const Run& r, std::string_view id) {
   long long value = 0;
   if (!WholeNumber(id, value) || value < 1)
-    return r.Fail("\"" + std::string(id.substr(0, 20)) +
-                  "\" is not a ticket id (see tickets list)");
+    return Fail("\"" + std::string(id.substr(0, 20)) + "\" is not a ticket id (see tickets list)");
   if (Status removed = r.Store.RemoveTicket(value); !removed)
-    return r.Fail(removed.Error() + "; nothing was changed");
-  if (Status closed = r.Store.Close(); !closed) return r.Fail(closed.Error());
+    return Fail(removed.Error() + "; nothing was changed");
+  TRY(r.Store.Close());
   r.Out << "removed ticket " << value << '\n';
-  return 0;
+  return {};
 }
 
-int Import(const Run& r, const std::filesystem::path& source) {
+Status Import(const Run& r, const std::filesystem::path& source) {
   Result<std::string> text = ReadBoundedFile(source, ImportSizeLimit);
-  if (!text) return r.Fail(text.Error() + "; nothing was changed");
-  Result<std::vector<DrawRow>> history = History(r);
-  if (!history) return r.Fail(history.Error());
-  Result<std::vector<Ticket>> parsed = ParseTicketsCsv(*text, static_cast<int>(history->size()));
-  if (!parsed) return r.Fail(source.string() + ": " + parsed.Error() + "; nothing was changed");
-  Result<std::vector<std::int64_t>> ids = r.Store.AddTickets(*parsed, TicketChangeKind::Import);
-  if (!ids) return r.Fail(ids.Error());
-  if (Status closed = r.Store.Close(); !closed) return r.Fail(closed.Error());
-  r.Out << "added " << ids->size() << (ids->size() == 1 ? " ticket" : " tickets") << '\n';
-  return 0;
+  if (!text) return Fail(text.Error() + "; nothing was changed");
+  TRY_ASSIGN(const std::vector<DrawRow> history, r.Store.Current());
+  Result<std::vector<Ticket>> parsed = ParseTicketsCsv(*text, static_cast<int>(history.size()));
+  if (!parsed) return Fail(source.string() + ": " + parsed.Error() + "; nothing was changed");
+  TRY_ASSIGN(const std::vector<std::int64_t> ids,
+             r.Store.AddTickets(*parsed, TicketChangeKind::Import));
+  TRY(r.Store.Close());
+  r.Out << "added " << ids.size() << (ids.size() == 1 ? " ticket" : " tickets") << '\n';
+  return {};
 }
 
-int Export(const Run& r, const std::filesystem::path& target) {
+Status Export(const Run& r, const std::filesystem::path& target) {
   if (Result<std::filesystem::path> allowed = CheckOutputTarget(target, r.Store.File()); !allowed)
-    return r.Fail(allowed.Error() + "; nothing was written");
-  Result<std::vector<Ticket>> tickets = r.Store.Tickets();
-  if (!tickets) return r.Fail(tickets.Error());
-  if (Status written = WriteOutputFile(target, FormatTicketsCsv(*tickets), r.Store.File());
-      !written)
-    return r.Fail(written.Error());
-  return 0;
+    return Fail(allowed.Error() + "; nothing was written");
+  TRY_ASSIGN(const std::vector<Ticket> tickets, r.Store.Tickets());
+  return WriteOutputFile(target, FormatTicketsCsv(tickets), r.Store.File());
 }
 
-int Check(const Run& r) {
-  Result<Play> play = PlayOf(r);
-  if (!play) return r.Fail(play.Error());
-  const auto& [tickets, history, prizes] = *play;
+Status Check(const Run& r) {
+  TRY_ASSIGN(const Play play, PlayOf(r));
+  const auto& [tickets, history, prizes] = play;
   r.Out << "ticket,draw,matches,prize\n";
   for (const TicketDraw& d : CheckTickets(tickets, history, prizes))
     r.Out << d.Ticket << ',' << d.Draw << ',' << d.Matches << ',' << MoneyText(d.Prize) << '\n';
@@ -182,41 +160,39 @@ int Check(const Run& r) {
     r.Out << ",no prizes are set (pentivo-data prizes set)";
   }
   r.Out << '\n';
-  return 0;
+  return {};
 }
 
-int SetPrizes(const Run& r, std::vector<std::string_view> args) {
+Status SetPrizes(const Run& r, std::vector<std::string_view> args) {
   std::string currency;
   std::vector<std::string_view> tiers;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--currency") {
-      if (i + 1 >= args.size()) return r.Fail("--currency needs a text (see --help)");
+      if (i + 1 >= args.size()) return Fail("--currency needs a text (see --help)");
       currency = std::string(args[++i]);
     } else {
       tiers.push_back(args[i]);
     }
   }
   Result<PrizeTable> table = ParsePrizeTiers(tiers);
-  if (!table) return r.Fail(table.Error() + "; nothing was changed");
+  if (!table) return Fail(table.Error() + "; nothing was changed");
   table->Currency = currency;
   if (Status set = r.Store.SetPrizes(*table); !set)
-    return r.Fail(set.Error() + "; nothing was changed");
-  if (Status closed = r.Store.Close(); !closed) return r.Fail(closed.Error());
+    return Fail(set.Error() + "; nothing was changed");
+  TRY(r.Store.Close());
   r.Out << "prizes: " << PrizeTableText(*table) << (currency.empty() ? "" : " " + currency) << '\n';
-  return 0;
+  return {};
 }
 
-int ShowPrizes(const Run& r) {
-  Result<PrizeTable> prizes = r.Store.Prizes();
-  if (!prizes) return r.Fail(prizes.Error());
-  if (!prizes->Set) {
+Status ShowPrizes(const Run& r) {
+  TRY_ASSIGN(const PrizeTable prizes, r.Store.Prizes());
+  if (!prizes.Set) {
     r.Out << "no prizes are set\n";
-    return 0;
+    return {};
   }
-  r.Out << PrizeTableText(*prizes) << (prizes->Currency.empty() ? "" : " " + prizes->Currency)
-        << '\n'
-        << TicketValueText(100, *prizes) << '\n';
-  return 0;
+  r.Out << PrizeTableText(prizes) << (prizes.Currency.empty() ? "" : " " + prizes.Currency) << '\n'
+        << TicketValueText(100, prizes) << '\n';
+  return {};
 }
 
 }  // namespace
@@ -280,11 +256,12 @@ int RunTicketCommand(const std::vector<std::string_view>& args, std::ostream& ou
                 "); move it away first, nothing was changed");
   for (const std::string& note : loaded->Notes) err << "pentivo-data: " << note << '\n';
   const Run r{out, err, store};
-  if (!tickets) return command == "set" ? SetPrizes(r, rest) : ShowPrizes(r);
-  if (command == "add") return Add(r, rest);
-  if (command == "list") return List(r);
-  if (command == "remove") return Remove(r, rest[0]);
-  if (command == "import") return Import(r, std::string(rest[0]));
-  if (command == "export") return Export(r, std::string(rest[0]));
-  return Check(r);
+  const auto ran = [&](const Status& status) { return status ? 0 : fail(status.Error()); };
+  if (!tickets) return ran(command == "set" ? SetPrizes(r, rest) : ShowPrizes(r));
+  if (command == "add") return ran(Add(r, rest));
+  if (command == "list") return ran(List(r));
+  if (command == "remove") return ran(Remove(r, rest[0]));
+  if (command == "import") return ran(Import(r, std::string(rest[0])));
+  if (command == "export") return ran(Export(r, std::string(rest[0])));
+  return ran(Check(r));
 }

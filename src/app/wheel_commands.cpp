@@ -54,9 +54,7 @@ Result<Request> ParseRequest(const std::vector<std::string_view>& args) {
       return Fail("option '" + std::string(option) + "' needs a value (see --help)");
     const std::string_view value = args[++i];
     if (option == "--pool") {
-      auto numbers = ParseNumbers(value);
-      if (!numbers) return Fail(numbers.Error());
-      r.Pool = *numbers;
+      TRY_ASSIGN(r.Pool, ParseNumbers(value));
       r.HasPool = true;
     } else if (option == "--guarantee") {
       const auto slash = value.find('/');

@@ -19,16 +19,13 @@ Result<ChangeDone> ReplaceBackedUp(HistoryStore& store, const std::vector<DrawRo
                                    ChangeKind kind) {
   ChangeDone out;
   out.Existed = store.Exists();
-  Result<std::vector<DrawRow>> current = store.Current();
-  if (!current) return Fail(current.Error());
+  TRY_ASSIGN(const std::vector<DrawRow> current, store.Current());
   // A change of nothing makes no backup: each would push a real one out.
-  if (out.Existed && DiffHistories(*current, rows).Empty()) {
+  if (out.Existed && DiffHistories(current, rows).Empty()) {
     out.Draws = rows.size();
     return out;
   }
-  Result<std::string> backup = MakeBackup(store);
-  if (!backup) return Fail(backup.Error());
-  out.Backup = std::move(backup).Value();
+  TRY_ASSIGN(out.Backup, MakeBackup(store));
   Result<HistoryDiff> done = store.Replace(rows, kind);
   if (!done) return Fail(done.Error() + "; nothing was changed");
   // Committed: what fails from here on is a warning beside a saved change.
@@ -71,10 +68,9 @@ Result<std::vector<DrawRow>> ReadImportFile(const std::filesystem::path& source)
 }
 
 Result<ImportPreview> PreviewImport(HistoryStore& store, std::vector<DrawRow> rows) {
-  Result<std::vector<DrawRow>> current = store.Current();
-  if (!current) return Fail(current.Error());
+  TRY_ASSIGN(const std::vector<DrawRow> current, store.Current());
   ImportPreview out;
-  out.Diff = DiffHistories(*current, rows);
+  out.Diff = DiffHistories(current, rows);
   out.Rows = std::move(rows);
   out.StoreExists = store.Exists();
   return out;
@@ -89,18 +85,15 @@ Result<CsvCheck> CheckImportFile(const std::filesystem::path& source, std::size_
 Result<ChangeDone> ApplyImport(HistoryStore& store, const ImportPreview& preview,
                                ImportChoice choice) {
   if (preview.Diff.Empty() || (choice == ImportChoice::AddNew && preview.Diff.Added == 0)) {
-    Result<std::vector<DrawRow>> current = store.Current();
-    if (!current) return Fail(current.Error());
-    return ChangeDone{{}, {}, store.Exists(), current->size(), {}};
+    TRY_ASSIGN(const std::vector<DrawRow> current, store.Current());
+    return ChangeDone{{}, {}, store.Exists(), current.size(), {}};
   }
   if (choice != ImportChoice::AddNew) {
     return ReplaceBackedUp(
         store, preview.Rows,
         choice == ImportChoice::Replace ? ChangeKind::Replace : ChangeKind::Import);
   }
-  Result<std::vector<DrawRow>> current = store.Current();
-  if (!current) return Fail(current.Error());
-  std::vector<DrawRow> rows = std::move(current).Value();
+  TRY_ASSIGN(std::vector<DrawRow> rows, store.Current());
   // The history the preview was made on may have grown since; then there is less to add.
   if (rows.size() >= preview.Rows.size())
     return ChangeDone{{}, {}, store.Exists(), rows.size(), {}};
@@ -126,9 +119,8 @@ Status ExportHistory(HistoryStore& store, const std::filesystem::path& target, b
   if (Result<std::filesystem::path> allowed = CheckOutputTarget(target, store.File(), follow);
       !allowed)
     return Fail(allowed.Error() + "; nothing was written");
-  Result<std::vector<DrawRow>> rows = store.Current();
-  if (!rows) return Fail(rows.Error());
-  return ExportDraws(*rows, store.File(), target, follow);
+  TRY_ASSIGN(const std::vector<DrawRow> rows, store.Current());
+  return ExportDraws(rows, store.File(), target, follow);
 }
 
 std::vector<BackupEntry> ListBackupEntries(const std::filesystem::path& storeFile) {
@@ -167,12 +159,11 @@ Result<ChangeDone> RestoreHistory(HistoryStore& store, const std::vector<DrawRow
 }
 
 Result<std::optional<UndoTarget>> NextUndo(HistoryStore& store) {
-  Result<std::vector<LogEntry>> log = store.Log();
-  if (!log) return Fail(log.Error());
-  const std::int64_t target = ChangeToUndo(*log);
+  TRY_ASSIGN(const std::vector<LogEntry> log, store.Log());
+  const std::int64_t target = ChangeToUndo(log);
   if (target == 0) return std::optional<UndoTarget>();
   UndoTarget out;
-  for (const LogEntry& e : *log) {
+  for (const LogEntry& e : log) {
     if (e.Change != target) continue;
     out.Kind = e.Kind;
     out.Time = e.Time;
@@ -185,9 +176,9 @@ Result<std::optional<UndoOutcome>> UndoLastChange(HistoryStore& store) {
   // Checked first: nothing to undo, or an undo refused, leaves backups/ as it was.
   Result<std::optional<UndoOutcome>> plan = store.PlanUndo();
   if (!plan || !*plan) return plan;
-  Result<std::string> backup = MakeBackup(store);
-  if (!backup) return Fail(backup.Error());
-  if (Status applied = store.ApplyUndo(**plan); !applied) return Fail(applied.Error());
+  TRY(MakeBackup(store));
+  TRY(store.ApplyUndo(**plan));
+
   if (Result<std::vector<DrawRow>> now = store.Current(); now) {
     // Looked for only where pruning is near: below that no backup is removed.
     const std::filesystem::path folder = BackupFolderOf(store.File());

@@ -60,11 +60,9 @@ Result<StoredHistory> ReadStore(const std::filesystem::path& file) {
   }
   try {
     Database db(file.string(), foreign ? Database::Mode::Immutable : Database::Mode::ReadOnly);
-    if (Result<int> version = CheckStoreFile(db); !version) return Fail(version.Error());
-    Result<std::vector<DrawRow>> rows = ReadDraws(db);
-    if (!rows) return Fail(rows.Error());
+    TRY(CheckStoreFile(db));
+    TRY_ASSIGN(out.Rows, ReadDraws(db));
     out.Exists = true;
-    out.Rows = std::move(rows).Value();
     return out;
   } catch (const SqliteError& e) {
     return Fail(PlainReason(e));
@@ -83,11 +81,9 @@ Result<int> CheckStore(const std::filesystem::path& file) {
   if (!std::filesystem::is_regular_file(status)) return Fail("it is not a file");
   try {
     Database db(file.string(), Database::Mode::ReadOnly);
-    if (Result<int> version = CheckStoreFile(db, StoreCheck::Integrity); !version)
-      return Fail(version.Error());
-    Result<std::vector<DrawRow>> rows = ReadDraws(db);
-    if (!rows) return Fail(rows.Error());
-    return static_cast<int>(rows->size());
+    TRY(CheckStoreFile(db, StoreCheck::Integrity));
+    TRY_ASSIGN(const std::vector<DrawRow> rows, ReadDraws(db));
+    return static_cast<int>(rows.size());
   } catch (const SqliteError& e) {
     return Fail(PlainReason(e));
   }
@@ -223,21 +219,19 @@ Result<StoredHistory> HistoryStore::LoadForReading() {
       db_ = std::make_unique<Database>(
           file_.string(), foreign || whole ? Database::Mode::Immutable : Database::Mode::ReadOnly,
           vfs_);
-      if (Result<int> version = CheckStoreFile(*db_); !version) return Fail(version.Error());
+      TRY(CheckStoreFile(*db_));
     } catch (const SqliteError& e) {
       // A folder that cannot hold the -shm file: the file alone, as it is on the disk.
       if (foreign) throw;
       db_ = std::make_unique<Database>(file_.string(), Database::Mode::Immutable, vfs_);
-      if (Result<int> version = CheckStoreFile(*db_); !version) return Fail(version.Error());
+      TRY(CheckStoreFile(*db_));
       if (HasPendingSideFiles(file_)) {
         out.Notes.push_back("changes waiting in the side files of " + file_.string() +
                             " cannot be read here (" + PlainReason(e) +
                             "); the draws are read as the file itself holds them");
       }
     }
-    Result<std::vector<DrawRow>> rows = ReadDraws(*db_);
-    if (!rows) return Fail(rows.Error());
-    rows_ = std::move(rows).Value();
+    TRY_ASSIGN(rows_, ReadDraws(*db_));
   } catch (const SqliteError& e) {
     db_.reset();
     return Fail(PlainReason(e));
@@ -257,7 +251,7 @@ Status HistoryStore::EnsureLoaded() {
 }
 
 Result<std::vector<DrawRow>> HistoryStore::Current() {
-  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  TRY(EnsureLoaded());
   return rows_;
 }
 
@@ -365,25 +359,24 @@ Status HistoryStore::Save(int index, const DrawRow& numbers, std::span<const Dra
 }
 
 Result<HistoryDiff> HistoryStore::Replace(std::span<const DrawRow> rows, ChangeKind kind) {
-  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  TRY(EnsureLoaded());
   HistoryDiff diff = DiffHistories(rows_, rows);
   if (!exists_) {
-    if (Status made = Create(rows, diff.Changes, kind); !made) return Fail(made.Error());
+    TRY(Create(rows, diff.Changes, kind));
     return diff;
   }
   if (diff.Empty()) return diff;
-  if (Status applied = Apply(diff, kind, 0); !applied) return Fail(applied.Error());
+  TRY(Apply(diff, kind, 0));
   return diff;
 }
 
 Status HistoryStore::ReplaceAll(std::span<const DrawRow> rows) {
-  Result<HistoryDiff> done = Replace(rows, ChangeKind::Replace);
-  if (!done) return Fail(done.Error());
+  TRY(Replace(rows, ChangeKind::Replace));
   return {};
 }
 
 Result<std::vector<CompactedDay>> HistoryStore::CompactedLog() {
-  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  TRY(EnsureLoaded());
   if (!exists_ || !db_) return std::vector<CompactedDay>();
   try {
     return ReadCompactedDays(*db_);
@@ -393,7 +386,7 @@ Result<std::vector<CompactedDay>> HistoryStore::CompactedLog() {
 }
 
 Result<std::vector<LogEntry>> HistoryStore::Log() {
-  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  TRY(EnsureLoaded());
   std::vector<LogEntry> entries;
   if (!exists_) return entries;
   if (!db_ && !Load()) return Fail(refusal_);
@@ -424,9 +417,8 @@ Result<std::vector<LogEntry>> HistoryStore::Log() {
 }
 
 Result<std::optional<UndoOutcome>> HistoryStore::PlanUndo() {
-  Result<std::vector<LogEntry>> log = Log();
-  if (!log) return Fail(log.Error());
-  const std::int64_t target = ChangeToUndo(*log);
+  TRY_ASSIGN(const std::vector<LogEntry> log, Log());
+  const std::int64_t target = ChangeToUndo(log);
   // The two logs share their change numbers: the newer change of either is undone.
   if (exists_ && db_) {
     try {
@@ -446,7 +438,7 @@ Result<std::optional<UndoOutcome>> HistoryStore::PlanUndo() {
   outcome.Change = target;
   std::size_t added = 0;
   std::size_t removed = 0;
-  for (const LogEntry& e : *log) {
+  for (const LogEntry& e : log) {
     if (e.Change != target) continue;
     added += e.Old ? 0 : 1;
     removed += e.New ? 0 : 1;
@@ -457,7 +449,7 @@ Result<std::optional<UndoOutcome>> HistoryStore::PlanUndo() {
   };
   if (added > rows_.size()) return mismatch(static_cast<int>(rows_.size()));
   const std::size_t kept = rows_.size() - added;
-  for (const LogEntry& e : *log) {
+  for (const LogEntry& e : log) {
     if (e.Change != target) continue;
     outcome.Kind = e.Kind;
     outcome.Time = e.Time;
@@ -475,7 +467,7 @@ Result<std::optional<UndoOutcome>> HistoryStore::PlanUndo() {
   }
   std::vector<DrawRow> before = rows_;
   before.resize(kept + removed, DrawRow{});
-  for (const LogEntry& e : *log) {
+  for (const LogEntry& e : log) {
     if (e.Change != target || !e.Old) continue;
     if (static_cast<std::size_t>(e.Index) >= before.size())
       return Fail("the change log of " + file_.string() + " is damaged at draw " +
@@ -495,12 +487,12 @@ Status HistoryStore::ApplyUndo(UndoOutcome& plan) {
       return Fail(file_.string() + " is not open for changes; nothing was undone");
     try {
       Transaction t(*db_);
-      Result<TicketUndo> undone = UndoTicketChange(*db_, plan.TicketChange);
-      if (!undone) return Fail(undone.Error());
+      TRY_ASSIGN(TicketUndo undone, UndoTicketChange(*db_, plan.TicketChange));
       t.Commit();
-      plan.Kind = undone->Kind;
-      plan.Time = undone->Time;
-      plan.Tickets = undone->What;
+      plan.Kind = undone.Kind;
+      plan.Time = undone.Time;
+      plan.Tickets = undone.What;
+
     } catch (const SqliteError& e) {
       return Broken(e);
     }
@@ -512,12 +504,12 @@ Status HistoryStore::ApplyUndo(UndoOutcome& plan) {
 Result<std::optional<UndoOutcome>> HistoryStore::Undo() {
   Result<std::optional<UndoOutcome>> plan = PlanUndo();
   if (!plan || !*plan) return plan;
-  if (Status applied = ApplyUndo(**plan); !applied) return Fail(applied.Error());
+  TRY(ApplyUndo(**plan));
   return plan;
 }
 
 Result<std::string> HistoryStore::BackUp(const std::filesystem::path& folder, int keep) {
-  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  TRY(EnsureLoaded());
   if (!exists_) return BackUpRows(rows_, folder, keep);
   if (!db_ && !Load()) return Fail(refusal_);
   return BackUpDatabase(*db_, folder, keep);

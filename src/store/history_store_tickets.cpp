@@ -7,21 +7,20 @@
 #include "store/sqlite_db.h"
 
 Result<Database*> HistoryStore::TicketDatabase() {
-  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  TRY(EnsureLoaded());
   if (!exists_) return static_cast<Database*>(nullptr);
   if (!db_ && !Load()) return Fail(refusal_);
   return db_.get();
 }
 
 Status HistoryStore::WriteTickets(const std::function<void(Database&)>& write) {
-  Result<Database*> db = TicketDatabase();
-  if (!db) return Fail(db.Error());
+  TRY_ASSIGN(Database* const db, TicketDatabase());
   // The tickets need the draws they are played for beside them: the history in use
   // becomes the file, with no change of the draws logged for it.
-  if (*db == nullptr) return Create(rows_, {}, ChangeKind::Replace, write);
+  if (db == nullptr) return Create(rows_, {}, ChangeKind::Replace, write);
   try {
-    Transaction t(**db);
-    write(**db);
+    Transaction t(*db);
+    write(*db);
     t.Commit();
   } catch (const SqliteError& e) {
     return Broken(e);
@@ -30,11 +29,10 @@ Status HistoryStore::WriteTickets(const std::function<void(Database&)>& write) {
 }
 
 Result<std::vector<Ticket>> HistoryStore::Tickets() {
-  Result<Database*> db = TicketDatabase();
-  if (!db) return Fail(db.Error());
-  if (*db == nullptr) return std::vector<Ticket>();
+  TRY_ASSIGN(Database* const db, TicketDatabase());
+  if (db == nullptr) return std::vector<Ticket>();
   try {
-    Result<std::vector<Ticket>> tickets = ReadTickets(**db);
+    Result<std::vector<Ticket>> tickets = ReadTickets(*db);
     if (!tickets) return Fail("the tickets of " + file_.string() + ": " + tickets.Error());
     return tickets;
   } catch (const SqliteError& e) {
@@ -43,11 +41,10 @@ Result<std::vector<Ticket>> HistoryStore::Tickets() {
 }
 
 Result<PrizeTable> HistoryStore::Prizes() {
-  Result<Database*> db = TicketDatabase();
-  if (!db) return Fail(db.Error());
-  if (*db == nullptr) return PrizeTable();
+  TRY_ASSIGN(Database* const db, TicketDatabase());
+  if (db == nullptr) return PrizeTable();
   try {
-    Result<PrizeTable> prizes = ReadPrizes(**db);
+    Result<PrizeTable> prizes = ReadPrizes(*db);
     if (!prizes) return Fail(file_.string() + ": " + prizes.Error());
     return prizes;
   } catch (const SqliteError& e) {
@@ -56,11 +53,10 @@ Result<PrizeTable> HistoryStore::Prizes() {
 }
 
 Result<std::vector<TicketLogEntry>> HistoryStore::TicketLog() {
-  Result<Database*> db = TicketDatabase();
-  if (!db) return Fail(db.Error());
-  if (*db == nullptr) return std::vector<TicketLogEntry>();
+  TRY_ASSIGN(Database* const db, TicketDatabase());
+  if (db == nullptr) return std::vector<TicketLogEntry>();
   try {
-    return ReadTicketLog(**db);
+    return ReadTicketLog(*db);
   } catch (const SqliteError& e) {
     return Broken(e);
   }
@@ -68,33 +64,29 @@ Result<std::vector<TicketLogEntry>> HistoryStore::TicketLog() {
 
 Result<std::vector<std::int64_t>> HistoryStore::AddTickets(std::span<const Ticket> tickets,
                                                            TicketChangeKind kind) {
-  if (Status ready = EnsureLoaded(); !ready) return Fail(ready.Error());
+  TRY(EnsureLoaded());
   const int count = static_cast<int>(rows_.size());
   for (std::size_t i = 0; i < tickets.size(); ++i) {
     if (Status ok = CheckTicket(tickets[i], count); !ok)
       return Fail((tickets.size() > 1 ? "ticket " + std::to_string(i + 1) + ": " : std::string()) +
                   ok.Error() + "; nothing was changed");
   }
-  Result<std::vector<Ticket>> stored = Tickets();
-  if (!stored) return Fail(stored.Error());
-  if (stored->size() + tickets.size() > static_cast<std::size_t>(TicketCountLimit))
+  TRY_ASSIGN(const std::vector<Ticket> stored, Tickets());
+  if (stored.size() + tickets.size() > static_cast<std::size_t>(TicketCountLimit))
     return Fail("the store keeps at most " + std::to_string(TicketCountLimit) +
                 " tickets; nothing was changed");
   if (tickets.empty()) return std::vector<std::int64_t>();
   std::vector<std::int64_t> ids;
-  if (Status written = WriteTickets([&](Database& db) { ids = InsertTickets(db, tickets, kind); });
-      !written)
-    return Fail(written.Error());
+  TRY(WriteTickets([&](Database& db) { ids = InsertTickets(db, tickets, kind); }));
   return ids;
 }
 
 Status HistoryStore::RemoveTicket(std::int64_t id) {
-  Result<Database*> db = TicketDatabase();
-  if (!db) return Fail(db.Error());
-  if (*db == nullptr) return Fail("there is no ticket " + std::to_string(id));
+  TRY_ASSIGN(Database* const db, TicketDatabase());
+  if (db == nullptr) return Fail("there is no ticket " + std::to_string(id));
   try {
-    Transaction t(**db);
-    if (!DeleteTicket(**db, id)) return Fail("there is no ticket " + std::to_string(id));
+    Transaction t(*db);
+    if (!DeleteTicket(*db, id)) return Fail("there is no ticket " + std::to_string(id));
     t.Commit();
   } catch (const SqliteError& e) {
     return Broken(e);
@@ -121,12 +113,11 @@ Result<StoredPlay> ReadStorePlay(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file, ec)) return StoredPlay{};
   try {
     Database db(file.string(), Database::Mode::ReadOnly);
-    if (Result<int> version = CheckStoreFile(db); !version) return Fail(version.Error());
-    Result<std::vector<Ticket>> tickets = ReadTickets(db);
-    if (!tickets) return Fail(tickets.Error());
-    Result<PrizeTable> prizes = ReadPrizes(db);
-    if (!prizes) return Fail(prizes.Error());
-    return StoredPlay{std::move(tickets).Value(), std::move(prizes).Value()};
+    TRY(CheckStoreFile(db));
+    StoredPlay play;
+    TRY_ASSIGN(play.Tickets, ReadTickets(db));
+    TRY_ASSIGN(play.Prizes, ReadPrizes(db));
+    return play;
   } catch (const SqliteError& e) {
     return Fail(PlainReason(e));
   }

@@ -150,7 +150,7 @@ void MakeFolder(const std::filesystem::path& folder) {
 // Puts a finished copy in place under its name and makes the name durable.
 Result<std::string> Publish(const std::filesystem::path& part, const std::filesystem::path& folder,
                             const std::string& name, int keep) {
-  if (Status synced = SyncPath(part); !synced) return Fail(synced.Error());
+  TRY(SyncPath(part));
   std::error_code ec;
   std::filesystem::rename(part, folder / name, ec);
   if (ec) {
@@ -158,7 +158,7 @@ Result<std::string> Publish(const std::filesystem::path& part, const std::filesy
     return CannotBackUp(folder, ec.message());
   }
   MatchFolderOwner(folder / name);
-  if (Status synced = SyncPath(folder); !synced) return Fail(synced.Error());
+  TRY(SyncPath(folder));
   KeepNewest(folder, keep);
   return name;
 }

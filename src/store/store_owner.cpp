@@ -109,17 +109,16 @@ bool PutSideFilesAside(const std::filesystem::path& database, const std::string&
 
 Status ClaimSideFiles(Database& db, const std::filesystem::path& database) {
   const std::optional<OwnerRecord> record = ReadRecord(database);
-  Result<std::optional<std::int64_t>> salt = MainFileSalt(database);
-  if (!salt) return Fail(salt.Error());
+  TRY_ASSIGN(std::optional<std::int64_t> salt, MainFileSalt(database));
   const std::optional<std::uint64_t> inode = InodeOf(database);
   if (!inode) return Fail("cannot look at " + database.string());
-  if (*salt && record && record->Salt == **salt && record->Inode == *inode) return {};
+  if (salt && record && record->Salt == *salt && record->Inode == *inode) return {};
   // No record while the salt is being made: a cut here leaves "cannot tell", never a
   // record that disowns the file's own -wal.
   std::error_code ec;
   std::filesystem::remove(OwnerFileOf(database), ec);
   try {
-    if (!*salt) {
+    if (!salt) {
       Transaction t(db);
       AddOwnerSalt(db);
       t.Commit();
@@ -128,12 +127,11 @@ Status ClaimSideFiles(Database& db, const std::filesystem::path& database) {
   } catch (const SqliteError& e) {
     return Fail(PlainReason(e));
   }
-  salt = MainFileSalt(database);
-  if (!salt) return Fail(salt.Error());
+  TRY_ASSIGN(salt, MainFileSalt(database));
   // A checkpoint that a reader held back leaves the salt in the -wal only: no record.
-  if (!*salt) return {};
+  if (!salt) return {};
   Status written = WriteFileDurably(
-      OwnerFileOf(database), Concat({std::to_string(**salt), " ", std::to_string(*inode), "\n"}));
+      OwnerFileOf(database), Concat({std::to_string(*salt), " ", std::to_string(*inode), "\n"}));
   MatchFolderOwner(OwnerFileOf(database));
   return written;
 }

@@ -45,12 +45,12 @@ Result<Ticket> ParseLine(std::string_view line, int drawCount) {
                   "\" is not a number from 1 to 35");
     numbers[j] = static_cast<int>(n);
   }
-  if (Status ok = CheckNumbers(numbers); !ok) return Fail(ok.Error());
+  TRY(CheckNumbers(numbers));
   t.FirstDraw = static_cast<int>(first);
   t.Draws = static_cast<int>(draws);
   t.Price = *price;
   t.Numbers = SortedNumbers(numbers);
-  if (Status ok = CheckTicket(t, drawCount); !ok) return Fail(ok.Error());
+  TRY(CheckTicket(t, drawCount));
   return t;
 }
 

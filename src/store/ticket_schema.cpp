@@ -266,13 +266,12 @@ std::int64_t TicketUndoTarget(Database& db) {
 }
 
 Result<TicketUndo> UndoTicketChange(Database& db, std::int64_t target) {
-  Result<std::vector<TicketLogEntry>> log = ReadTicketLog(db);
-  if (!log) return Fail(log.Error());
+  TRY_ASSIGN(const std::vector<TicketLogEntry> log, ReadTicketLog(db));
   const std::int64_t change = NextChangeNumber(db);
   TicketUndo out;
   int added = 0;
   int removed = 0;
-  for (const TicketLogEntry& e : *log) {
+  for (const TicketLogEntry& e : log) {
     if (e.Change != target) continue;
     out.Kind = e.Kind;
     out.Time = e.Time;
