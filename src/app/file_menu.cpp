@@ -150,10 +150,9 @@ void FileMenu::Install() {
 
 void FileMenu::UpdateItems() {
   if (undo_ == nullptr) return;
-  std::string why;
   std::optional<UndoTarget> next;
-  if (HistoryStore* store = store_.Held(why)) {
-    Result<std::optional<UndoTarget>> found = NextUndo(*store);
+  if (const Result<HistoryStore*> store = store_.Held()) {
+    Result<std::optional<UndoTarget>> found = NextUndo(**store);
     if (found) next = *found;
   }
   undo_->setText(UndoItemText(next));
@@ -191,10 +190,12 @@ void FileMenu::Tell(const std::string& text) const {
 }
 
 HistoryStore* FileMenu::StoreToChange() const {
-  std::string why;
-  HistoryStore* store = store_.Held(why);
-  if (store == nullptr) Tell("Your draws cannot be changed now: " + why + ". Nothing was changed.");
-  return store;
+  const Result<HistoryStore*> store = store_.Held();
+  if (!store) {
+    Tell("Your draws cannot be changed now: " + store.Error() + ". Nothing was changed.");
+    return nullptr;
+  }
+  return *store;
 }
 
 void FileMenu::Import() {

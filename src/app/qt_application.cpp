@@ -90,14 +90,13 @@ void ConfigureQtApplication() {
 
 int RunQtApplication(int argc, char** argv) {
   // Before the runtime directory changes: a Wayland display is found in it.
-  if (const std::string problem = PrepareDisplayPlatform(); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
+  if (const Status display = PrepareDisplayPlatform(); !display) {
+    std::fprintf(stderr, "%s\n", display.Error().c_str());
     return 1;
   }
-  const LockDirectoryChoice lockDirectory = ChooseLockDirectory();
+  const Result<std::string> lockDirectory = ChooseLockDirectory();
   InstanceLock lock;
-  switch (lockDirectory.Path.empty() ? InstanceLock::Status::Failed
-                                     : lock.Acquire(lockDirectory.Path)) {
+  switch (!lockDirectory ? InstanceLock::Status::Failed : lock.Acquire(*lockDirectory)) {
     case InstanceLock::Status::Acquired:
       break;
     case InstanceLock::Status::HeldByOther:
@@ -108,11 +107,11 @@ int RunQtApplication(int argc, char** argv) {
                      "pentivo: the program is already running, on its own data folder; it "
                      "was brought to the front (--data-dir applies to a new start)\n");
       }
-      return RaiseRunningCopy(lockDirectory.Path, argc, argv);
+      return RaiseRunningCopy(*lockDirectory, argc, argv);
     case InstanceLock::Status::Failed:
       // Two copies could overwrite each other's draws; better not to start.
       std::fprintf(stderr, "pentivo: cannot make sure only one copy runs: %s\n",
-                   (lockDirectory.Path.empty() ? lockDirectory.Error : lock.Error()).c_str());
+                   (!lockDirectory ? lockDirectory.Error() : lock.Error()).c_str());
       return 1;
   }
   // The instance lock lives in the runtime folder, which a session without one does not
@@ -136,7 +135,7 @@ int RunQtApplication(int argc, char** argv) {
   }
   // A lock that cannot be made at all (a read-only data folder) leaves the program
   // running on what it can read; the start-up message says why nothing is saved.
-  UsePrivateRuntimeDirectory(lockDirectory.Path);
+  UsePrivateRuntimeDirectory(*lockDirectory);
 
   PrepareQtScaling();
   // Qt would read options such as -style or -platform from the command line.
@@ -156,16 +155,19 @@ int RunQtApplication(int argc, char** argv) {
   ConfigureQtApplication();
 
   Session session;
-  const std::string problem = store.Load(session);
+  const Status loaded = store.Load(session);
   QtWindowSystem system;
-  system.SetOutputCheck([](const std::string& path) { return OutputRefusal(path); });
+  system.SetOutputCheck([](const std::string& path) -> Status {
+    TRY(OutputPlace(path));
+    return {};
+  });
   SetPlatform(&system);
   const QuitSignals quitOnSignal([&system](int) {
     system.Quit(0);
     QCoreApplication::exit(0);  // also ends a message box that is open
   });
   RaiseServer raiseServer;
-  raiseServer.Listen(lockDirectory.Path, [&system] { system.Family().RaiseAll(); });
+  raiseServer.Listen(*lockDirectory, [&system] { system.Family().RaiseAll(); });
   const Status started = session.Start(ProgramScreens());
   // The walk-forward test takes longer than any screen's opening at 19,000 draws: it
   // starts now, on a worker, so the Backtest of Rules finds it ready.
@@ -175,8 +177,8 @@ int RunQtApplication(int argc, char** argv) {
                     std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
                         "pentivo-report");
   if (started) fileMenu.Install();
-  if (started && !problem.empty())
-    system.ShowMessage(session.MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", problem);
+  if (started && !loaded)
+    system.ShowMessage(session.MainWindow(), "Veltora 'Pentivo' Lottery Analyzer", loaded.Error());
   if (!started && !system.QuitRequested()) {
     // The user chose to go on without the main window: there is nothing to go on with.
     system.Quit(started.Code());

@@ -30,8 +30,8 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
   // display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // A runtime directory of the user's own keeps Qt from warning about a missing one.
-  const LockDirectoryChoice runtime = ChooseLockDirectory();
-  if (!runtime.Path.empty()) qputenv("XDG_RUNTIME_DIR", runtime.Path.c_str());
+  if (const Result<std::string> runtime = ChooseLockDirectory())
+    qputenv("XDG_RUNTIME_DIR", runtime->c_str());
   QApplication app(argc, argv);
   const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow);
   if (!place) return Refuse(place.Error());
@@ -58,16 +58,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (request.Version) return PrintVersion("pentivo-render");
-  if (const std::string refusal = OutputRefusal(request.Out, request.Follow); !refusal.empty())
-    return Refuse(refusal);
+  if (const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow); !place)
+    return Refuse(place.Error());
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 
   HeadlessWindowSystem system;
   SetPlatform(&system);
   StartupStore store;
   Session session;
-  const std::string problem = store.Load(session, "pentivo-render");
-  if (!problem.empty()) std::fprintf(stderr, "pentivo-render: %s\n", problem.c_str());
+  if (const Status loaded = store.Load(session, "pentivo-render"); !loaded)
+    std::fprintf(stderr, "pentivo-render: %s\n", loaded.Error().c_str());
   if (const Status started = session.Start(ProgramScreens()); !started)
     return Refuse("the main window could not be made: " + started.Error());
 

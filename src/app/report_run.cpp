@@ -91,15 +91,16 @@ Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
 int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
   // Its files go through the one writer; a folder among the user's draws or their
   // backups is refused before anything is made.
-  if (const std::string refusal = OutputRefusal((dir / "index.html").string()); !refusal.empty())
-    return fault(refusal);
+  if (const Result<std::filesystem::path> place = OutputPlace((dir / "index.html").string());
+      !place)
+    return fault(place.Error());
   if (Status s = PrepareReportFolder(dir); !s) return fault(s.Error());
   HeadlessWindowSystem system;
   SetPlatform(&system);
   StartupStore store;
   Session session;
-  const std::string problem = store.Load(session);
-  if (!problem.empty()) std::fprintf(stderr, "pentivo-report: %s\n", problem.c_str());
+  if (const Status loaded = store.Load(session); !loaded)
+    std::fprintf(stderr, "pentivo-report: %s\n", loaded.Error().c_str());
 
   const ReportFigures figures =
       ComputeReportFigures(session.Draws.All(), ReportThreads(), session.Lasting<SpreadTails>());

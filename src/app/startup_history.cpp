@@ -20,6 +20,12 @@ StoreLock::Kind KindOf(const std::string& holder) {
   return holder == "pentivo" ? StoreLock::Kind::Program : StoreLock::Kind::Reader;
 }
 
+// What a load found wrong, joined in one message; nothing is a success.
+Status Reported(const std::string& problem) {
+  if (problem.empty()) return {};
+  return Fail(problem);
+}
+
 StoreLock::Outcome OutcomeOf(const Status& lock) {
   return lock ? StoreLock::Outcome::Acquired : static_cast<StoreLock::Outcome>(lock.Code());
 }
@@ -47,7 +53,7 @@ Status StartupStore::Lock(const std::string& holder, int waitSeconds) {
   return Fail(lock_.Error(), static_cast<int>(outcome));
 }
 
-std::string StartupStore::Load(Session& session, const std::string& holder) {
+Status StartupStore::Load(Session& session, const std::string& holder) {
   std::string problem;
   auto report = [&problem](const std::string& text) {
     problem += (problem.empty() ? "" : " ") + text;
@@ -83,7 +89,7 @@ std::string StartupStore::Load(Session& session, const std::string& holder) {
              ". Draws you enter are kept for this run only.");
     }
     session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status { return Fail(why); };
-    return problem;
+    return Reported(problem);
   }
   if (outcome != StoreLock::Outcome::Acquired) {
     // Someone else may be writing: read what is committed, and save nothing.
@@ -97,7 +103,7 @@ std::string StartupStore::Load(Session& session, const std::string& holder) {
              ". Draws you enter are kept for this run only.");
     session.UseTickets(std::make_shared<StoreTicketBook>(store_->File(), why));
     session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status { return Fail(why); };
-    return problem;
+    return Reported(problem);
   }
   Result<StoredHistory> loaded = store_->Load();
   if (!loaded) {
@@ -120,7 +126,7 @@ std::string StartupStore::Load(Session& session, const std::string& holder) {
       session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status {
         return Fail(why);
       };
-      return problem;
+      return Reported(problem);
     }
     report(UnusableStoreMessage(store_->File().string(), loaded.Error()));
     LoadDeliveredHistory(session.Draws);
@@ -138,12 +144,12 @@ std::string StartupStore::Load(Session& session, const std::string& holder) {
     if (!open) return Fail("the program is closing");
     return open->Save(index, numbers, session.Draws.All());
   };
-  return problem;
+  return Reported(problem);
 }
 
-HistoryStore* StartupStore::Held(std::string& why) const {
-  why = notHeld_;
-  return store_ && notHeld_.empty() ? store_.get() : nullptr;
+Result<HistoryStore*> StartupStore::Held() const {
+  if (!store_ || !notHeld_.empty()) return Fail(notHeld_);
+  return store_.get();
 }
 
 Status StartupStore::Follow(Session& session) {

@@ -30,13 +30,14 @@ class StartupStore {
   // when there is a good one, else the delivered history; and routes every saved
   // draw to that file. Runs once at start-up, before the main window is made.
   // Without the lock (another process holds it) the file is only read, and every
-  // save says who holds it. `holder` is noted in the lock. Gives what was wrong with
-  // the store file, as a message for the user; empty when nothing was.
-  std::string Load(Session& session, const std::string& holder = "pentivo");
+  // save says who holds it. `holder` is noted in the lock. Fails with what was wrong
+  // with the store file, as a message for the user; the session holds a history all
+  // the same (what could be read of the file, or the delivered one).
+  Status Load(Session& session, const std::string& holder = "pentivo");
 
-  // The store held under the lock, for the File menu's changes; null when the lock
-  // could not be taken, and then `why` says who or what holds the draws.
-  HistoryStore* Held(std::string& why) const;
+  // The store held under the lock, for the File menu's changes; when the lock could
+  // not be taken, the failure says who or what holds the draws.
+  Result<HistoryStore*> Held() const;
 
   // Makes the draws of `session` the store's current history after a change of it
   // (import, restore, undo): the same load as at start-up.

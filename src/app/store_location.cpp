@@ -42,8 +42,3 @@ Result<std::filesystem::path> OutputPlace(const std::string& path, bool follow) 
   if (!place) return Fail(place.Error() + "; nothing was written");
   return place;
 }
-
-std::string OutputRefusal(const std::string& path, bool follow) {
-  const Result<std::filesystem::path> allowed = CheckOutputTarget(path, UserStoreFile(), follow);
-  return allowed ? std::string() : allowed.Error() + "; nothing was written";
-}

@@ -16,9 +16,7 @@ void UseDataFolder(const std::filesystem::path& folder);
 // Whether a folder was set so.
 bool DataFolderChosen();
 
-// Why `path` must not be written to (it is a folder, or the user's draws or one of the
-// files beside them), or empty when it may.
-std::string OutputRefusal(const std::string& path, bool follow = false);
 // Where an output named `path` is written (the end of its links with `follow`), or
-// why it may not be.
+// why it may not be (it is a folder, or the user's draws or one of the files beside
+// them).
 Result<std::filesystem::path> OutputPlace(const std::string& path, bool follow = false);

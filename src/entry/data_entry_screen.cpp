@@ -193,14 +193,15 @@ void TDataEntryScreen::SaveAndExit() {
   DrawRow numbers = slots_;
   std::sort(numbers.begin(), numbers.end());
   const int row = Chosen().Date.Row;
-  const SaveResult result = SaveDraw(Shared(), row, numbers);
-  if (!result.Stored) {
+  const Result<Status> saved = SaveDraw(Shared(), row, numbers);
+  if (!saved) {
     // Nothing was stored (the history is full): the user's entry stays on screen.
-    Platform().ShowMessage(this, Caption, result.Problem);
+    Platform().ShowMessage(this, Caption, saved.Error());
     return;
   }
   // Stored for this run even when the file could not be written: say so, and go on.
-  if (!result.Problem.empty()) Platform().ShowMessage(this, Caption, result.Problem);
+  if (!*saved) Platform().ShowMessage(this, Caption, saved->Error());
+
   Chosen().Date = AfterStored(Chosen().Date, row, Draws().Count());
   // The date screen beneath still shows the old numbers; have it painted afresh.
   if (TWindow* beneath = Parent()) beneath->InvalidateRect(Rect{0, 0, ClientWidth, ClientHeight});

@@ -51,8 +51,8 @@ TEST(StoredDraw, EveryAnalysisCountsItAtOnce) {
   std::vector<std::vector<std::uint32_t>> before;
   for (const Road& road : roads) before.push_back(Picture(system, road));
 
-  const SaveResult saved = SaveDraw(Live(), NextDrawRow, DrawRow{1, 6, 18, 29, 33});
-  ASSERT_TRUE(saved.Stored);
+  const Result<Status> saved = SaveDraw(Live(), NextDrawRow, DrawRow{1, 6, 18, 29, 33});
+  ASSERT_TRUE(saved.Ok());
   for (std::size_t i = 0; i < roads.size(); ++i)
     EXPECT_NE(Picture(system, roads[i]), before[i]) << roads[i].Screen << " did not change";
 

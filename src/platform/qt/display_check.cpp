@@ -96,16 +96,16 @@ std::string WaylandProblem(const DisplayProbe& p) {
 
 // A platform the user named in QT_QPA_PLATFORM: kept, and only the displays it needs
 // are checked.
-PlatformChoice CheckChosenPlatform(const DisplayProbe& p) {
+Result<std::string> CheckChosenPlatform(const DisplayProbe& p) {
   const std::string_view first = FirstPlatform(p.QpaPlatform);
   if (first == "xcb") {
-    if (!p.XcbPlugin) return {{}, NoXcbPlugin};
-    if (!p.XServerAnswers) return {{}, UnreachableX(p.Display)};
+    if (!p.XcbPlugin) return Fail(NoXcbPlugin);
+    if (!p.XServerAnswers) return Fail(UnreachableX(p.Display));
   } else if (first == "wayland" || first.starts_with("wayland-")) {
-    if (!Set(p.WaylandDisplay)) return {{}, NoDisplay};
-    if (!p.WaylandPlugin || !p.CompositorAnswers) return {{}, WaylandProblem(p)};
+    if (!Set(p.WaylandDisplay)) return Fail(NoDisplay);
+    if (!p.WaylandPlugin || !p.CompositorAnswers) return Fail(WaylandProblem(p));
   }
-  return {};
+  return std::string();
 }
 
 bool PluginInstalled(const std::vector<std::string>& folders, const char* file) {
@@ -161,17 +161,17 @@ std::string WaylandSocketPath(const char* waylandDisplay, const char* runtimeDir
   return Concat({runtimeDir, "/", waylandDisplay});
 }
 
-PlatformChoice ChoosePlatform(const DisplayProbe& p) {
-  if (!HasDisplay(p.Display, p.WaylandDisplay, p.QpaPlatform)) return {{}, NoDisplay};
+Result<std::string> ChoosePlatform(const DisplayProbe& p) {
+  if (!HasDisplay(p.Display, p.WaylandDisplay, p.QpaPlatform)) return Fail(NoDisplay);
   if (Set(p.QpaPlatform)) return CheckChosenPlatform(p);
   if (Set(p.Display) && p.XServerAnswers) {
-    if (p.XcbPlugin) return {"xcb", {}};
-    if (WaylandUsable(p)) return {"wayland", {}};
-    return {{}, NoXcbPlugin};
+    if (p.XcbPlugin) return std::string("xcb");
+    if (WaylandUsable(p)) return std::string("wayland");
+    return Fail(NoXcbPlugin);
   }
-  if (WaylandUsable(p)) return {"wayland", {}};
-  if (Set(p.Display)) return {{}, UnreachableX(p.Display)};
-  return {{}, WaylandProblem(p)};
+  if (WaylandUsable(p)) return std::string("wayland");
+  if (Set(p.Display)) return Fail(UnreachableX(p.Display));
+  return Fail(WaylandProblem(p));
 }
 
 DisplayProbe ProbeDisplays() {
@@ -193,12 +193,11 @@ DisplayProbe ProbeDisplays() {
   return p;
 }
 
-std::string PrepareDisplayPlatform() {
+Status PrepareDisplayPlatform() {
   const DisplayProbe probe = ProbeDisplays();
-  const PlatformChoice choice = ChoosePlatform(probe);
-  if (!choice.Problem.empty()) return choice.Problem;
-  if (!choice.Platform.empty()) setenv("QT_QPA_PLATFORM", choice.Platform.c_str(), 1);
-  if (choice.Platform == "wayland") {
+  TRY_ASSIGN(const std::string platform, ChoosePlatform(probe));
+  if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  if (platform == "wayland") {
     const std::string socket =
         WaylandSocketPath(probe.WaylandDisplay, std::getenv("XDG_RUNTIME_DIR"));
     if (!socket.empty()) setenv("WAYLAND_DISPLAY", socket.c_str(), 1);

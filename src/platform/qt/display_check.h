@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/result.h"
+
 // Where the program shows its windows, decided from the environment before any Qt
 // object exists: Qt itself aborts with a long trace when its platform cannot start.
 
@@ -31,27 +33,21 @@ struct DisplayProbe {
   bool CompositorAnswers = false;
 };
 
-struct PlatformChoice {
-  // What QT_QPA_PLATFORM becomes; empty: left as it is.
-  std::string Platform;
-  // When not empty, no platform can show the windows: this one line says why and what
-  // to do, and the program ends with 1.
-  std::string Problem;
-};
-
+// What QT_QPA_PLATFORM becomes (empty: left as it is); or, when no platform can show
+// the windows, one line that says why and what to do, and the program ends with 1.
 // X11 whenever an X server answers on DISPLAY: the screens are placed exactly over
 // the window they were opened from, which only X11 lets a program do. Wayland when it
 // is the only display, or when the X server named is gone. A platform the user asked
 // for is kept.
-PlatformChoice ChoosePlatform(const DisplayProbe& probe);
+Result<std::string> ChoosePlatform(const DisplayProbe& probe);
 
 // The probe of this process's environment and machine.
 DisplayProbe ProbeDisplays();
 
 // Chooses for this process and sets QT_QPA_PLATFORM (and an absolute WAYLAND_DISPLAY,
-// which stays right when XDG_RUNTIME_DIR is changed later). Returns the problem line,
-// empty when a platform was found.
-std::string PrepareDisplayPlatform();
+// which stays right when XDG_RUNTIME_DIR is changed later). Fails with the problem
+// line when no platform was found.
+Status PrepareDisplayPlatform();
 
 // While it lives, Qt's fatal message that no platform plugin could start becomes one
 // line on stderr and exit code 1 instead of an abort, and the plugin loader's warnings

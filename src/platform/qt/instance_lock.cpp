@@ -24,24 +24,24 @@ bool PrivateRuntimeDirectory(const char* path, unsigned uid) {
 
 }  // namespace
 
-LockDirectoryChoice ChooseLockDirectory(const char* xdgRuntimeDir, const std::string& tempRoot,
+Result<std::string> ChooseLockDirectory(const char* xdgRuntimeDir, const std::string& tempRoot,
                                         unsigned uid) {
-  if (PrivateRuntimeDirectory(xdgRuntimeDir, uid)) return {xdgRuntimeDir, {}};
+  if (PrivateRuntimeDirectory(xdgRuntimeDir, uid)) return std::string(xdgRuntimeDir);
 
   const std::string path = tempRoot + "/pentivo-" + std::to_string(uid);
   if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-    return {{}, Reason("cannot create " + path, errno)};
+    return Fail(Reason("cannot create " + path, errno));
   // lstat: a symbolic link planted in a shared temporary directory must not lead
   // the lock somewhere else.
   struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return {{}, Reason("cannot read " + path, errno)};
-  if (!S_ISDIR(st.st_mode)) return {{}, path + " is not a directory"};
-  if (st.st_uid != uid) return {{}, path + " belongs to another user"};
-  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return {{}, path + " is writable by other users"};
-  return {path, {}};
+  if (lstat(path.c_str(), &st) != 0) return Fail(Reason("cannot read " + path, errno));
+  if (!S_ISDIR(st.st_mode)) return Fail(path + " is not a directory");
+  if (st.st_uid != uid) return Fail(path + " belongs to another user");
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return Fail(path + " is writable by other users");
+  return path;
 }
 
-LockDirectoryChoice ChooseLockDirectory() {
+Result<std::string> ChooseLockDirectory() {
   return ChooseLockDirectory(std::getenv("XDG_RUNTIME_DIR"), "/tmp",
                              static_cast<unsigned>(geteuid()));
 }
@@ -76,11 +76,11 @@ InstanceLock::Status InstanceLock::Acquire(const std::string& directory) {
 }
 
 InstanceLock::Status InstanceLock::AcquireForUser() {
-  const LockDirectoryChoice dir = ChooseLockDirectory();
-  if (dir.Path.empty()) {
+  const Result<std::string> dir = ChooseLockDirectory();
+  if (!dir) {
     Release();
-    error_ = dir.Error;
+    error_ = dir.Error();
     return Status::Failed;
   }
-  return Acquire(dir.Path);
+  return Acquire(*dir);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/result.h"
+
 // The lock that lets only one copy of the program run per user. It is an flock on a
 // file in a directory only the user can write to: the kernel drops it when the
 // process ends, so it never goes stale after a crash. The data tool takes the same
@@ -9,20 +11,15 @@
 //
 // No Qt here: the lock is taken before the application object exists.
 
-struct LockDirectoryChoice {
-  std::string Path;   // empty when there is no safe directory
-  std::string Error;  // why, in plain words, when Path is empty
-};
-
-// The user's runtime directory `xdgRuntimeDir` when it is a directory owned by `uid`
-// with mode 0700; else `<tempRoot>/pentivo-<uid>`, made with mode 0700 if missing.
-// An existing fallback that is not a real directory, belongs to someone else or is
-// writable by group or others is refused: whoever can write there could hold the
-// lock or swap the file.
-LockDirectoryChoice ChooseLockDirectory(const char* xdgRuntimeDir, const std::string& tempRoot,
+// The directory for the lock, or why there is no safe one, in plain words: the user's runtime
+// directory `xdgRuntimeDir` when it is a directory owned by `uid` with mode 0700, else
+// `<tempRoot>/pentivo-<uid>`, made with mode 0700 if missing. An existing fallback that is not a
+// real directory, belongs to someone else or is writable by group or others is refused: whoever can
+// write there could hold the lock or swap the file.
+Result<std::string> ChooseLockDirectory(const char* xdgRuntimeDir, const std::string& tempRoot,
                                         unsigned uid);
 // The same for this process: XDG_RUNTIME_DIR, /tmp and the effective user id.
-LockDirectoryChoice ChooseLockDirectory();
+Result<std::string> ChooseLockDirectory();
 
 constexpr const char* LockFileName = "pentivo.lock";
 

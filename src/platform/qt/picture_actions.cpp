@@ -57,8 +57,8 @@ void SavePicture(QtWindowHost& host, const OutputCheck& check) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().first();
   const std::string file = path.toStdString();
-  if (const std::string refusal = check ? check(file) : std::string(); !refusal.empty()) {
-    Warn(frame, Utf8(refusal));
+  if (const Status allowed = check ? check(file) : Status(); !allowed) {
+    Warn(frame, Utf8(allowed.Error()));
     return;
   }
   // Painted only now: the dialog may have covered the window while it was open.
@@ -87,9 +87,8 @@ void PrintWindow(QtWindowHost& host, const OutputCheck& check) {
   if (dialog.exec() != QDialog::Accepted) return;
   // A PDF file is a file written like a saved picture, never over the draws' own.
   if (printer.outputFormat() == QPrinter::PdfFormat && check) {
-    if (const std::string refusal = check(printer.outputFileName().toStdString());
-        !refusal.empty()) {
-      Warn(frame, Utf8(refusal));
+    if (const Status allowed = check(printer.outputFileName().toStdString()); !allowed) {
+      Warn(frame, Utf8(allowed.Error()));
       return;
     }
   }

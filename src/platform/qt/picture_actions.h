@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/result.h"
 #include "platform/raster/framebuffer.h"
 
 class QPrinter;
@@ -24,9 +25,9 @@ constexpr int CopyPicture = 2202;
 constexpr int Print = 2203;
 }  // namespace PictureCmd
 
-// Why the picture must not be written to `path` (it is one of the user's draws' own
-// files), or empty when it may; the program sets it, tests may leave it empty.
-using OutputCheck = std::function<std::string(const std::string& path)>;
+// Whether the picture may be written to `path`: a failure says why not (it is one of
+// the user's draws' own files). The program sets it, tests may leave it empty.
+using OutputCheck = std::function<Status(const std::string& path)>;
 
 // Adds the actions to the host's frame and its client area's context menu. `check`
 // must outlive the host.

@@ -95,18 +95,19 @@ TEST(DisplayCheck, ChoosesAPlatformOrSaysWhatIsMissing) {
     probe.WaylandPlugin = c.WaylandPlugin;
     probe.XServerAnswers = c.XAnswers;
     probe.CompositorAnswers = c.CompositorAnswers;
-    const PlatformChoice choice = ChoosePlatform(probe);
+    const Result<std::string> choice = ChoosePlatform(probe);
+    const std::string platform = choice ? *choice : std::string();
+    const std::string problem = choice ? std::string() : choice.Error();
     const std::string what = Concat({"DISPLAY=", c.Display ? c.Display : "(unset)",
                                      " WAYLAND_DISPLAY=", c.Wayland ? c.Wayland : "(unset)",
                                      " QT_QPA_PLATFORM=", c.Platform ? c.Platform : "(unset)"});
-    EXPECT_EQ(choice.Platform, c.Chosen) << what;
+    EXPECT_EQ(platform, c.Chosen) << what;
     if (*c.Problem == '\0') {
-      EXPECT_EQ(choice.Problem, "") << what;
+      EXPECT_EQ(problem, "") << what;
     } else {
-      EXPECT_NE(choice.Problem.find(c.Problem), std::string::npos)
-          << what << ": " << choice.Problem;
-      EXPECT_EQ(choice.Problem.find('\n'), std::string::npos) << "one line: " << choice.Problem;
-      EXPECT_TRUE(choice.Problem.starts_with("pentivo: ")) << choice.Problem;
+      EXPECT_NE(problem.find(c.Problem), std::string::npos) << what << ": " << problem;
+      EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line: " << problem;
+      EXPECT_TRUE(problem.starts_with("pentivo: ")) << problem;
     }
   }
 }

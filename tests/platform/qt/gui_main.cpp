@@ -10,8 +10,7 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (const LockDirectoryChoice dir = ChooseLockDirectory(); !dir.Path.empty())
-    UsePrivateRuntimeDirectory(dir.Path);
+  if (const Result<std::string> dir = ChooseLockDirectory()) UsePrivateRuntimeDirectory(*dir);
   PrepareQtScaling();
   QApplication app(argc, argv);
   ConfigureQtApplication();

@@ -11,6 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The directory chosen, or empty when none was.
+std::string PathOf(const Result<std::string>& choice) {
+  return choice ? *choice : std::string();
+}
+
 // A private scratch directory, removed afterwards.
 class LockTest : public ::testing::Test {
  protected:
@@ -38,8 +43,8 @@ class LockTest : public ::testing::Test {
 
 TEST_F(LockTest, UsesAPrivateRuntimeDirectory) {
   const std::string runtime = MakeDir("runtime", 0700);
-  const LockDirectoryChoice choice = ChooseLockDirectory(runtime.c_str(), root_, uid_);
-  EXPECT_EQ(choice.Path, runtime);
+  const Result<std::string> choice = ChooseLockDirectory(runtime.c_str(), root_, uid_);
+  EXPECT_EQ(PathOf(choice), runtime);
   EXPECT_FALSE(fs::exists(Fallback(uid_))) << "no fallback made when not needed";
 }
 
@@ -50,27 +55,27 @@ TEST_F(LockTest, FallsBackWhenTheRuntimeDirectoryIsNotPrivate) {
   const std::string missing = root_ + "/missing";
   const char* cases[] = {nullptr, "", open.c_str(), file.c_str(), missing.c_str()};
   for (const char* runtime : cases) {
-    const LockDirectoryChoice choice = ChooseLockDirectory(runtime, root_, uid_);
-    EXPECT_EQ(choice.Path, Fallback(uid_)) << (runtime ? runtime : "(unset)");
+    const Result<std::string> choice = ChooseLockDirectory(runtime, root_, uid_);
+    EXPECT_EQ(PathOf(choice), Fallback(uid_)) << (runtime ? runtime : "(unset)");
   }
 }
 
 TEST_F(LockTest, RefusesARuntimeDirectoryOfAnotherUser) {
   const std::string ours = MakeDir("ours", 0700);
   // Private, but not to the user id asked about.
-  const LockDirectoryChoice choice = ChooseLockDirectory(ours.c_str(), root_, uid_ + 1);
-  EXPECT_NE(choice.Path, ours);
+  const Result<std::string> choice = ChooseLockDirectory(ours.c_str(), root_, uid_ + 1);
+  EXPECT_NE(PathOf(choice), ours);
 }
 
 TEST_F(LockTest, MakesTheFallbackPrivate) {
-  const LockDirectoryChoice choice = ChooseLockDirectory(nullptr, root_, uid_);
-  ASSERT_EQ(choice.Path, Fallback(uid_)) << choice.Error;
+  const Result<std::string> choice = ChooseLockDirectory(nullptr, root_, uid_);
+  ASSERT_EQ(PathOf(choice), Fallback(uid_)) << choice.Error();
   struct stat st {};
-  ASSERT_EQ(lstat(choice.Path.c_str(), &st), 0);
+  ASSERT_EQ(lstat(PathOf(choice).c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 07777, 0700u);
   // A second start finds it and uses it again.
-  EXPECT_EQ(ChooseLockDirectory(nullptr, root_, uid_).Path, Fallback(uid_));
+  EXPECT_EQ(PathOf(ChooseLockDirectory(nullptr, root_, uid_)), Fallback(uid_));
 }
 
 TEST_F(LockTest, RefusesAnUnsafeFallback) {
@@ -79,23 +84,23 @@ TEST_F(LockTest, RefusesAnUnsafeFallback) {
   for (mode_t mode : {0770, 0707, 0777, 01777}) {
     ASSERT_EQ(mkdir(fallback.c_str(), 0700), 0);
     ASSERT_EQ(chmod(fallback.c_str(), mode), 0);
-    const LockDirectoryChoice choice = ChooseLockDirectory(nullptr, root_, uid_);
-    EXPECT_TRUE(choice.Path.empty()) << std::oct << mode;
-    EXPECT_NE(choice.Error.find("writable"), std::string::npos) << choice.Error;
+    const Result<std::string> choice = ChooseLockDirectory(nullptr, root_, uid_);
+    EXPECT_TRUE(PathOf(choice).empty()) << std::oct << mode;
+    EXPECT_NE(choice.Error().find("writable"), std::string::npos) << choice.Error();
     ASSERT_EQ(rmdir(fallback.c_str()), 0);
   }
   // A symbolic link to a directory of ours, and a plain file.
   const std::string target = MakeDir("target", 0700);
   ASSERT_EQ(symlink(target.c_str(), fallback.c_str()), 0);
-  EXPECT_TRUE(ChooseLockDirectory(nullptr, root_, uid_).Path.empty());
+  EXPECT_TRUE(PathOf(ChooseLockDirectory(nullptr, root_, uid_)).empty());
   ASSERT_EQ(unlink(fallback.c_str()), 0);
   std::ofstream(fallback) << "x";
-  EXPECT_TRUE(ChooseLockDirectory(nullptr, root_, uid_).Path.empty());
+  EXPECT_TRUE(PathOf(ChooseLockDirectory(nullptr, root_, uid_)).empty());
   ASSERT_EQ(unlink(fallback.c_str()), 0);
   // Someone else's: the directory we make here is ours, not the other user id's.
-  const LockDirectoryChoice foreign = ChooseLockDirectory(nullptr, root_, uid_ + 1);
-  EXPECT_TRUE(foreign.Path.empty());
-  EXPECT_NE(foreign.Error.find("another user"), std::string::npos) << foreign.Error;
+  const Result<std::string> foreign = ChooseLockDirectory(nullptr, root_, uid_ + 1);
+  EXPECT_TRUE(PathOf(foreign).empty());
+  EXPECT_NE(foreign.Error().find("another user"), std::string::npos) << foreign.Error();
 }
 
 TEST_F(LockTest, OnlyOneHolderAtATime) {

@@ -143,9 +143,9 @@ TEST_F(PictureActions, SavePictureWritesWhatTheRendererDraws) {
 
 TEST_F(PictureActions, SaveAndPrintRefuseTheDrawsOwnFilesAndWriteNothing) {
   const QString store = dir_.filePath(QStringLiteral("draws.sqlite"));
-  system_.SetOutputCheck([store](const std::string& path) {
-    return QString::fromStdString(path) == store ? std::string("that is where the draws are kept")
-                                                 : std::string();
+  system_.SetOutputCheck([store](const std::string& path) -> Status {
+    if (QString::fromStdString(path) == store) return Fail("that is where the draws are kept");
+    return {};
   });
   // The check is read when the menu is used: the main window's actions see it.
   std::string warned;

@@ -133,18 +133,19 @@ TEST_F(StoreFlowTest, ADamagedFileIsReportedKeptAndNeverOverwritten) {
     std::ofstream out(file, std::ios::binary);
     out << std::string(3000, 'x');
   }
-  const std::string problem = store_.Load(Live());
+  const std::string problem = store_.Load(Live()).Error();
   EXPECT_NE(problem.find(file.string()), std::string::npos) << problem;
   EXPECT_NE(problem.find("not an SQLite database"), std::string::npos) << problem;
   EXPECT_EQ(Live().Draws.Count(), 820);
   EXPECT_EQ(LiveDraws(), DeliveredHistory());
 
-  const SaveResult saved = SaveDraw(Live(), NextDrawRow, DrawRow{1, 2, 3, 4, 5});
-  EXPECT_TRUE(saved.Stored);
-  EXPECT_NE(saved.Problem.find("only until the program ends"), std::string::npos) << saved.Problem;
+  const Result<Status> saved = SaveDraw(Live(), NextDrawRow, DrawRow{1, 2, 3, 4, 5});
+  ASSERT_TRUE(saved.Ok());
+  EXPECT_NE(saved->Error().find("only until the program ends"), std::string::npos)
+      << saved->Error();
   // Plain sentences: what is wrong and where, then what to do; never a bracket in a
   // bracket, however the reasons are worded.
-  for (const std::string& message : {problem, saved.Problem}) {
+  for (const std::string& message : {problem, saved->Error()}) {
     EXPECT_LE(BracketDepth(message), 1) << message;
     EXPECT_TRUE(message.ends_with(".")) << message;
   }
@@ -162,7 +163,8 @@ TEST_F(StoreFlowTest, AFolderThatCannotBeWrittenShowsTheUsersDraws) {
   const auto file = UserStoreFile();
   std::filesystem::create_directories(file.parent_path());
   static_cast<void>(store_.Load(Live()));
-  ASSERT_TRUE(SaveDraw(Live(), NextDrawRow, DrawRow{1, 2, 3, 4, 5}).Problem.empty());
+  const Result<Status> first = SaveDraw(Live(), NextDrawRow, DrawRow{1, 2, 3, 4, 5});
+  ASSERT_TRUE(first.Ok() && first->Ok());
   store_.Close();
   const auto size = std::filesystem::file_size(file);
   const std::string folder = file.parent_path().string();
@@ -171,14 +173,16 @@ TEST_F(StoreFlowTest, AFolderThatCannotBeWrittenShowsTheUsersDraws) {
             0);
 
   LoadDeliveredHistory(Live().Draws);
-  const std::string problem = store_.Load(Live());
+  const std::string problem = store_.Load(Live()).Error();
   EXPECT_EQ(Live().Draws.Count(), 821) << problem;
   EXPECT_NE(problem.find("Your draws are shown, but new draws cannot be saved"), std::string::npos)
       << problem;
   EXPECT_NE(problem.find(folder + " cannot be written (Read-only file system)"), std::string::npos)
       << problem;
-  const SaveResult saved = SaveDraw(Live(), NextDrawRow, DrawRow{6, 7, 8, 9, 10});
-  EXPECT_FALSE(saved.Problem.empty());
+  const Result<Status> saved = SaveDraw(Live(), NextDrawRow, DrawRow{6, 7, 8, 9, 10});
+  ASSERT_TRUE(saved.Ok());
+  EXPECT_FALSE(saved->Ok());
+  EXPECT_FALSE(saved->Error().empty());
   store_.Close();
   ::umount2(folder.c_str(), MNT_DETACH);
   EXPECT_EQ(std::filesystem::file_size(file), size);
