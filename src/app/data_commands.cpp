@@ -8,6 +8,7 @@
 #include "app/ticket_commands.h"
 #include "model/calendar.h"
 #include "store/data_operations.h"
+#include "store/history_store_tickets.h"
 #include "store/store_lock.h"
 
 namespace {
@@ -149,7 +150,7 @@ Status ShowLog(const Context& c, std::size_t last) {
   HistoryStore store(c.File);
   TRY(Opened(c, store, true));
   TRY_ASSIGN(const std::vector<LogEntry> log, store.Log());
-  TRY_ASSIGN(const std::vector<TicketLogEntry> tickets, store.TicketLog());
+  TRY_ASSIGN(const std::vector<TicketLogEntry> tickets, StoredTicketLog(store));
   TRY_ASSIGN(const std::vector<CompactedDay> compacted, store.CompactedLog());
   // The two logs in the order of their changes (one sequence of numbers over both),
   // after the days whose rows were folded, which come before all of them.

@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "store/data_files.h"
 #include "store/history_store.h"
+#include "store/history_store_tickets.h"
 #include "store/store_lock.h"
 #include "store/ticket_csv.h"
 #include "tickets/luck.h"
@@ -43,9 +44,9 @@ struct Play {
 };
 Result<Play> PlayOf(const Run& r) {
   Play play;
-  TRY_ASSIGN(play.Tickets, r.Store.Tickets());
+  TRY_ASSIGN(play.Tickets, StoredTickets(r.Store));
   TRY_ASSIGN(play.History, r.Store.Current());
-  TRY_ASSIGN(play.Prizes, r.Store.Prizes());
+  TRY_ASSIGN(play.Prizes, StoredPrizes(r.Store));
   return play;
 }
 
@@ -85,7 +86,7 @@ Status Add(const Run& r, std::vector<std::string_view> args) {
   if (Status ok = CheckNumbers(numbers); !ok) return Fail(ok.Error() + "; nothing was changed");
   t.Numbers = SortedNumbers(numbers);
   TRY_ASSIGN(const std::vector<std::int64_t> ids,
-             r.Store.AddTickets(std::span<const Ticket>(&t, 1)));
+             AddStoredTickets(r.Store, std::span<const Ticket>(&t, 1)));
   TRY(r.Store.Close());
   r.Out << "added ticket " << ids.front() << ": " << NumbersOf(t) << ", draw " << t.FirstDraw;
   if (t.Draws > 1) r.Out << " and the " << t.Draws - 1 << " after it";
@@ -116,7 +117,7 @@ Status Remove(const Run& r, std::string_view id) {
   long long value = 0;
   if (!WholeNumber(id, value) || value < 1)
     return Fail("\"" + std::string(id.substr(0, 20)) + "\" is not a ticket id (see tickets list)");
-  if (Status removed = r.Store.RemoveTicket(value); !removed)
+  if (Status removed = RemoveStoredTicket(r.Store, value); !removed)
     return Fail(removed.Error() + "; nothing was changed");
   TRY(r.Store.Close());
   r.Out << "removed ticket " << value << '\n';
@@ -130,7 +131,7 @@ Status Import(const Run& r, const std::filesystem::path& source) {
   Result<std::vector<Ticket>> parsed = ParseTicketsCsv(*text, static_cast<int>(history.size()));
   if (!parsed) return Fail(source.string() + ": " + parsed.Error() + "; nothing was changed");
   TRY_ASSIGN(const std::vector<std::int64_t> ids,
-             r.Store.AddTickets(*parsed, TicketChangeKind::Import));
+             AddStoredTickets(r.Store, *parsed, TicketChangeKind::Import));
   TRY(r.Store.Close());
   r.Out << "added " << ids.size() << (ids.size() == 1 ? " ticket" : " tickets") << '\n';
   return {};
@@ -139,7 +140,7 @@ Status Import(const Run& r, const std::filesystem::path& source) {
 Status Export(const Run& r, const std::filesystem::path& target) {
   if (Result<std::filesystem::path> allowed = CheckOutputTarget(target, r.Store.File()); !allowed)
     return Fail(allowed.Error() + "; nothing was written");
-  TRY_ASSIGN(const std::vector<Ticket> tickets, r.Store.Tickets());
+  TRY_ASSIGN(const std::vector<Ticket> tickets, StoredTickets(r.Store));
   return WriteOutputFile(target, FormatTicketsCsv(tickets), r.Store.File());
 }
 
@@ -177,7 +178,7 @@ Status SetPrizes(const Run& r, std::vector<std::string_view> args) {
   Result<PrizeTable> table = ParsePrizeTiers(tiers);
   if (!table) return Fail(table.Error() + "; nothing was changed");
   table->Currency = currency;
-  if (Status set = r.Store.SetPrizes(*table); !set)
+  if (Status set = SetStoredPrizes(r.Store, *table); !set)
     return Fail(set.Error() + "; nothing was changed");
   TRY(r.Store.Close());
   r.Out << "prizes: " << PrizeTableText(*table) << (currency.empty() ? "" : " " + currency) << '\n';
@@ -185,7 +186,7 @@ Status SetPrizes(const Run& r, std::vector<std::string_view> args) {
 }
 
 Status ShowPrizes(const Run& r) {
-  TRY_ASSIGN(const PrizeTable prizes, r.Store.Prizes());
+  TRY_ASSIGN(const PrizeTable prizes, StoredPrizes(r.Store));
   if (!prizes.Set) {
     r.Out << "no prizes are set\n";
     return {};

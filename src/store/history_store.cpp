@@ -8,6 +8,7 @@
 #include "store/sqlite_db.h"
 #include "store/store_backups.h"
 #include "store/store_owner.h"
+#include "store/ticket_schema.h"
 
 namespace {
 
@@ -247,6 +248,28 @@ Status HistoryStore::EnsureLoaded() {
   if (!refusal_.empty()) return Fail(refusal_);
   if (loaded_) return {};
   if (Result<StoredHistory> loaded = Load(); !loaded) return Fail(refusal_);
+  return {};
+}
+
+Result<Database*> HistoryStore::OpenDatabase() {
+  TRY(EnsureLoaded());
+  if (!exists_) return static_cast<Database*>(nullptr);
+  if (!db_ && !Load()) return Fail(refusal_);
+  return db_.get();
+}
+
+Status HistoryStore::Write(const std::function<void(Database&)>& write) {
+  TRY_ASSIGN(Database* const db, OpenDatabase());
+  // The records written need the draws they belong to beside them: the history in
+  // use becomes the file, with no change of the draws logged for it.
+  if (db == nullptr) return Create(rows_, {}, ChangeKind::Replace, write);
+  try {
+    Transaction t(*db);
+    write(*db);
+    t.Commit();
+  } catch (const SqliteError& e) {
+    return Broken(e);
+  }
   return {};
 }
 

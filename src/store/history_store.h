@@ -13,8 +13,6 @@
 #include "model/draw_history.h"
 #include "store/history_diff.h"
 #include "store/store_schema.h"
-#include "store/ticket_schema.h"
-#include "tickets/ticket.h"
 
 class Database;
 
@@ -130,18 +128,16 @@ class HistoryStore {
   // Folds the -wal file into the database and closes it, leaving no side file.
   Status Close();
 
-  // The player's tickets, the prize table and their log (none without a file).
-  Result<std::vector<Ticket>> Tickets();
-  Result<PrizeTable> Prizes();
-  Result<std::vector<TicketLogEntry>> TicketLog();
-  // Adds `tickets` as one change (kind Add or Import) and returns their ids. Every
-  // ticket is checked against the stored history first, and nothing is written unless
-  // all are good. Without a file, first makes it from the history in use.
-  Result<std::vector<std::int64_t>> AddTickets(std::span<const Ticket> tickets,
-                                               TicketChangeKind kind = TicketChangeKind::Add);
-  Status RemoveTicket(std::int64_t id);
-  // A set table with every tier 0 or more and a currency of printable text.
-  Status SetPrizes(const PrizeTable& prizes);
+  // For the other records the file keeps beside the draws (the tickets,
+  // store/history_store_tickets.h): the open database after a Load, null when there
+  // is no file.
+  Result<Database*> OpenDatabase();
+  // Runs `write` in one transaction; without a file, in the transaction that makes
+  // the file from the history in use, so a cut-off first write leaves no file.
+  Status Write(const std::function<void(Database&)>& write);
+  // What an SQLite error means for the user; the file is read again before the next
+  // change, since what is in memory may no longer be what is on the disk.
+  Failure Broken(const SqliteError& e);
 
   // After a change that succeeded: what failed after its commit (the change is saved
   // all the same), once; empty when nothing did.
@@ -153,12 +149,6 @@ class HistoryStore {
   Status Create(std::span<const DrawRow> rows, std::span<const DrawChange> changes, ChangeKind kind,
                 const std::function<void(Database&)>& also = nullptr);
   Status Apply(const HistoryDiff& diff, ChangeKind kind, std::int64_t undoes);
-  Failure Broken(const SqliteError& e);
-  // The open database for the tickets; null when there is no file.
-  Result<Database*> TicketDatabase();
-  // Runs `write` in one transaction; without a file, in the transaction that makes
-  // the file from the history in use, so a cut-off first write leaves no file.
-  Status WriteTickets(const std::function<void(Database&)>& write);
   std::int64_t NewestChange();
 
   std::filesystem::path file_;
@@ -174,11 +164,3 @@ class HistoryStore {
   std::string warning_;
   std::unique_ptr<Database> db_;
 };
-
-// The tickets and the prize table of `file`, opened read-only (for a reader that does
-// not hold the lock); none without a file.
-struct StoredPlay {
-  std::vector<Ticket> Tickets;
-  PrizeTable Prizes;
-};
-Result<StoredPlay> ReadStorePlay(const std::filesystem::path& file);

@@ -1,100 +1,78 @@
-// The tickets' part of the store: the same file, the same lock held by the caller,
-// one transaction per change with its log rows.
+#include "store/history_store_tickets.h"
 
 #include <string>
 
 #include "store/history_store.h"
 #include "store/sqlite_db.h"
 
-Result<Database*> HistoryStore::TicketDatabase() {
-  TRY(EnsureLoaded());
-  if (!exists_) return static_cast<Database*>(nullptr);
-  if (!db_ && !Load()) return Fail(refusal_);
-  return db_.get();
-}
-
-Status HistoryStore::WriteTickets(const std::function<void(Database&)>& write) {
-  TRY_ASSIGN(Database* const db, TicketDatabase());
-  // The tickets need the draws they are played for beside them: the history in use
-  // becomes the file, with no change of the draws logged for it.
-  if (db == nullptr) return Create(rows_, {}, ChangeKind::Replace, write);
-  try {
-    Transaction t(*db);
-    write(*db);
-    t.Commit();
-  } catch (const SqliteError& e) {
-    return Broken(e);
-  }
-  return {};
-}
-
-Result<std::vector<Ticket>> HistoryStore::Tickets() {
-  TRY_ASSIGN(Database* const db, TicketDatabase());
+Result<std::vector<Ticket>> StoredTickets(HistoryStore& store) {
+  TRY_ASSIGN(Database* const db, store.OpenDatabase());
   if (db == nullptr) return std::vector<Ticket>();
   try {
     Result<std::vector<Ticket>> tickets = ReadTickets(*db);
-    if (!tickets) return Fail("the tickets of " + file_.string() + ": " + tickets.Error());
+    if (!tickets) return Fail("the tickets of " + store.File().string() + ": " + tickets.Error());
     return tickets;
   } catch (const SqliteError& e) {
-    return Broken(e);
+    return store.Broken(e);
   }
 }
 
-Result<PrizeTable> HistoryStore::Prizes() {
-  TRY_ASSIGN(Database* const db, TicketDatabase());
+Result<PrizeTable> StoredPrizes(HistoryStore& store) {
+  TRY_ASSIGN(Database* const db, store.OpenDatabase());
   if (db == nullptr) return PrizeTable();
   try {
     Result<PrizeTable> prizes = ReadPrizes(*db);
-    if (!prizes) return Fail(file_.string() + ": " + prizes.Error());
+    if (!prizes) return Fail(store.File().string() + ": " + prizes.Error());
     return prizes;
   } catch (const SqliteError& e) {
-    return Broken(e);
+    return store.Broken(e);
   }
 }
 
-Result<std::vector<TicketLogEntry>> HistoryStore::TicketLog() {
-  TRY_ASSIGN(Database* const db, TicketDatabase());
+Result<std::vector<TicketLogEntry>> StoredTicketLog(HistoryStore& store) {
+  TRY_ASSIGN(Database* const db, store.OpenDatabase());
   if (db == nullptr) return std::vector<TicketLogEntry>();
   try {
     return ReadTicketLog(*db);
   } catch (const SqliteError& e) {
-    return Broken(e);
+    return store.Broken(e);
   }
 }
 
-Result<std::vector<std::int64_t>> HistoryStore::AddTickets(std::span<const Ticket> tickets,
-                                                           TicketChangeKind kind) {
-  TRY(EnsureLoaded());
-  const int count = static_cast<int>(rows_.size());
+Result<std::vector<std::int64_t>> AddStoredTickets(HistoryStore& store,
+                                                   std::span<const Ticket> tickets,
+                                                   TicketChangeKind kind) {
+  TRY_ASSIGN(const std::vector<DrawRow> rows, store.Current());
+  const int count = static_cast<int>(rows.size());
   for (std::size_t i = 0; i < tickets.size(); ++i) {
     if (Status ok = CheckTicket(tickets[i], count); !ok)
       return Fail((tickets.size() > 1 ? "ticket " + std::to_string(i + 1) + ": " : std::string()) +
                   ok.Error() + "; nothing was changed");
   }
-  TRY_ASSIGN(const std::vector<Ticket> stored, Tickets());
+  TRY_ASSIGN(const std::vector<Ticket> stored, StoredTickets(store));
   if (stored.size() + tickets.size() > static_cast<std::size_t>(TicketCountLimit))
     return Fail("the store keeps at most " + std::to_string(TicketCountLimit) +
                 " tickets; nothing was changed");
   if (tickets.empty()) return std::vector<std::int64_t>();
   std::vector<std::int64_t> ids;
-  TRY(WriteTickets([&](Database& db) { ids = InsertTickets(db, tickets, kind); }));
+  TRY(store.Write([&](Database& db) { ids = InsertTickets(db, tickets, kind); }));
   return ids;
 }
 
-Status HistoryStore::RemoveTicket(std::int64_t id) {
-  TRY_ASSIGN(Database* const db, TicketDatabase());
+Status RemoveStoredTicket(HistoryStore& store, std::int64_t id) {
+  TRY_ASSIGN(Database* const db, store.OpenDatabase());
   if (db == nullptr) return Fail("there is no ticket " + std::to_string(id));
   try {
     Transaction t(*db);
     if (!DeleteTicket(*db, id)) return Fail("there is no ticket " + std::to_string(id));
     t.Commit();
   } catch (const SqliteError& e) {
-    return Broken(e);
+    return store.Broken(e);
   }
   return {};
 }
 
-Status HistoryStore::SetPrizes(const PrizeTable& prizes) {
+Status SetStoredPrizes(HistoryStore& store, const PrizeTable& prizes) {
   for (int k = 2; k <= 5; ++k) {
     if (prizes.Prize[static_cast<std::size_t>(k)] < 0 ||
         prizes.Prize[static_cast<std::size_t>(k)] > MoneyLimit)
@@ -105,7 +83,7 @@ Status HistoryStore::SetPrizes(const PrizeTable& prizes) {
   for (const char c : prizes.Currency)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '|')
       return Fail("a currency holds only printable characters");
-  return WriteTickets([&](Database& db) { WritePrizes(db, prizes); });
+  return store.Write([&](Database& db) { WritePrizes(db, prizes); });
 }
 
 Result<StoredPlay> ReadStorePlay(const std::filesystem::path& file) {

@@ -20,6 +20,7 @@
 
 #include "model/delivered_history.h"
 #include "store/history_store.h"
+#include "store/history_store_tickets.h"
 #include "store/sqlite_db.h"
 #include "store/store_backups.h"
 #include "store/store_lock.h"
@@ -173,8 +174,8 @@ const Writer Writers[] = {
        t.Numbers = {1, 2, 3, 4, 5};
        t.FirstDraw = 250;
        t.Draws = 3;
-       EXPECT_TRUE(store.AddTickets(std::span<const Ticket>(&t, 1)).Ok());
-       EXPECT_TRUE(store.RemoveTicket(1).Ok());
+       EXPECT_TRUE(AddStoredTickets(store, std::span<const Ticket>(&t, 1)).Ok());
+       EXPECT_TRUE(RemoveStoredTicket(store, 1).Ok());
        EXPECT_TRUE(store.Close().Ok());
        return std::string("undo");
      }},
@@ -226,9 +227,9 @@ class CrashAtEverySyscall : public TempDir, public ::testing::WithParamInterface
       state.Log.push_back(std::to_string(e.Change) + " " + e.Kind + " " + std::to_string(e.Index) +
                           " " + NumbersText(e.Old) + " " + NumbersText(e.New) +
                           (e.Undone ? " undone" : ""));
-    const auto tickets = store.Tickets();
-    const auto prizes = store.Prizes();
-    const auto ticketLog = store.TicketLog();
+    const auto tickets = StoredTickets(store);
+    const auto prizes = StoredPrizes(store);
+    const auto ticketLog = StoredTicketLog(store);
     if (!tickets || !prizes || !ticketLog)
       return ::testing::AssertionFailure()
              << "tickets refused: " << tickets.Error() << prizes.Error() << ticketLog.Error();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/history_store.h"
+#include "store/history_store_tickets.h"
 #include "store/sqlite_db.h"
 #include "store/ticket_csv.h"
 #include "store_fixture.h"
@@ -25,7 +26,7 @@ class TicketStoreTest : public TempDir {
   std::vector<Ticket> Stored() {
     HistoryStore store(File());
     EXPECT_TRUE(store.Load().Ok());
-    Result<std::vector<Ticket>> t = store.Tickets();
+    Result<std::vector<Ticket>> t = StoredTickets(store);
     EXPECT_TRUE(t.Ok()) << t.Error();
     return t ? *t : std::vector<Ticket>{};
   }
@@ -39,13 +40,13 @@ TEST_F(TicketStoreTest, AddsChecksRemovesAndUndoesInTheOrderOfAllChanges) {
   ASSERT_TRUE(store.Load().Ok());
   const std::vector<Ticket> two = {TicketOf({1, 2, 3, 4, 5}, 299, 3),
                                    TicketOf({6, 7, 8, 9, 10}, 300)};
-  Result<std::vector<std::int64_t>> ids = store.AddTickets(two);
+  Result<std::vector<std::int64_t>> ids = AddStoredTickets(store, two);
   ASSERT_TRUE(ids) << ids.Error();
   EXPECT_EQ(*ids, (std::vector<std::int64_t>{1, 2}));
 
   // One bad ticket among good ones: nothing is written.
   const std::vector<Ticket> mixed = {TicketOf({1, 2, 3, 4, 5}, 10), TicketOf({1, 2, 3, 4, 5}, 301)};
-  const auto refused = store.AddTickets(mixed);
+  const auto refused = AddStoredTickets(store, mixed);
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.Error(),
             "ticket 2: draw 301 is past the next draw (draw 300); nothing was changed");
@@ -54,19 +55,19 @@ TEST_F(TicketStoreTest, AddsChecksRemovesAndUndoesInTheOrderOfAllChanges) {
   auto rows = *store.Current();
   rows.push_back({11, 12, 13, 14, 15});
   ASSERT_TRUE(store.Save(300, rows.back(), rows).Ok());
-  ASSERT_TRUE(store.RemoveTicket(1).Ok());
-  EXPECT_FALSE(store.RemoveTicket(1));
+  ASSERT_TRUE(RemoveStoredTicket(store, 1).Ok());
+  EXPECT_FALSE(RemoveStoredTicket(store, 1));
   PrizeTable prizes;
   prizes.Set = true;
   prizes.Prize = {0, 0, 100, 500, 10000, 1000000};
   prizes.Currency = "EUR";
-  ASSERT_TRUE(store.SetPrizes(prizes).Ok());
-  EXPECT_EQ(*store.Prizes(), prizes);
+  ASSERT_TRUE(SetStoredPrizes(store, prizes).Ok());
+  EXPECT_EQ(*StoredPrizes(store), prizes);
 
   auto undo = store.Undo();
   ASSERT_TRUE(undo && *undo);
   EXPECT_EQ((*undo)->Kind, "prizes");
-  EXPECT_FALSE(store.Prizes()->Set);
+  EXPECT_FALSE(StoredPrizes(store)->Set);
   undo = store.Undo();
   ASSERT_TRUE(undo && *undo);
   EXPECT_EQ((*undo)->Tickets, "1 ticket put back");
@@ -83,7 +84,7 @@ TEST_F(TicketStoreTest, AddsChecksRemovesAndUndoesInTheOrderOfAllChanges) {
   // Ticket 1 came back under its own number before it went again.
   HistoryStore again(File());
   ASSERT_TRUE(again.Load().Ok());
-  const auto log = again.TicketLog();
+  const auto log = StoredTicketLog(again);
   ASSERT_TRUE(log);
   ASSERT_FALSE(log->empty());
   EXPECT_EQ(log->back().Kind, "undo");
@@ -92,10 +93,10 @@ TEST_F(TicketStoreTest, AddsChecksRemovesAndUndoesInTheOrderOfAllChanges) {
 TEST_F(TicketStoreTest, WithoutAFileTheFirstTicketMakesItFromTheHistoryInUse) {
   HistoryStore store(File());
   ASSERT_TRUE(store.Load().Ok());
-  EXPECT_TRUE(store.Tickets()->empty());
-  EXPECT_FALSE(store.Prizes()->Set);
+  EXPECT_TRUE(StoredTickets(store)->empty());
+  EXPECT_FALSE(StoredPrizes(store)->Set);
   const Ticket t = TicketOf({3, 9, 17, 28, 35}, 820, 2, 250);
-  ASSERT_TRUE(store.AddTickets(std::span<const Ticket>(&t, 1)).Ok());
+  ASSERT_TRUE(AddStoredTickets(store, std::span<const Ticket>(&t, 1)).Ok());
   ASSERT_TRUE(store.Close().Ok());
   const auto stored = Stored();
   ASSERT_EQ(stored.size(), 1u);
@@ -122,7 +123,7 @@ TEST_F(TicketStoreTest, OlderFileIsMigratedAndDamageIsNamed) {
     HistoryStore store(File());
     ASSERT_TRUE(store.Load().Ok());
     const Ticket t = TicketOf({1, 2, 3, 4, 5}, 5);
-    ASSERT_TRUE(store.AddTickets(std::span<const Ticket>(&t, 1)).Ok());
+    ASSERT_TRUE(AddStoredTickets(store, std::span<const Ticket>(&t, 1)).Ok());
     ASSERT_TRUE(store.Close().Ok());
   }
   {
@@ -132,7 +133,7 @@ TEST_F(TicketStoreTest, OlderFileIsMigratedAndDamageIsNamed) {
   }
   HistoryStore store(File());
   ASSERT_TRUE(store.Load().Ok());
-  const auto tickets = store.Tickets();
+  const auto tickets = StoredTickets(store);
   ASSERT_FALSE(tickets);
   EXPECT_NE(tickets.Error().find("ticket 1 is damaged: 1 appears twice"), std::string::npos);
 }
