@@ -15,7 +15,6 @@
 #include "app/backups_dialog.h"
 #include "app/import_preview_dialog.h"
 #include "app/startup_history.h"
-#include "app/store_location.h"
 #include "dates/date_selection.h"
 #include "model/draw_history.h"
 #include "platform/qt/qt_window_system.h"
@@ -254,7 +253,7 @@ void FileMenu::Export() {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const std::filesystem::path target = ToPath(dialog.selectedFiles().front());
   // The history the windows show: the stored one, or without the lock what was read.
-  if (const Status written = ExportDraws(session_.Draws.All(), UserStoreFile(), target); !written)
+  if (const Status written = ExportDraws(session_.Draws.All(), store_.File(), target); !written)
     Tell(written.Error());
 }
 
@@ -267,9 +266,9 @@ void FileMenu::Undo() {
 }
 
 void FileMenu::Backups() {
-  BackupsDialog dialog(Frame(), ListBackupEntries(UserStoreFile()),
+  BackupsDialog dialog(Frame(), ListBackupEntries(store_.File()),
                        [this](const std::string& name) -> std::string {
-                         Result<std::vector<DrawRow>> rows = ReadBackup(UserStoreFile(), name);
+                         Result<std::vector<DrawRow>> rows = ReadBackup(store_.File(), name);
                          if (!rows) return rows.Error();
                          HistoryStore* store = StoreToChange();
                          if (store == nullptr) return "";
@@ -318,7 +317,7 @@ void FileMenu::WriteReport() {
   });
   process->start(FromPath(reportTool_),
                  {QStringLiteral("--out"), folder, QStringLiteral("--data-dir"),
-                  FromPath(UserStoreFile().parent_path())});
+                  FromPath(store_.File().parent_path())});
   UpdateItems();
 }
 

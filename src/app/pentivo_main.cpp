@@ -4,7 +4,6 @@
 
 #include "app/program_options.h"
 #include "app/qt_application.h"
-#include "app/store_location.h"
 #include "app/version.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +19,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->Version) return PrintVersion("pentivo");
-  if (!options->DataDir.empty()) UseDataFolder(options->DataDir);
-  return RunQtApplication(argc, argv);
+  return RunQtApplication(argc, argv, options->DataDir);
 }

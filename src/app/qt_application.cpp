@@ -88,7 +88,7 @@ void ConfigureQtApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
-int RunQtApplication(int argc, char** argv) {
+int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFolder) {
   // Before the runtime directory changes: a Wayland display is found in it.
   if (const Status display = PrepareDisplayPlatform(); !display) {
     std::fprintf(stderr, "%s\n", display.Error().c_str());
@@ -102,7 +102,7 @@ int RunQtApplication(int argc, char** argv) {
     case InstanceLock::Status::HeldByOther:
       // One copy runs per user, on the folder it was started with: a folder asked for
       // now is not silently taken for the running one's.
-      if (DataFolderChosen()) {
+      if (!dataFolder.empty()) {
         std::fprintf(stderr,
                      "pentivo: the program is already running, on its own data folder; it "
                      "was brought to the front (--data-dir applies to a new start)\n");
@@ -116,7 +116,7 @@ int RunQtApplication(int argc, char** argv) {
   }
   // The instance lock lives in the runtime folder, which a session without one does not
   // share; the lock beside the draws excludes every other writer of them.
-  StartupStore store;
+  StartupStore store(dataFolder);
   const Status storeLock = store.Lock("pentivo", 10);
   const bool heldByOther =
       !storeLock && storeLock.Code() == static_cast<int>(StoreLock::Outcome::HeldByOther);
@@ -157,8 +157,8 @@ int RunQtApplication(int argc, char** argv) {
   Session session;
   const Status loaded = store.Load(session);
   QtWindowSystem system;
-  system.SetOutputCheck([](const std::string& path) -> Status {
-    TRY(OutputPlace(path));
+  system.SetOutputCheck([&store](const std::string& path) -> Status {
+    TRY(OutputPlace(path, store.File()));
     return {};
   });
   SetPlatform(&system);

@@ -33,7 +33,8 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
   if (const Result<std::string> runtime = ChooseLockDirectory())
     qputenv("XDG_RUNTIME_DIR", runtime->c_str());
   QApplication app(argc, argv);
-  const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow);
+  const Result<std::filesystem::path> place =
+      OutputPlace(request.Out, UserStoreFile(), request.Follow);
   if (!place) return Refuse(place.Error());
   const Status drawn = RenderDialogToFile(request.Dialog, place->string());
   return drawn ? 0 : Refuse(drawn.Error());
@@ -42,7 +43,8 @@ int RenderDialog(int argc, char** argv, const RenderRequest& request) {
 // The picture, then the place it may go, then the write: the first failure counts.
 Status RenderToFile(const RenderRequest& request, Session& session, HeadlessWindowSystem& system) {
   TRY_ASSIGN(const Framebuffer* const pixels, RenderScreen(request, session, system));
-  TRY_ASSIGN(const std::filesystem::path place, OutputPlace(request.Out, request.Follow));
+  TRY_ASSIGN(const std::filesystem::path place,
+             OutputPlace(request.Out, UserStoreFile(), request.Follow));
   return WritePng(*pixels, place.string());
 }
 
@@ -58,7 +60,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (request.Version) return PrintVersion("pentivo-render");
-  if (const Result<std::filesystem::path> place = OutputPlace(request.Out, request.Follow); !place)
+  if (const Result<std::filesystem::path> place =
+          OutputPlace(request.Out, UserStoreFile(), request.Follow);
+      !place)
     return Refuse(place.Error());
   if (request.Screen == "dialog") return RenderDialog(argc, argv, request);
 

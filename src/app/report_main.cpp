@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/report_run.h"
-#include "app/store_location.h"
 #include "app/version.h"
 
 // pentivo-report --out DIR: the chance figures of the history the program starts from,
@@ -32,6 +31,7 @@ int Refuse(const std::string& reason) {
 
 int main(int argc, char** argv) {
   std::string out;
+  std::filesystem::path dataFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -45,11 +45,11 @@ int main(int argc, char** argv) {
       out = std::string(arg.substr(6));
     } else if (arg == "--data-dir" && i + 1 < argc) {
       // The program's "Write Report..." passes the folder it runs on.
-      UseDataFolder(argv[++i]);
+      dataFolder = argv[++i];
     } else {
       return Refuse("unexpected argument '" + std::string(arg) + "' (see --help)");
     }
   }
   if (out.empty()) return Refuse("--out DIR is missing (see --help)");
-  return RunReport(std::filesystem::path(out), Refuse);
+  return RunReport(std::filesystem::path(out), Refuse, dataFolder);
 }

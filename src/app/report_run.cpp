@@ -88,16 +88,18 @@ Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
 
 }  // namespace
 
-int RunReport(const std::filesystem::path& dir, const ReportFault& fault) {
+int RunReport(const std::filesystem::path& dir, const ReportFault& fault,
+              const std::filesystem::path& dataFolder) {
   // Its files go through the one writer; a folder among the user's draws or their
   // backups is refused before anything is made.
-  if (const Result<std::filesystem::path> place = OutputPlace((dir / "index.html").string());
+  if (const Result<std::filesystem::path> place =
+          OutputPlace((dir / "index.html").string(), UserStoreFile(dataFolder));
       !place)
     return fault(place.Error());
   if (Status s = PrepareReportFolder(dir); !s) return fault(s.Error());
   HeadlessWindowSystem system;
   SetPlatform(&system);
-  StartupStore store;
+  StartupStore store(dataFolder);
   Session session;
   if (const Status loaded = store.Load(session); !loaded)
     std::fprintf(stderr, "pentivo-report: %s\n", loaded.Error().c_str());

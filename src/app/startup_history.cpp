@@ -32,14 +32,19 @@ StoreLock::Outcome OutcomeOf(const Status& lock) {
 
 }  // namespace
 
-StartupStore::StartupStore() = default;
+StartupStore::StartupStore(const std::filesystem::path& dataFolder)
+    : dataFolder_(dataFolder.empty() ? dataFolder : UserStoreFile(dataFolder).parent_path()) {}
+
+std::filesystem::path StartupStore::File() const {
+  return UserStoreFile(dataFolder_);
+}
 
 StartupStore::~StartupStore() {
   Close();
 }
 
 Status StartupStore::Lock(const std::string& holder, int waitSeconds) {
-  const std::filesystem::path folder = UserStoreFile().parent_path();
+  const std::filesystem::path folder = File().parent_path();
   if (lock_.Held() && lockFolder_ == folder) return {};
   const StoreLock::Kind kind = KindOf(holder);
   StoreLock::Outcome outcome = lock_.Acquire(folder, holder, kind);
@@ -66,8 +71,8 @@ Status StartupStore::Load(Session& session, const std::string& holder) {
     }
   };
   notHeld_.clear();
-  KeepWheelsInUserFolder(session);
-  store_ = std::make_shared<HistoryStore>(UserStoreFile());
+  KeepWheelsBeside(session, File());
+  store_ = std::make_shared<HistoryStore>(File());
   const Status lock = Lock(holder, 0);
   const StoreLock::Outcome outcome = OutcomeOf(lock);
   const bool reader = KindOf(holder) == StoreLock::Kind::Reader;

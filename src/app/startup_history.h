@@ -15,10 +15,16 @@ class Session;
 // at the window manager's close and at a signal to end, when the object goes).
 class StartupStore {
  public:
-  StartupStore();
+  // The draws of the run: in `dataFolder` (pentivo --data-dir), or the user's own when
+  // it is empty (UserStoreFile).
+  explicit StartupStore(const std::filesystem::path& dataFolder = {});
   ~StartupStore();
   StartupStore(const StartupStore&) = delete;
   StartupStore& operator=(const StartupStore&) = delete;
+
+  // The store file of this run, draws.sqlite in its data folder. The user's own is
+  // looked up at each ask, as the environment names it then (tests move it).
+  std::filesystem::path File() const;
 
   // Takes the lock beside the store for this process, noting `holder` in it. A holder
   // other than the program (a pentivo-data or pentivo-render run) is waited for up to
@@ -48,6 +54,7 @@ class StartupStore {
   void Close();
 
  private:
+  std::filesystem::path dataFolder_;  // absolute; empty: the user's own
   StoreLock lock_;
   std::filesystem::path lockFolder_;
   std::shared_ptr<HistoryStore> store_;

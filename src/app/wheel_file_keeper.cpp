@@ -1,6 +1,5 @@
 #include "app/wheel_file_keeper.h"
 
-#include "app/store_location.h"
 #include "play/wheel_keeping.h"
 #include "shell/session.h"
 #include "store/wheel_store.h"
@@ -9,7 +8,8 @@ namespace {
 
 class FileKeeper : public WheelKeeper {
  public:
-  FileKeeper() : store_(WheelFileBeside(UserStoreFile())) {}
+  explicit FileKeeper(const std::filesystem::path& storeFile)
+      : store_(WheelFileBeside(storeFile)) {}
   // A file that cannot be read answers as no wheel: the search finds one again.
   std::optional<WheelRecord> Find(NumberMask pool, Guarantee g) override {
     auto found = store_.Find(pool, g);
@@ -19,9 +19,10 @@ class FileKeeper : public WheelKeeper {
     auto newest = store_.Newest();
     return newest ? *newest : std::nullopt;
   }
-  std::string Keep(const WheelRecord& wheel) override {
-    const auto kept = store_.Keep(wheel);
-    return kept ? std::string() : kept.Error() + "; it is shown for this run only.";
+  Status Keep(const WheelRecord& wheel) override {
+    const Result<bool> kept = store_.Keep(wheel);
+    if (!kept) return Fail(kept.Error() + "; it is shown for this run only.");
+    return {};
   }
 
  private:
@@ -30,6 +31,6 @@ class FileKeeper : public WheelKeeper {
 
 }  // namespace
 
-void KeepWheelsInUserFolder(Session& session) {
-  session.Lasting<WheelKeeping>().Use(std::make_unique<FileKeeper>());
+void KeepWheelsBeside(Session& session, const std::filesystem::path& storeFile) {
+  session.Lasting<WheelKeeping>().Use(std::make_unique<FileKeeper>(storeFile));
 }

@@ -15,7 +15,7 @@ class MemoryKeeper : public WheelKeeper {
     if (kept_.empty()) return std::nullopt;
     return kept_.back();
   }
-  std::string Keep(const WheelRecord& wheel) override {
+  Status Keep(const WheelRecord& wheel) override {
     for (auto it = kept_.begin(); it != kept_.end(); ++it) {
       if (it->Pool != wheel.Pool || !(it->Promise == wheel.Promise)) continue;
       if (it->Tickets.size() <= wheel.Tickets.size()) return {};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
 #include "wheels/wheel_record.h"
 
 // Where the Wheels screen keeps the wheels it finds. The program sets it at start-up
@@ -13,9 +14,9 @@ class WheelKeeper {
   virtual ~WheelKeeper() = default;
   virtual std::optional<WheelRecord> Find(NumberMask pool, Guarantee g) = 0;
   virtual std::optional<WheelRecord> Newest() = 0;
-  // Keeps `wheel` unless a wheel as small is kept for its request; empty, or why the
+  // Keeps `wheel` unless a wheel as small is kept for its request; fails with why the
   // wheel could not be kept, in plain words.
-  virtual std::string Keep(const WheelRecord& wheel) = 0;
+  virtual Status Keep(const WheelRecord& wheel) = 0;
 };
 
 // What the Wheels screen keeps for the whole run, on the session's shelf

@@ -199,7 +199,7 @@ void TWheelsScreen::SearchDone(Result<WheelFound> found, const WheelRecord& requ
   WheelRecord wheel = request;
   wheel.Tickets = found->Tickets;
   wheel.Seconds = found->Seconds;
-  const std::string problem = Shared().Lasting<WheelKeeping>().Keeper().Keep(wheel);
+  const ::Status kept = Shared().Lasting<WheelKeeping>().Keeper().Keep(wheel);
   // The better of what was asked from and what was found.
   if (!request.Tickets.empty() && request.Tickets.size() <= wheel.Tickets.size()) {
     wheel.Tickets = request.Tickets;
@@ -210,7 +210,7 @@ void TWheelsScreen::SearchDone(Result<WheelFound> found, const WheelRecord& requ
                    ? ": no wheel can be smaller."
                    : ".");
   }
-  if (!problem.empty()) status_ = problem;
+  if (!kept) status_ = kept.Error();
   if (pool_ == wheel.Pool && promise_ == wheel.Promise) Show(std::move(wheel));
   RepaintScreen();
 }

@@ -29,7 +29,7 @@ class TestKeeper : public WheelKeeper {
     if (Kept.empty()) return std::nullopt;
     return Kept.back();
   }
-  std::string Keep(const WheelRecord& wheel) override {
+  Status Keep(const WheelRecord& wheel) override {
     ++Keeps;
     for (WheelRecord& w : Kept) {
       if (w.Pool != wheel.Pool || !(w.Promise == wheel.Promise)) continue;
