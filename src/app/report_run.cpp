@@ -59,8 +59,9 @@ const Shot Shots[] = {
 // The random screen's pick is seeded, so that two reports of one history are equal.
 constexpr std::uint64_t RandomSeed = 1;
 
+// Draws the shot and adds its pixels to `files`, to be encoded with the others.
 Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
-               const std::string& path) {
+               const std::string& path, std::vector<PngFile>& files) {
   if (const Status started = session.Start(ProgramScreens()); !started)
     return Fail("the main window could not be made: " + started.Error());
   RenderRequest request;
@@ -78,9 +79,7 @@ Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
     host->PaintWhole();
     pixels = &host->Surface();
   }
-  if (pixels != nullptr) {
-    if (const Status written = WritePng(*pixels, path); !written) error = written.Error();
-  }
+  if (pixels != nullptr) files.push_back({*pixels, path});
   session.Shutdown();
   if (!error.empty()) return Fail(error);
   return {};
@@ -121,13 +120,20 @@ int RunReport(const std::filesystem::path& dir, const ReportFault& fault,
 
   int code = 0;
   std::vector<ReportPicture> pictures;
+  std::vector<PngFile> files;
   for (const Shot& shot : shots) {
     const std::string file = std::string(shot.File) + ".png";
-    if (const Status drawn = Picture(session, system, shot, (dir / file).string()); !drawn) {
+    if (const Status drawn = Picture(session, system, shot, (dir / file).string(), files); !drawn) {
       code = fault(drawn.Error());
       break;
     }
     pictures.push_back({file, shot.Title});
+  }
+  // The screens are drawn one after the other (they share the session); their
+  // compression, a fifth of the report's time on one core, runs on every core.
+  if (code == 0) {
+    if (const Status written = WritePngs(files, ReportThreads()); !written)
+      code = fault(written.Error());
   }
   if (code == 0) {
     // The tickets of the store the report read its draws from.
