@@ -10,9 +10,11 @@
 
 // The search for a small wheel: a greedy cover, then simulated annealing over the
 // tickets that takes one ticket away each time every m-set is served again. One core.
-// For m = t on 15 or more numbers, half the time first goes to designs that turning
-// the pool's numbers around a circle maps onto themselves, a much smaller search whose
-// best design, when smaller than the greedy one, is where the annealing starts.
+// For m = t on 15 or more numbers the walks are over designs that a turn of the pool's
+// numbers maps onto themselves (turn_anneal.h): first one circle of all of them, then,
+// from 20 numbers, two circles of half of them in walks of a fixed length, each from
+// its own greedy start; under 20 numbers a plain walk goes on from the turned design.
+// The smallest design of all the walks is the answer.
 //
 // The search is a function of the pool, the guarantee, the seed and the design it
 // starts from: the same seed walks the same designs in the same order. A step limit

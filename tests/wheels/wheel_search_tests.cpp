@@ -52,20 +52,25 @@ INSTANTIATE_TEST_SUITE_P(Requests, EveryDesign,
                                            Case{25, {3, 3}}));
 
 TEST(WheelSearch, TheSameSeedWalksTheSameDesigns) {
-  const NumberMask pool = Spread(14);
-  WheelLimits limits;
-  limits.MaxSteps = 30000;
-  limits.Seconds = 60;
-  limits.Seed = 11;
-  const auto a = FindWheel(pool, {3, 4}, limits);
-  const auto b = FindWheel(pool, {3, 4}, limits);
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->Tickets, b->Tickets);
-  EXPECT_EQ(a->Steps, b->Steps);
-  limits.Seed = 12;
-  const auto c = FindWheel(pool, {3, 4}, limits);
-  ASSERT_TRUE(c);
-  EXPECT_TRUE(NaiveUncovered(pool, c->Tickets, {3, 4}).empty());
+  // A plain walk for m > t, and for "3 if 3" on 20 numbers the full-turn walk and the
+  // start of a half-turn walk after it.
+  const Case requests[] = {{14, {3, 4}}, {20, {3, 3}}};
+  for (const auto& [v, g] : requests) {
+    const NumberMask pool = Spread(v);
+    WheelLimits limits;
+    limits.MaxSteps = v == 20 ? 1500000 : 30000;
+    limits.Seconds = 60;
+    limits.Seed = 11;
+    const auto a = FindWheel(pool, g, limits);
+    const auto b = FindWheel(pool, g, limits);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Tickets, b->Tickets) << v;
+    EXPECT_EQ(a->Steps, b->Steps) << v;
+    limits.Seed = 12;
+    const auto c = FindWheel(pool, g, limits);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(NaiveUncovered(pool, c->Tickets, g).empty()) << v;
+  }
 }
 
 TEST(WheelSearch, ALongerSearchGoesOnFromTheDesignItIsGiven) {
@@ -90,11 +95,12 @@ TEST(WheelSearch, ALongerSearchGoesOnFromTheDesignItIsGiven) {
 
 TEST(WheelSearch, AllThirtyFiveNumbersThreeIfThreeStartFromATurnFixedDesign) {
   // A short walk on the largest pool: the design that turning the numbers round maps
-  // onto itself is some forty tickets below the greedy cover, and the answer must show
-  // it and still hold every one of the 6,545 3-sets, counted here by three loops.
+  // onto itself is some forty tickets below the plain greedy cover (850), and the answer
+  // must show it and still hold every one of the 6,545 3-sets, counted here by three
+  // loops.
   const NumberMask all = (NumberMask{1} << 35) - 1;
   WheelLimits limits;
-  limits.MaxSteps = 400000;
+  limits.MaxSteps = 2000000;
   limits.Seconds = 60;
   limits.Seed = 3;
   const auto found = FindWheel(all, {3, 3}, limits);

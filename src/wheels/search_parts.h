@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "wheels/wheel_sets.h"
+
+// The small parts the wheel searches share: a set of ranks, the subsets of a mask, a
+// random source that is the same on every library, and a clock.
+
+// A set of ranks with constant-time insert, erase and uniform pick.
+class RankSet {
+ public:
+  explicit RankSet(std::size_t universe) : where_(universe, -1) {}
+  void Insert(std::int32_t r) {
+    where_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(items_.size());
+    items_.push_back(r);
+  }
+  void Erase(std::int32_t r) {
+    const std::int32_t at = where_[static_cast<std::size_t>(r)];
+    const std::int32_t last = items_.back();
+    items_[static_cast<std::size_t>(at)] = last;
+    where_[static_cast<std::size_t>(last)] = at;
+    items_.pop_back();
+    where_[static_cast<std::size_t>(r)] = -1;
+  }
+  std::size_t Size() const { return items_.size(); }
+  std::int32_t At(std::size_t i) const { return items_[i]; }
+
+ private:
+  std::vector<std::int32_t> items_;
+  std::vector<std::int32_t> where_;
+};
+
+// The subsets of `mask` with `k` bits, as masks (k = 0: the empty set, once).
+template <class Visit>
+void ForEachSubset(std::uint64_t mask, int k, Visit&& visit) {
+  std::array<std::uint64_t, 64> bits;  // only the first n are read
+  int n = 0;
+  for (std::uint64_t m = mask; m != 0; m &= m - 1) bits[static_cast<std::size_t>(n++)] = m & -m;
+  if (k > n) return;
+  std::array<int, TicketSize + 1> c{};
+  for (int i = 0; i < k; ++i) c[static_cast<std::size_t>(i)] = i;
+  while (true) {
+    std::uint64_t s = 0;
+    for (int i = 0; i < k; ++i) s |= bits[static_cast<std::size_t>(c[static_cast<std::size_t>(i)])];
+    visit(s);
+    int i = k - 1;
+    while (i >= 0 && c[static_cast<std::size_t>(i)] == n - k + i) --i;
+    if (i < 0) return;
+    ++c[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < k; ++j)
+      c[static_cast<std::size_t>(j)] = c[static_cast<std::size_t>(j - 1)] + 1;
+  }
+}
+
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  // Uniform on 0..n-1 by the multiply-and-shift map, the same on every library.
+  std::size_t Below(std::size_t n) {
+    return static_cast<std::size_t>(((engine_() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+  }
+  double Unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  // A uniformly chosen set bit of `mask`.
+  int BitOf(std::uint64_t mask) {
+    auto k = Below(static_cast<std::size_t>(std::popcount(mask)));
+    while (k-- > 0) mask &= mask - 1;
+    return std::countr_zero(mask);
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+class Clock {
+ public:
+  explicit Clock(double seconds) : seconds_(seconds), start_(std::chrono::steady_clock::now()) {}
+  double Elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  bool Over() const { return Elapsed() >= seconds_; }
+
+ private:
+  double seconds_;
+  std::chrono::steady_clock::time_point start_;
+};
