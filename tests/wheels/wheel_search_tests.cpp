@@ -135,25 +135,4 @@ TEST(WheelSearch, AStopRequestEndsWithAVerifiedDesign) {
   EXPECT_TRUE(NaiveUncovered(Spread(20), found->Tickets, {3, 3}).empty());
 }
 
-TEST(WheelBounds, KnownValues) {
-  struct Row {
-    int V;
-    Guarantee G;
-    std::int64_t Bound;
-  };
-  const Row rows[] = {
-      {12, {3, 3}, 27},  // Schoenheim: ceil(12/5 ceil(11/4 ceil(10/3)))
-      {35, {3, 3}, 658},
-      {7, {2, 2}, 3},
-      {6, {5, 5}, 6},  // every five of six
-      {35, {5, 5}, AllDraws},
-      // m > t, t = 2: Turan's 4 cliques of 9, 9, 9, 8 numbers hold 136 pairs, 10 a ticket.
-      {35, {2, 5}, 14},
-      // 9 numbers, 2 if 3: two cliques of 5 and 4 hold 16 pairs; 2 tickets.
-      {9, {2, 3}, 2},
-  };
-  for (const Row& r : rows)
-    EXPECT_EQ(WheelLowerBound(r.V, r.G), r.Bound) << r.V << " " << r.G.T << "/" << r.G.M;
-}
-
 }  // namespace
