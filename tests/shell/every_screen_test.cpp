@@ -95,6 +95,10 @@ TEST_F(EveryScreen, OpensAsItsRowSaysAndLeavesBackToItsOpener) {
       EXPECT_EQ(&Top(), &opener);
       EXPECT_EQ(Live().State(), row.Parent);
       for (int id : OpenerGrayed(row)) EXPECT_TRUE(opener.IsMenuItemEnabled(id)) << id;
+      // Beneath a first-level screen still open the main menu stays gray.
+      if (Level(row) == 2) {
+        for (int id : MainMenuGrayed()) EXPECT_FALSE(Main().IsMenuItemEnabled(id)) << id;
+      }
 
       // Back to the main window the way the user came.
       for (std::size_t i = road.size() - 1; i > 0; --i)
