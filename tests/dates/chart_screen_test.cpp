@@ -130,6 +130,18 @@ TEST_F(ChartScreenTest, TicksTable) {
   }
 }
 
+TEST_F(ChartScreenTest, ALaterDrawOfTheSameHistoryIsCountedAnew) {
+  // The chart is kept while the draws it counts stay the same; another draw chosen on
+  // the same history counts other draws, so it shows its own ticks.
+  OpenChart(ChartHistory(), 0);
+  Top().Command(Cmd::ExitSecondLevel);
+  Live().Chosen.Date.Selected = 6;
+  Top().Command(Cmd::OpenSecondLevel);
+  const Framebuffer& fb = HostOf(Top()).Surface();
+  for (const int y : {245, 135, 24})
+    ExpectPixel(fb, 36, y, Palette::Purple, "long tick at " + std::to_string(y));
+}
+
 TEST_F(ChartScreenTest, AllCountsEqualBarsOnTheBaseline) {
   std::vector<DrawRow> rows;
   for (int r = 0; r < 208; ++r) {
