@@ -16,7 +16,8 @@ class LinePath {
   static constexpr int Limit = 1 << 28;
 
   // Inline, with Within's first test: a chart's curve is hundreds of lines a pixel or
-  // two long, each set up on its own.
+  // two long, each set up on its own (PaintBacktestOfRules: 6.2 clears out of line,
+  // 5.6 inline).
   LinePath(Point from, Point to)
       : from_{Clamp(from.X), Clamp(from.Y)},
         to_{Clamp(to.X), Clamp(to.Y)},
