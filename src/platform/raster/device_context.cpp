@@ -13,8 +13,10 @@
 // Every line is drawn by one walk (LinePath::ForEachRun) and every area by one fill
 // (FillPixels, through Framebuffer::FillRect): a line's run of points along its
 // longer axis is one rectangle of its pen's squares, so a line along an axis is a
-// single rectangle and a slanting one a rectangle per row or column. The paints of
-// the screens stay far inside their budget this way (bench/clears.py).
+// single rectangle and a slanting one a rectangle per row or column (a dotted pen's
+// run is written pixel by pixel in its pattern). The screens' paints keep within
+// their budget this way (README, bench/clears.py --budget); the few shortcuts left
+// name the benchmark that needs them.
 
 namespace {
 
