@@ -63,8 +63,7 @@ void DrawGuidedBars(DeviceContext& dc, std::span<const GuidedBar> bars,
     whole.push_back({{style.GuideLeft, y}, {x, y}});
     own.push_back({{overOwnBar(b), y}, {x, y}});
   }
-  // A bar covers the guides drawn before it, which those of the higher numbers are;
-  // together, so that they are written row by row.
+  // A bar covers the guides drawn before it, which those of the higher numbers are.
   DrawLines(dc, whole, PenStyle::Dotted, 1, Palette::Magenta);
   DrawLines(dc, columns, PenStyle::Solid, NumberChart::BarWidth, style.BarColour);
   DrawLines(dc, own, PenStyle::Dotted, 1, Palette::Magenta);
