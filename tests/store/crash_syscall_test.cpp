@@ -8,15 +8,26 @@
 // The kills come from strace's fault injection (SIGKILL on entry to the N-th call of a
 // system call). The calls the process makes before it touches the data folder (loading
 // libraries and the like) are left out: they cannot change the draws.
+//
+// Some 700 kills a writer, each a start of a traced process that strace stops at every
+// call it makes: on a busy machine a kill waits mostly for the CPU after each stop and
+// for the disk, so the kills run side by side, each in a data folder of its own.
+// (strace's seccomp filter, which would stop only at the calls counted, does not
+// inject the kill in the strace of Debian 12.)
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "model/delivered_history.h"
 #include "store/history_store.h"
@@ -186,36 +197,74 @@ const Writer Writers[] = {
      }},
 };
 
+// Runs `command` by the shell with its output to `out` and no input; its exit code,
+// or 128 + the signal that ended it. Safe from several threads at once (std::system is
+// not: it changes the process's signal handling while it waits).
+int RunShell(const std::string& command, const std::filesystem::path& out) {
+  const std::string line = command + " >" + out.string() + " 2>&1 </dev/null";
+  std::string shell = "/bin/sh", dashC = "-c", text = line;
+  char* argv[] = {shell.data(), dashC.data(), text.data(), nullptr};
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// One kill: the N-th call of one system call.
+struct KillPoint {
+  std::string Call;
+  int Nth = 0;
+};
+
+// What one kill left: the writer's exit code and what the next reader found.
+struct KillOutcome {
+  bool Done = false;
+  int Code = 0;
+  bool Readable = false;
+  std::string Refusal;
+  StoreState Found;
+};
+
 class CrashAtEverySyscall : public TempDir, public ::testing::WithParamInterface<Writer> {
  protected:
-  std::filesystem::path Data() const { return Path("data") / "QX"; }
+  // Each kill running at the same time has a folder of its own (`slot`): the data
+  // folder, the data tool's XDG_DATA_HOME above it, and the writer's output.
+  std::filesystem::path Slot(int i) const { return Path("slot" + std::to_string(100 + i)); }
+  static std::filesystem::path Data(const std::filesystem::path& slot) {
+    return slot / "data" / "QX";
+  }
 
   // What follows strace's own options: its environment and the writer's command line.
   // The leak checker of a sanitizer build cannot run under ptrace and would fail the
   // writer on exit, so it is off for the traced writer.
-  std::string Command() const {
+  std::string Command(const std::filesystem::path& slot) const {
     const std::string environment = "-E ASAN_OPTIONS=detect_leaks=0 ";
 #ifdef PENTIVO_DATA_TOOL
     if (GetParam().NeedsTool)
-      return environment + "-E XDG_DATA_HOME=" + Path("data").string() + " " PENTIVO_DATA_TOOL " " +
-             arguments_;
+      return environment + "-E XDG_DATA_HOME=" + (slot / "data").string() +
+             " " PENTIVO_DATA_TOOL " " + arguments_;
 #endif
     std::string arguments = arguments_;
-    arguments.replace(arguments.find("STORE"), 5, (Data() / "draws.sqlite").string());
+    arguments.replace(arguments.find("STORE"), 5, (Data(slot) / "draws.sqlite").string());
     return environment + std::string(PENTIVO_STORE_WRITER) + " " + arguments;
   }
 
-  void Reset() {
-    std::filesystem::remove_all(Path("data"));
-    std::filesystem::copy(Path("pristine"), Path("data"), std::filesystem::copy_options::recursive);
+  void Reset(const std::filesystem::path& slot) const {
+    std::filesystem::remove_all(slot / "data");
+    std::filesystem::create_directories(slot);
+    std::filesystem::copy(Path("pristine"), slot / "data",
+                          std::filesystem::copy_options::recursive);
   }
 
   // What the next reader finds, read the way the program reads it: under the lock.
-  ::testing::AssertionResult Read(StoreState& state) const {
+  static ::testing::AssertionResult Read(const std::filesystem::path& slot, StoreState& state) {
     StoreLock lock;
-    if (lock.Acquire(Data(), "reader") != StoreLock::Outcome::Acquired)
+    if (lock.Acquire(Data(slot), "reader") != StoreLock::Outcome::Acquired)
       return ::testing::AssertionFailure() << "the lock is still held: " << lock.Holder();
-    HistoryStore store(Data() / "draws.sqlite");
+    HistoryStore store(Data(slot) / "draws.sqlite");
     const auto loaded = store.Load();
     if (!loaded) return ::testing::AssertionFailure() << "refused: " << loaded.Error();
     state.Exists = loaded->Exists;
@@ -242,17 +291,47 @@ class CrashAtEverySyscall : public TempDir, public ::testing::WithParamInterface
     return ::testing::AssertionSuccess();
   }
 
-  int Run(const std::string& command) const {
-    const int status =
-        std::system((command + " >" + Path("out").string() + " 2>&1 </dev/null").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // Runs every kill, as many at a time as `slots`; a slot stops taking kills once
+  // one has left the store refused or mixed, so a fault is reported soon.
+  std::vector<KillOutcome> KillAll(const std::vector<KillPoint>& points, int slots,
+                                   const StoreState& before, const StoreState& after) const {
+    std::vector<KillOutcome> outcomes(points.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> broken{false};
+    auto work = [&](const std::filesystem::path& slot) {
+      for (std::size_t i = next++; i < points.size() && !broken; i = next++) {
+        const KillPoint& p = points[i];
+        KillOutcome& o = outcomes[i];
+        Reset(slot);
+        o.Code = RunShell("strace -f -o /dev/null -e trace=" + p.Call + " -e inject=" + p.Call +
+                              ":signal=KILL:when=" + std::to_string(p.Nth) + " " + Command(slot),
+                          slot / "out");
+        const auto read = Read(slot, o.Found);
+        o.Readable = read;
+        if (!read) o.Refusal = read.message();
+        if (!o.Found.Exists && !before.Exists) o.Found = {};
+        o.Done = true;
+        if (!o.Readable || (o.Found != before && o.Found != after)) broken = true;
+      }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < slots; ++i) threads.emplace_back(work, Slot(i));
+    for (std::thread& t : threads) t.join();
+    return outcomes;
   }
 
   std::string arguments_;
 };
 
+// Kills side by side: a kill waits mostly for the CPU and the disk, so more of them
+// than there are cores still go faster, up to a point on a machine that runs the
+// rest of the tests as well.
+int KillSlots() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, 8U));
+}
+
 TEST_P(CrashAtEverySyscall, LeavesTheHistoryBeforeOrAfterTheChangeWhole) {
-  if (Run("strace -V") != 0) GTEST_SKIP() << "strace is not installed";
+  if (RunShell("strace -V", Path("out")) != 0) GTEST_SKIP() << "strace is not installed";
 #ifndef PENTIVO_DATA_TOOL
   if (GetParam().NeedsTool) GTEST_SKIP() << "pentivo-data is not built";
 #endif
@@ -261,18 +340,21 @@ TEST_P(CrashAtEverySyscall, LeavesTheHistoryBeforeOrAfterTheChangeWhole) {
   arguments_ = GetParam().Prepare(Path("pristine") / "QX", Path("in"));
   ASSERT_FALSE(HasFatalFailure());
 
-  Reset();
+  const auto slot = Slot(0);
+  Reset(slot);
   StoreState before;
-  ASSERT_TRUE(Read(before));
+  ASSERT_TRUE(Read(slot, before));
   if (!std::filesystem::exists(Path("pristine") / "QX" / "draws.sqlite")) before = {};
-  Reset();
+  Reset(slot);
   // The reference run, traced: the change as it goes when nothing stops it.
   const auto trace = Path("trace.log");
-  ASSERT_EQ(Run("strace -f -o " + trace.string() + " -e trace=" + FileSyscalls + " " + Command()),
-            0)
-      << Command() << ": " << ReadBytes(Path("out"));
+  ASSERT_EQ(
+      RunShell("strace -f -o " + trace.string() + " -e trace=" + FileSyscalls + " " + Command(slot),
+               slot / "out"),
+      0)
+      << Command(slot) << ": " << ReadBytes(slot / "out");
   StoreState after;
-  ASSERT_TRUE(Read(after));
+  ASSERT_TRUE(Read(slot, after));
   ASSERT_TRUE(before != after) << "the change changes nothing";
 
   // Per system call: how many come before the first touch of the data folder, and how
@@ -285,30 +367,32 @@ TEST_P(CrashAtEverySyscall, LeavesTheHistoryBeforeOrAfterTheChangeWhole) {
     for (std::string line; std::getline(in, line);) {
       std::smatch m;
       if (!std::regex_search(line, m, call)) continue;
-      started = started || line.find(Data().string()) != std::string::npos;
+      started = started || line.find(Data(slot).string()) != std::string::npos;
       auto& [skipped, total] = calls[m[1].str()];
       ++total;
       if (!started) ++skipped;
     }
   }
-
-  int kills = 0;
+  std::vector<KillPoint> points;
   for (const auto& [name, counts] : calls) {
-    for (int n = counts.first + 1; n <= counts.second; ++n) {
-      Reset();
-      const int code = Run("strace -f -o /dev/null -e trace=" + name + " -e inject=" + name +
-                           ":signal=KILL:when=" + std::to_string(n) + " " + Command());
-      kills += code == 128 + SIGKILL ? 1 : 0;
-      StoreState found;
-      ASSERT_TRUE(Read(found)) << "killed at " << name << " #" << n;
-      if (!found.Exists && !before.Exists) found = {};
-      const bool whole = found == before || found == after;
-      ASSERT_TRUE(whole) << "killed at " << name << " #" << n << ": found " << Describe(found)
-                         << ", before " << Describe(before) << ", after " << Describe(after);
-    }
+    for (int n = counts.first + 1; n <= counts.second; ++n) points.push_back({name, n});
+  }
+
+  const std::vector<KillOutcome> outcomes = KillAll(points, KillSlots(), before, after);
+  int kills = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const KillOutcome& o = outcomes[i];
+    if (!o.Done) continue;  // left out after a fault elsewhere
+    const std::string where = "killed at " + points[i].Call + " #" + std::to_string(points[i].Nth);
+    kills += o.Code == 128 + SIGKILL ? 1 : 0;
+    ASSERT_TRUE(o.Readable) << where << ": " << o.Refusal;
+    const bool whole = o.Found == before || o.Found == after;
+    ASSERT_TRUE(whole) << where << ": found " << Describe(o.Found) << ", before "
+                       << Describe(before) << ", after " << Describe(after);
   }
   EXPECT_GT(kills, 10) << "the kills did not happen";
-  std::cout << GetParam().Name << ": " << kills << " kills\n";
+  std::cout << GetParam().Name << ": " << kills << " kills of " << points.size() << " in "
+            << KillSlots() << " slots\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, CrashAtEverySyscall, ::testing::ValuesIn(Writers),
