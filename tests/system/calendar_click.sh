@@ -34,22 +34,19 @@ expect_draw() {
   local draw=$1 what=$2
   "$render" chart-date --draw "$draw" --out "$work/want.png" 2>>"$work/render.err"
   convert "$work/want.png" -crop 640x305+0+0 +repage -scale $((100 * k))% "$work/want.$k.png"
-  local differing
-  # The repaint may take a moment on a busy machine.
-  for _ in $(seq 20); do
-    import -window "$screen" "$work/shot.png"
-    convert "$work/shot.png" -crop $((640 * k))x$((305 * k))+0+$((menu * k)) +repage "$work/got.png"
-    differing=$(compare -metric AE "$work/got.png" "$work/want.$k.png" null: 2>&1)
-    [ "$differing" = "0" ] && return
-    sleep 0.2
-  done
-  fail "$what: $differing device pixels differ from draw $draw"
+  # The repaint may take many seconds on a busy machine.
+  wait_picture "$screen" $((640 * k))x$((305 * k))+0+$((menu * k)) "$work/want.$k.png" ||
+    fail "$what: $differing device pixels differ from draw $draw"
 }
 
 click_cell() {
   # shellcheck disable=SC2046
   set -- $(cell "$1" "$2")
   xdotool mousemove --window "$screen" $(($1 * k)) $(((menu + $2) * k)) click 1
+  # A click that must change nothing gives nothing to wait for: the pause gives a
+  # wrong change the time to show. (It can only let a fault pass on a very slow
+  # machine, never fail a sound program; the clicks that change the draw are waited
+  # for in expect_draw.)
   sleep 0.5
 }
 
@@ -60,15 +57,13 @@ for k in 1 2; do
   QT_SCALE_FACTOR=$k "$bin" 2>"$work/stderr.$k" &
   program=$!
   pids+=($program)
-  main=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+  main=$(window_named "$title")
   [ -n "$main" ] || { fail "no main window"; continue; }
-  sleep 0.5
   menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') / k - 440))
   # "Frequency Chart": 229 x 35 at 90, 400.
   xdotool mousemove --window "$main" $((205 * k)) $(((menu + 417) * k)) click 1
-  screen=$(timeout 15 xdotool search --sync --onlyvisible --name "^Frequency Chart - Select Date\$" 2>/dev/null | head -n 1)
+  screen=$(window_named "Frequency Chart - Select Date")
   [ -n "$screen" ] || { fail "no date screen"; continue; }
-  sleep 0.5
   expect_draw 819 "at the start"
   click_cell 1 5
   expect_draw 818 "after a click on May 1"

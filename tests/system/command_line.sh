@@ -53,7 +53,7 @@ other="$work/other folder/draws"
 "$bin" --data-dir "$other" 2>"$work/stderr" &
 program=$!
 pids+=($program)
-wid=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+wid=$(window_named "$title")
 if [ -z "$wid" ]; then
   fail "--data-dir: no main window"
 else
@@ -70,7 +70,7 @@ else
   [ -e "$work/third" ] && fail "a second start made the folder it was not given"
   # "Exit Program" closes the store: it is then free again.
   xdotool mousemove --window "$wid" 319 $((260 + 35 + 20)) click 1
-  ended_with_zero "$program" 10 || fail "--data-dir: \"Exit Program\": $ending"
+  ended_with_zero "$program" "$settle_limit" || fail "--data-dir: \"Exit Program\": $ending"
   flock -n "$other/draws.lock" true || fail "--data-dir: the lock in $other is still held"
 fi
 [ -s "$work/stderr" ] && fail "--data-dir: stderr: $(cat "$work/stderr")"

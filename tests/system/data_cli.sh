@@ -6,8 +6,7 @@
 set -uo pipefail
 bin="$1"
 data_tool="$bin/pentivo-data"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/support/processes.sh"
 export XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY
@@ -183,18 +182,23 @@ same_history "hostile inputs"
 # The lock beside the data refuses a second writer whatever the environment: the
 # program's, from a session without a runtime folder, and another pentivo-data run.
 lock="$XDG_DATA_HOME/QX/draws.lock"
-(flock -n 9 && truncate -s 0 "$lock" && echo "pentivo (process $BASHPID)" >&9 && sleep 5) 9<>"$lock" &
+# A holder keeps the lock until it is killed (exec: the process killed is the one
+# holding it), and the checks start once its note is in the lock file.
+holds() {
+  grep -q "(process $holder)" "$lock"
+}
+(flock -n 9 && truncate -s 0 "$lock" && echo "pentivo (process $BASHPID)" >&9 && exec sleep 300) 9<>"$lock" &
 holder=$!
-sleep 0.5
+wait_until holds || { echo "FAIL: the lock holder did not take the lock"; failures=$((failures + 1)); }
 check "export while running" 2 "$data_tool" export "$work/x.csv"
 expect_err "export while running" "the program (process $holder) holds the draws"
 check "import while running" 2 env -u XDG_RUNTIME_DIR "$data_tool" import "$work/delivered.csv"
 expect_err "import while running" "the program (process $holder) holds the draws"
 kill "$holder" 2>/dev/null
 wait "$holder" 2>/dev/null
-(flock -n 9 && truncate -s 0 "$lock" && echo "pentivo-data import (process $BASHPID)" >&9 && sleep 5) 9<>"$lock" &
+(flock -n 9 && truncate -s 0 "$lock" && echo "pentivo-data import (process $BASHPID)" >&9 && exec sleep 300) 9<>"$lock" &
 holder=$!
-sleep 0.5
+wait_until holds || { echo "FAIL: the lock holder did not take the lock"; failures=$((failures + 1)); }
 check "import during an import" 2 "$data_tool" import "$work/longer.csv"
 expect_err "import during an import" "another pentivo-data run"
 kill "$holder" 2>/dev/null

@@ -14,7 +14,7 @@ data_tool="$dir/pentivo-data"
 title="Veltora 'Pentivo' Lottery Analyzer"
 
 . "$(dirname "$0")/support/x_session.sh"
-need_tools xdotool openbox xprop
+need_tools xdotool openbox xprop xwininfo
 [ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
 
 failures=0
@@ -27,15 +27,11 @@ shot() {
   [ -n "${PENTIVO_SHOTS:-}" ] && command -v import >/dev/null && import -window root "$PENTIVO_SHOTS/file-menu-$1.png" 2>/dev/null
   return 0
 }
-# Waits up to 5 s for a window named $1 (a regular expression); prints its id.
-window_named() {
-  for _ in $(seq 50); do
-    local id
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
+# Gives window $1 the keyboard (without a window manager the program does not get it
+# by itself once another window had it) and waits until it has it.
+take_keyboard() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null
+  wait_focus "$1"
 }
 exported_lines() {
   "$data_tool" export "$work/now.csv" >/dev/null 2>"$work/export.err" || {
@@ -44,6 +40,10 @@ exported_lines() {
     return
   }
   wc -l <"$work/now.csv"
+}
+# The draws as pentivo-data reads them beside the program come to $1 lines of export.
+lines_are() {
+  "$data_tool" export "$work/now.csv" >/dev/null 2>&1 && [ "$(wc -l <"$work/now.csv")" -eq "$1" ]
 }
 
 start_x
@@ -60,37 +60,37 @@ run_once() { # wm|bare
   local program=$!
   pids+=($program)
   local main
-  main=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-  [ -n "$main" ] || { fail "no main window within 15 s"; return; }
-  sleep 0.5
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  sleep 0.3
+  main=$(window_named "$title")
+  [ -n "$main" ] || { fail "no main window within $settle_limit s"; return; }
+  take_keyboard "$main" || { fail "the main window never got the keyboard"; return; }
 
   step="$1: Alt+F"
   xdotool key alt+f
-  sleep 0.5
+  wait_until popup_shown "$program" || fail "Alt+F opened no menu"
   shot "$1-popup"
   xdotool key Escape
-  sleep 0.3
+  wait_until no_popup_shown "$program" || fail "Esc left the File menu open"
 
   step="$1: import"
   xdotool key ctrl+o
   local dialog
-  dialog=$(window_named "^Import Draws\$") || { fail "no file dialog"; return; }
-  sleep 0.3
+  dialog=$(window_named "Import Draws")
+  [ -n "$dialog" ] || { fail "no file dialog"; return; }
+  # Keys typed before the dialog has the keyboard would go to the main window.
+  wait_focus "$dialog" || { fail "the file dialog never got the keyboard"; return; }
   xdotool type --delay 5 "$work/twelve.csv"
   xdotool key Return
   local preview
-  preview=$(window_named "^Import Draws - twelve.csv\$") || { fail "no preview"; return; }
-  sleep 0.5
+  preview=$(window_named "Import Draws - twelve.csv")
+  [ -n "$preview" ] || { fail "no preview"; return; }
+  wait_focus "$preview" || { fail "the preview never got the keyboard"; return; }
   shot "$1-preview"
   # Before anything is written.
   [ "$(exported_lines)" -eq 821 ] || fail "the preview changed the draws"
   xdotool key Return
-  sleep 1
-  shot "$1-added"
   step="$1: reading beside the program"
-  [ "$(exported_lines)" -eq 833 ] || fail "the import did not add 12 draws: $(exported_lines) lines"
+  wait_until lines_are 833 || fail "the import did not add 12 draws: $(exported_lines) lines"
+  shot "$1-added"
   "$data_tool" log >"$work/log" 2>&1 || fail "log beside the program: $(cat "$work/log")"
   grep -q " import 831 " "$work/log" || fail "the log lacks the import: $(tail -2 "$work/log")"
   step="$1: writing beside the program"
@@ -98,20 +98,13 @@ run_once() { # wm|bare
   grep -q "use its File menu" "$work/err" || fail "the refusal does not name the File menu: $(cat "$work/err")"
 
   step="$1: undo"
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-  sleep 0.3
+  take_keyboard "$main" || fail "the main window did not get the keyboard back"
   xdotool key ctrl+z
-  sleep 1
-  [ "$(exported_lines)" -eq 821 ] || fail "Ctrl+Z did not take the import back"
+  wait_until lines_are 821 || fail "Ctrl+Z did not take the import back: $(exported_lines) lines"
 
   step="$1: exit"
   xdotool key ctrl+q
-  for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$program" 2>/dev/null; then
-    fail "Ctrl+Q did not end the program"
-    kill "$program"
-  fi
-  wait "$program" 2>/dev/null
+  ended_with_zero "$program" "$settle_limit" || fail "after Ctrl+Q $ending"
 }
 
 run_once bare

@@ -7,7 +7,8 @@
 #   hidpi.sh DIR_OF_PENTIVO
 set -u
 
-bin="${1:?usage: hidpi.sh DIR_OF_PENTIVO}/pentivo"
+dir="${1:?usage: hidpi.sh DIR_OF_PENTIVO}"
+bin="$dir/pentivo"
 title="Veltora 'Pentivo' Lottery Analyzer"
 
 . "$(dirname "$0")/support/x_session.sh"
@@ -25,13 +26,12 @@ run_case() {
   local program=$!
   pids+=($program)
   local wid
-  wid=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+  wid=$(window_named "$title")
   if [ -z "$wid" ]; then
     echo "FAIL ($name): no main window"
     failures=$((failures + 1))
     return
   fi
-  sleep 1
   local width height
   width=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
   height=$(xwininfo -id "$wid" | awk '/Height:/ {print $2}')
@@ -40,9 +40,16 @@ run_case() {
   [ $((height % k)) -eq 0 ] || { echo "FAIL ($name): height $height is not a multiple of $k"; failures=$((failures + 1)); }
   local menu=$((height / k - 440))
 
-  # The title picture, our own pixels: shrunk by k taking one pixel of each block and
-  # blown up again, it must come back unchanged.
-  import -window "$wid" "$work/window.$name.png"
+  # The title picture, once painted: the renderer's, blown up k times.
+  "$dir/pentivo-render" main --out "$work/main.png"
+  convert "$work/main.png" -crop 200x120+200+50 +repage -scale $((100 * k))% "$work/title.$k.png"
+  if ! wait_picture "$wid" $((200 * k))x$((120 * k))+$((200 * k))+$(((menu + 50) * k)) "$work/title.$k.png"; then
+    echo "FAIL ($name): the title picture is not the renderer's blown up $k times ($differing device pixels differ)"
+    failures=$((failures + 1))
+  fi
+  # Our own pixels: shrunk by k taking one pixel of each block and blown up again, it
+  # must come back unchanged.
+  cp "$work/shot.png" "$work/window.$name.png"
   convert "$work/window.$name.png" -crop $((200 * k))x$((120 * k))+$((200 * k))+$(((menu + 50) * k)) +repage "$work/part.$name.png"
   convert "$work/part.$name.png" -sample 200x120! -sample $((200 * k))x$((120 * k))! "$work/blocks.$name.png"
   local differing
@@ -50,7 +57,7 @@ run_case() {
   [ "$differing" = "0" ] || { echo "FAIL ($name): $differing device pixels are not whole $k x $k blocks"; failures=$((failures + 1)); }
 
   xdotool mousemove --window "$wid" $(((259 + 60) * k)) $(((menu + 260 + 35) * k)) click 1
-  if ! ended_with_zero "$program" 10; then
+  if ! ended_with_zero "$program" "$settle_limit"; then
     echo "FAIL ($name): \"Exit Program\" clicked at scale $k: $ending"
     failures=$((failures + 1))
   fi

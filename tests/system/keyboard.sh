@@ -13,7 +13,7 @@ bin="$dir/pentivo"
 title="Veltora 'Pentivo' Lottery Analyzer"
 
 . "$(dirname "$0")/support/x_session.sh"
-need_tools xdotool openbox xprop import compare convert
+need_tools xdotool openbox xprop xwininfo import compare convert
 [ -x "$bin" ] || { echo "FAIL: no program at $bin"; exit 1; }
 
 failures=0
@@ -30,19 +30,19 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 "$bin" 2>"$work/stderr" &
 program=$!
 pids+=($program)
-main=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-[ -n "$main" ] || { echo "FAIL: no main window within 15 s"; exit 1; }
-sleep 1
+main=$(window_named "$title")
+[ -n "$main" ] || { echo "FAIL: no main window within $settle_limit s"; exit 1; }
+# Placed and framed by the window manager, which gives it the focus last.
+wait_focus "$main" || { echo "FAIL: the main window never got the keyboard"; exit 1; }
 
-# The window now on top of the program, by its title; empty when none shows.
-window_named() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
+# Keys to the window that has the keyboard; the program takes them in turn, so keys
+# for one window need no pause between them, only a wait where the keyboard moves to
+# another window.
 keys() {
   xdotool key --delay 150 "$@"
-  sleep 0.5
 }
-# Presses Space: screen $1 must open; Esc closes it again.
+# Presses Space: screen $1 must open; Esc closes it again, and the main window has
+# the keyboard back before the next key.
 expect_space_opens() {
   keys space
   local screen
@@ -51,12 +51,10 @@ expect_space_opens() {
     fail "Space did not open \"$1\""
     return
   fi
+  wait_focus "$screen" || { fail "\"$1\" never got the keyboard"; return; }
   keys Escape
-  # Gone before the next key.
-  for _ in $(seq 50); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && break
-    sleep 0.1
-  done
+  window_gone "$1" || fail "Esc did not close \"$1\""
+  wait_focus "$main" || fail "the main window did not get the keyboard back from \"$1\""
 }
 
 step="Space at the start"
@@ -77,7 +75,10 @@ expect_space_opens "Frequency Chart - Select Date"
 
 step="a menu shut by Esc"
 for letter in h a s; do
-  keys "alt+$letter" Escape Escape
+  keys "alt+$letter"
+  wait_until popup_shown "$program" || fail "Alt+$letter opened no menu"
+  keys Escape Escape
+  wait_until no_popup_shown "$program" || fail "Esc Esc left a menu of Alt+$letter open"
   expect_space_opens "Frequency Chart - Select Date"
 done
 
@@ -87,16 +88,17 @@ regression=$(window_named "Regression Analyzer")
 if [ -z "$regression" ]; then
   fail "no regression screen"
 else
+  wait_focus "$regression" || fail "the regression screen never got the keyboard"
   keys alt+n
+  # "Number to Test" and its first submenu, which Qt opens a moment after its menu.
+  wait_until popup_shown "$program" 2 || fail "Alt+N did not open \"Number to Test\" and its submenu"
   keys Down Return
-  sleep 0.5
   "$dir/pentivo-render" regression --number 2 --out "$work/want.png"
-  import -window "$regression" "$work/shot.png"
-  height=$(convert "$work/shot.png" -format '%h' info:)
-  convert "$work/shot.png" -crop 640x300+0+$((height - 440)) +repage "$work/got.png"
   convert "$work/want.png" -crop 640x300+0+0 +repage "$work/want.crop.png"
-  differing=$(compare -metric AE "$work/got.png" "$work/want.crop.png" null: 2>&1)
-  [ "$differing" = "0" ] || fail "after Alt+N, Down, Enter the screen is not the one of number 2 ($differing pixels differ)"
+  height=$(xwininfo -id "$regression" | awk '/Height:/ {print $2}')
+  # The screen repaints once the menu has closed.
+  wait_picture "$regression" 640x300+0+$((height - 440)) "$work/want.crop.png" ||
+    fail "after Alt+N, Down, Enter the screen is not the one of number 2 ($differing pixels differ)"
   keys Escape
 fi
 

@@ -30,16 +30,25 @@ geometry() {
   xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} /Absolute upper-left X:/ {x=$4}
     /Absolute upper-left Y:/ {y=$4} END {print w, h, x, y}'
 }
-# Waits up to 5 s for window $1 to be $2 device pixels wide.
-wait_width() {
-  for _ in $(seq 50); do
-    [ "$(geometry "$1" | cut -d' ' -f1)" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
+size_is() {
+  [ "$(geometry "$1" | cut -d' ' -f1-2)" = "$2 $3" ]
 }
-window_named() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+# Window $1 stands where window $2 does.
+placed_as() {
+  [ "$(geometry "$1" | cut -d' ' -f3-4)" = "$(geometry "$2" | cut -d' ' -f3-4)" ]
+}
+# Window $1 is on the right monitor, beyond its edge by no more than the frame's border.
+on_the_right() {
+  local w h x y
+  read -r w h x y <<<"$(geometry "$1")"
+  [ "$x" -ge 1280 ] && [ $((x + w)) -le $((2560 + 4)) ]
+}
+width_is() {
+  [ "$(geometry "$1" | cut -d' ' -f1)" = "$2" ]
+}
+# Waits for window $1 to be $2 device pixels wide.
+wait_width() {
+  wait_until width_is "$1" "$2"
 }
 
 start_x 2560x1024x24
@@ -55,34 +64,35 @@ QT_SCREEN_SCALE_FACTORS="LEFT=1;RIGHT=2" "$bin" 2>"$work/stderr" &
 program=$!
 pids+=($program)
 main=$(window_named "$title")
-[ -n "$main" ] || { echo "FAIL: no main window within 15 s"; exit 1; }
-sleep 1
+[ -n "$main" ] || { echo "FAIL: no main window within $settle_limit s"; exit 1; }
+# Placed and framed by the window manager, which gives it the focus last.
+wait_focus "$main" || fail "the main window never got the keyboard"
 read -r width height _ _ <<<"$(geometry "$main")"
 [ "$width" = 640 ] || fail "the main window starts $width wide"
-import -window "$main" "$work/start.png"
+# The picture to come back to, once the window shows what the renderer draws.
+"$dir/pentivo-render" main --out "$work/main.png"
+# (Only the part above the buttons: the program shows which one has the keyboard.)
+convert "$work/main.png" -crop 640x250+0+0 +repage "$work/want1.png"
+wait_picture "$main" 640x250+0+$((height - 440)) "$work/want1.png" ||
+  fail "the main window does not show the renderer's picture at the start ($differing pixels differ)"
+cp "$work/shot.png" "$work/start.png"
 
 step="main window moved to the 2x monitor"
 xdotool windowmove "$main" 1400 50
-wait_width "$main" 1280 || fail "the main window is $(geometry "$main" | cut -d' ' -f1-2), not 1280 x 918"
-sleep 1
+wait_until size_is "$main" 1280 918 || fail "the main window is $(geometry "$main" | cut -d' ' -f1-2), not 1280 x 918"
+wait_until on_the_right "$main" || fail "the main window is not kept on the right monitor ($(geometry "$main"))"
 read -r width height mx my <<<"$(geometry "$main")"
-[ "$height" = 918 ] || fail "the main window is $height high, not 918"
-# On the right monitor, beyond its edge by no more than the frame's border.
-[ "$mx" -ge 1280 ] && [ $((mx + width)) -le $((2560 + 4)) ] ||
-  fail "the main window is not kept on the right monitor ($mx + $width)"
-import -window "$main" "$work/right.png"
 menu=$((height / 2 - 440))
+# As the renderer draws it, blown up, once repainted at 2x.
+convert "$work/main.png" -crop 640x250+0+0 +repage -scale 200% "$work/want.png"
+wait_picture "$main" 1280x500+0+$((menu * 2)) "$work/want.png" ||
+  fail "$differing device pixels differ from the renderer's picture at 2x"
+cp "$work/shot.png" "$work/right.png"
 # The title picture in whole 2 x 2 blocks.
 convert "$work/right.png" -crop 400x240+400+$(((menu + 50) * 2)) +repage "$work/part.png"
 convert "$work/part.png" -sample 200x120! -sample 400x240! "$work/blocks.png"
 differing=$(compare -metric AE "$work/part.png" "$work/blocks.png" null: 2>&1)
 [ "$differing" = "0" ] || fail "$differing device pixels of the title picture are not whole 2 x 2 blocks"
-# And as the renderer draws it, blown up.
-"$dir/pentivo-render" main --out "$work/main.png"
-convert "$work/main.png" -crop 640x250+0+0 +repage -scale 200% "$work/want.png"
-convert "$work/right.png" -crop 1280x500+0+$((menu * 2)) +repage "$work/got.png"
-differing=$(compare -metric AE "$work/got.png" "$work/want.png" null: 2>&1)
-[ "$differing" = "0" ] || fail "$differing device pixels differ from the renderer's picture at 2x"
 
 step="a screen opened on the 2x monitor"
 # "Random Generator" (229 x 35 at 319, 400), the last row of buttons.
@@ -91,27 +101,21 @@ screen=$(window_named "Random Numbers Generator")
 if [ -z "$screen" ]; then
   fail "\"Random Generator\" did not open its screen"
 else
-  sleep 1
-  read -r sw sh sx sy <<<"$(geometry "$screen")"
-  [ "$sw x $sh" = "1280 x 918" ] || fail "the screen is $sw x $sh"
-  [ "$sx,$sy" = "$mx,$my" ] || fail "the screen is at $sx,$sy, the main window at $mx,$my"
+  wait_until size_is "$screen" 1280 918 || fail "the screen is $(geometry "$screen" | cut -d' ' -f1-2)"
+  wait_until placed_as "$screen" "$main" || fail "the screen is at $(geometry "$screen"), the main window at $(geometry "$main")"
 
   step="the screen moved back to the 1x monitor"
   xdotool windowmove "$screen" 100 100
   wait_width "$screen" 640 || fail "the screen is $(geometry "$screen" | cut -d' ' -f1-2) on the 1x monitor"
   wait_width "$main" 640 || fail "the main window did not follow: $(geometry "$main")"
-  sleep 1
-  read -r sw sh sx sy <<<"$(geometry "$screen")"
-  read -r width height mx my <<<"$(geometry "$main")"
-  [ "$sx,$sy" = "$mx,$my" ] || fail "the main window is at $mx,$my, not under the screen at $sx,$sy"
+  wait_until placed_as "$main" "$screen" || fail "the main window is at $(geometry "$main"), not under the screen at $(geometry "$screen")"
+  # Esc to the screen, which must have the keyboard for it.
+  wait_focus "$screen" || fail "the screen does not have the keyboard"
   xdotool key Escape 2>/dev/null
-  sleep 1
-  import -window "$main" "$work/back.png"
-  differing=$(compare -metric AE "$work/back.png" "$work/start.png" null: 2>&1)
-  [ "$differing" = "0" ] || {
+  window_gone "Random Numbers Generator" || fail "Esc did not close the screen"
+  read -r width height _ _ <<<"$(geometry "$main")"
+  wait_picture "$main" "${width}x${height}+0+0" "$work/start.png" ||
     fail "$differing pixels of the main window differ from how it started"
-    cp "$work/back.png" /tmp/mixed_dpi.back.png 2>/dev/null
-  }
 fi
 kill -0 "$program" 2>/dev/null || fail "the program ended"
 [ -s "$work/stderr" ] && fail "stderr: $(cat "$work/stderr")"
@@ -131,9 +135,8 @@ main=$(window_named "$title")
 if [ -z "$main" ]; then
   fail "no main window"
 else
-  sleep 1
-  read -r width height _ _ <<<"$(geometry "$main")"
-  [ "$width x $height" = "1280 x 918" ] || fail "the main window is $width x $height, not factor 2's 1280 x 918"
+  wait_until size_is "$main" 1280 918 ||
+    fail "the main window is $(geometry "$main" | cut -d' ' -f1-2), not factor 2's 1280 x 918"
 fi
 [ -s "$work/stderr.3" ] && fail "stderr: $(cat "$work/stderr.3")"
 

@@ -31,12 +31,17 @@ for signal in TERM HUP INT; do
   "$bin/pentivo" 2>"$work/err" &
   pid=$!
   pids+=("$pid")
-  # Running: its store is open (SQLite's side files are there) and it holds the lock.
-  for _ in $(seq 50); do
-    [ -e "$store-wal" ] && grep -q "^pentivo (process $pid)" "$XDG_DATA_HOME/QX/draws.lock" && break
+  # Running: its store is open (SQLite's side files are there), it holds the lock, and
+  # it listens for a second start, which it does once it has its signal handlers: a
+  # signal before that would end it the default way. Up to 30 s on a busy machine.
+  for _ in $(seq 300); do
+    [ -e "$store-wal" ] && grep -q "^pentivo (process $pid)" "$XDG_DATA_HOME/QX/draws.lock" &&
+      [ -n "$(find "$XDG_RUNTIME_DIR" -name pentivo.socket 2>/dev/null)" ] && break
     sleep 0.1
   done
   [ -e "$store-wal" ] || fail "$signal" "the program did not open its store"
+  [ -n "$(find "$XDG_RUNTIME_DIR" -name pentivo.socket 2>/dev/null)" ] ||
+    fail "$signal" "the program does not listen for a second start"
   if env -u XDG_RUNTIME_DIR "$bin/pentivo-data" undo 2>"$work/tool"; then
     fail "$signal" "a writing pentivo-data ran while the program held the draws"
   fi
@@ -53,7 +58,7 @@ for signal in TERM HUP INT; do
 
   kill -"$signal" "$pid"
   status=124
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if ! kill -0 "$pid" 2>/dev/null; then
       wait "$pid"
       status=$?

@@ -34,10 +34,12 @@ fail() {
 program=$!
 pids+=($program)
 # Up when the wayland plugin is loaded and the program is still there a moment later.
-for _ in $(seq 100); do
-  grep -q "libqwayland" "/proc/$program/maps" 2>/dev/null && break
-  sleep 0.1
-done
+wayland_loaded() {
+  [ -e "/proc/$program" ] || return 2
+  grep -q "libqwayland" "/proc/$program/maps" 2>/dev/null
+}
+wait_until wayland_loaded
+# Nothing to wait for: the program must not end; a second lets an early end show.
 sleep 1
 if ! kill -0 "$program" 2>/dev/null; then
   wait "$program"
@@ -52,7 +54,7 @@ else
   kill -0 "$program" 2>/dev/null || fail "a second start ended the first"
 
   kill -TERM "$program"
-  ended_with_zero "$program" 10 || fail "after SIGTERM $ending"
+  ended_with_zero "$program" "$settle_limit" || fail "after SIGTERM $ending"
 fi
 [ -s "$work/stderr" ] && fail "stderr: $(cat "$work/stderr")"
 [ -e "$XDG_DATA_HOME/QX/draws.sqlite-wal" ] && fail "a side file of the store was left behind"

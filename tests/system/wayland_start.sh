@@ -62,10 +62,12 @@ while time.time() < end:
         pass
 " "$work/run/wayland-mute" 2>/dev/null &
   mute=$!
-  for _ in $(seq 50); do
+  # Up to 30 s for the socket on a busy machine.
+  for _ in $(seq 300); do
     [ -S "$work/run/wayland-mute" ] && break
     sleep 0.1
   done
+  [ -S "$work/run/wayland-mute" ] || { echo "FAIL: the mute socket was not made"; failures=$((failures + 1)); }
   MAX_LINES=2 expect_one_line "a socket that speaks no Wayland" "Wayland" WAYLAND_DISPLAY=wayland-mute
   kill "$mute" 2>/dev/null
   wait "$mute" 2>/dev/null

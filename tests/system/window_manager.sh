@@ -31,9 +31,10 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 "$bin" 2>"$work/stderr" &
 program=$!
 pids+=($program)
-main=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
-[ -n "$main" ] || { echo "FAIL: no main window within 15 s"; exit 1; }
-sleep 0.5
+main=$(window_named "$title")
+[ -n "$main" ] || { echo "FAIL: no main window within $settle_limit s"; exit 1; }
+# Placed and framed by the window manager, which gives it the focus last.
+wait_focus "$main" || { echo "FAIL: the main window never got the keyboard"; exit 1; }
 
 # What the window manager holds of a window: Normal, Iconic, or gone.
 state_of() {
@@ -42,13 +43,26 @@ state_of() {
 hints_of() {
   xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed 's/.*= //'
 }
-# Waits up to 3 s for window $1 to reach state $2.
+in_state() {
+  [ "$(state_of "$1")" = "$2" ]
+}
+# Waits for window $1 to reach state $2 (the window manager does it in its own time).
 wait_state() {
-  for _ in $(seq 30); do
-    [ "$(state_of "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until in_state "$1" "$2"
+}
+# Returns once the window manager has handled every request made before: it answers
+# the requests in turn, and a change of the number of desktops shows on the root.
+desktops_are() {
+  [ "$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $3}')" = "$1" ]
+}
+wm_sync() {
+  local n
+  desktops_are 4 && n=5 || n=4
+  xdotool set_num_desktops "$n"
+  wait_until desktops_are "$n" || fail "the window manager did not answer within $settle_limit s"
+}
+active_is() {
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 # Every window of the program is in the window list, and at least the main window
 # can be reached there.
@@ -69,6 +83,11 @@ above() {
   done
   [ -n "${a:-}" ] && [ -n "${b:-}" ] && [ "$b" -gt "$a" ]
 }
+# Waits for window $2 to stand above window $1: the window manager restacks a moment
+# after the change that calls for it.
+comes_above() {
+  wait_until above "$1" "$2"
+}
 click_client() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -85,15 +104,15 @@ xprop -id "$main" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_NORMAL || fa
 
 step="screen hints"
 click_client "$main" $((30 + 229 / 2)) $((295 + 35 / 2))  # "Regression Analyses"
-screen=$(timeout 10 xdotool search --sync --onlyvisible --name "^Regression Analyzer\$" 2>/dev/null | head -n 1)
+screen=$(window_named "Regression Analyzer")
 [ -n "$screen" ] || { echo "FAIL: no screen opened"; exit 1; }
-sleep 0.5
+wait_focus "$screen" || fail "the screen never got the keyboard"
 # move and close only; border and title only
 [ "$(hints_of "$screen")" = "0x3, 0x24, 0xa, 0x0, 0x0" ] || fail "Motif hints $(hints_of "$screen")"
 xprop -id "$screen" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "not a dialog"
 xprop -id "$screen" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$main")" || fail "not transient for the main window"
 xprop -id "$screen" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "a maximize is allowed"
-above "$main" "$screen" || fail "the screen is not above the main window"
+comes_above "$main" "$screen" || fail "the screen is not above the main window"
 
 # One action of the window manager on one window; both windows must then be in
 # `state`, the screen above the main window, and the program reachable.
@@ -104,8 +123,7 @@ wm_step() {
   wait_state "$main" "$state" || fail "the main window is $(state_of "$main")"
   wait_state "$screen" "$state" || fail "the screen is $(state_of "$screen")"
   if [ "$state" = Normal ]; then
-    sleep 0.3
-    above "$main" "$screen" || fail "the screen is not above the main window"
+    comes_above "$main" "$screen" || fail "the screen is not above the main window"
   fi
   reachable
 }
@@ -117,8 +135,9 @@ wm_step "activate the screen" windowactivate "$screen" Normal
 
 step="raise the main window over its screen"
 xdotool windowraise "$main"
-sleep 0.5
-above "$main" "$screen" || fail "the main window stays above its open screen"
+# Once the raise is handled, the screen must come back above (or never have left).
+wm_sync
+comes_above "$main" "$screen" || fail "the main window stays above its open screen"
 
 step="second start while minimized"
 xdotool windowminimize "$main"
@@ -131,26 +150,23 @@ status=$?
 [ -s "$work/stderr.second" ] && fail "a second start wrote: $(cat "$work/stderr.second")"
 wait_state "$main" Normal || fail "the main window is $(state_of "$main")"
 wait_state "$screen" Normal || fail "the screen is $(state_of "$screen")"
-sleep 0.3
-above "$main" "$screen" || fail "the screen is not above the main window"
-[ "$(xdotool getactivewindow)" = "$screen" ] || fail "the open screen is not the active window"
+comes_above "$main" "$screen" || fail "the screen is not above the main window"
+wait_until active_is "$screen" || fail "the open screen is not the active window: $(xdotool getactivewindow)"
 [ "$(xdotool search --name "^$title\$" | wc -l)" -eq 1 ] || fail "a second main window"
 reachable
 
 step="close the screen by the window manager"
 xdotool windowactivate --sync "$screen" 2>/dev/null
+# The window manager closes the window that has the keyboard.
+wait_focus "$screen" || fail "the screen does not have the keyboard"
 xdotool key --clearmodifiers alt+F4
-for _ in $(seq 30); do
-  [ -z "$(state_of "$screen")" ] && break
-  sleep 0.1
-done
-[ -z "$(state_of "$screen")" ] || fail "the screen is still there"
+wait_state "$screen" "" || fail "the screen is still there ($(state_of "$screen")) $settle_limit s after Alt+F4"
 wait_state "$main" Normal || fail "the main window is $(state_of "$main")"
 reachable
 
 step="Exit Program"
 click_client "$main" $((259 + 120 / 2)) $((260 + 70 / 2))
-ended_with_zero "$program" 10 || fail "$ending"
+ended_with_zero "$program" "$settle_limit" || fail "$ending"
 [ -s "$work/stderr" ] && fail "it wrote on stderr: $(cat "$work/stderr")"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

@@ -38,13 +38,13 @@ run_case() {
   local first=$!
   pids+=($first)
   local wid
-  wid=$(timeout 15 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+  wid=$(window_named "$title")
   if [ -z "$wid" ]; then
-    fail "no window titled \"$title\" within 15 s"
+    fail "no window titled \"$title\" within $settle_limit s"
     return
   fi
-  sleep 0.5
 
+  # The running copy listens for a second start before it shows its window.
   local second_start=$SECONDS
   timeout 10 "$bin" 2>"$work/stderr.second.$case_name"
   local second=$?
@@ -61,7 +61,7 @@ run_case() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   xdotool mousemove --window "$wid" "$exit_program_x" $((HEIGHT - client_height + exit_program_y)) click 1
-  ended_with_zero "$first" 10 || fail "after \"Exit Program\" $ending"
+  ended_with_zero "$first" "$settle_limit" || fail "after \"Exit Program\" $ending"
 
   [ -s "$work/stderr.first.$case_name" ] && fail "a normal start wrote on stderr: $(cat "$work/stderr.first.$case_name")"
 

@@ -77,7 +77,12 @@ def has_state(node, state):
         return False
 
 
-def wait_for(find, seconds=10):
+# How long the reader waits for the program to show or announce something before
+# that counts as a fault: a bound, not a pause, which a busy machine needs generous.
+SETTLE = float(os.environ.get("PENTIVO_SETTLE_LIMIT", "30"))
+
+
+def wait_for(find, seconds=SETTLE):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
@@ -119,7 +124,20 @@ def press(app, button_name):
 
 def key(name_of_key):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name_of_key], check=False)
-    pump(0.4)
+    pump(0.1)
+
+
+def windows(app):
+    return find(app, lambda n: role(n) in ("frame", "dialog"))
+
+
+def close_by_escape(app):
+    """Esc to the window under the pointer; returns once it has gone, so that the next
+    key meets the window below it."""
+    shown = len(windows(app) or [])
+    key("Escape")
+    if not wait_for(lambda: len(windows(app) or []) < shown):
+        fail("Esc did not close the window on top")
 
 
 def point_at(app, title_prefix):
@@ -152,7 +170,20 @@ def heard(kind, predicate):
 
 bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-time.sleep(0.5)
+# The accessibility bus is there once its launcher owns its name on the session bus.
+def a11y_bus_up():
+    return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                           "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                           "string:org.a11y.Bus"], capture_output=True, text=True,
+                          check=False).stdout.strip().endswith("true")
+
+
+end = time.monotonic() + SETTLE
+while not a11y_bus_up() and time.monotonic() < end:
+    time.sleep(0.1)
+if not a11y_bus_up():
+    print("FAIL: the accessibility bus did not come up within %d s" % SETTLE)
+    sys.exit(1)
 Atspi.init()
 listener = Atspi.EventListener.new(on_event)
 for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
@@ -163,7 +194,7 @@ env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 program = subprocess.Popen([sys.argv[1]], env=env, stderr=subprocess.DEVNULL)
 try:
     app = wait_for(lambda: program_app() if program_app() and
-                   find(program_app(), lambda n: role(n) == "push button") else None, 15)
+                   find(program_app(), lambda n: role(n) == "push button") else None)
     if app is None:
         print("FAIL: the program never showed up on the accessibility bus")
         sys.exit(1)
@@ -183,12 +214,14 @@ try:
         point_at(app, "Enter New")
         events.clear()
         key("Left")
-        after = [e for e in heard("object:property-change:accessible-name",
-                                  lambda n: n.startswith("Chosen draw: ")) if e[1] != before]
+        after = wait_for(lambda: [e for e in heard("object:property-change:accessible-name",
+                                                   lambda n: n.startswith("Chosen draw: "))
+                                  if e[1] != before])
         if not after:
             fail("Left stepped the date but no new name was announced (heard %s)" % events)
-        if not heard("object:state-changed:focused", lambda n: n.startswith("Chosen draw: ")) and \
-                not heard("focus:", lambda n: n.startswith("Chosen draw: ")):
+        if not wait_for(lambda: heard("object:state-changed:focused",
+                                      lambda n: n.startswith("Chosen draw: ")) or
+                        heard("focus:", lambda n: n.startswith("Chosen draw: "))):
             fail("the stepped date did not take the reader's focus")
         key("Right")
 
@@ -217,18 +250,19 @@ try:
     events.clear()
     key("Down")  # the cursor shows on 1
     key("Down")  # and moves to 2
-    if not [e for e in events if e[0] in ("object:state-changed:focused", "focus:") and
-            e[1].split(",")[0] == "2"]:
+    if not wait_for(lambda: [e for e in events if e[0] in ("object:state-changed:focused", "focus:")
+                             and e[1].split(",")[0] == "2"]):
         fail("moving the grid's cursor to 2 was not announced (heard %s)" % events)
     events.clear()
     key("space")
-    if not heard("object:state-changed:checked", lambda n: n.split(",")[0] == "2"):
+    if not wait_for(lambda: heard("object:state-changed:checked", lambda n: n.split(",")[0] == "2")):
         fail("pressing 2 with Space announced no change of its state (heard %s)" % events)
-    if not heard("object:property-change:accessible-name", lambda n: n.startswith("Slot ")) and \
-            not heard("object:property-change:accessible-name", lambda n: n.split(",")[0] == "2"):
+    if not wait_for(lambda: heard("object:property-change:accessible-name",
+                                  lambda n: n.startswith("Slot ")) or
+                    heard("object:property-change:accessible-name", lambda n: n.split(",")[0] == "2")):
         fail("pressing 2 changed no name a reader hears (heard %s)" % events)
-    key("Escape")
-    key("Escape")
+    close_by_escape(app)
+    close_by_escape(app)
 
     # The tested number: Conjunction's Right steps it, and the new number is heard.
     point_at(app, TITLE)
@@ -240,7 +274,8 @@ try:
         point_at(app, "Conjunction")
         events.clear()
         key("Right")
-        if not heard("object:property-change:accessible-name", lambda n: n == "Tested number: 2"):
+        if not wait_for(lambda: heard("object:property-change:accessible-name",
+                                      lambda n: n == "Tested number: 2")):
             fail("Right on the Conjunction Analyzer did not announce number 2 (heard %s)" % events)
 finally:
     program.terminate()
