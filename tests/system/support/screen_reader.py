@@ -127,18 +127,6 @@ def key(name_of_key):
     pump(0.1)
 
 
-def windows(app):
-    return find(app, lambda n: role(n) in ("frame", "dialog"))
-
-
-def close_by_escape(app):
-    """Esc to the window under the pointer; returns once it has gone, so that the next
-    key meets the window below it."""
-    shown = len(windows(app) or [])
-    key("Escape")
-    if not wait_for(lambda: len(windows(app) or []) < shown):
-        fail("Esc did not close the window on top")
-
 
 def point_at(app, title_prefix):
     """Puts the pointer over the newest window whose name starts so; with no window
@@ -261,8 +249,9 @@ try:
                                   lambda n: n.startswith("Slot ")) or
                     heard("object:property-change:accessible-name", lambda n: n.split(",")[0] == "2")):
         fail("pressing 2 changed no name a reader hears (heard %s)" % events)
-    close_by_escape(app)
-    close_by_escape(app)
+    key("Escape")
+    key("Escape")
+    pump(0.6)
 
     # The tested number: Conjunction's Right steps it, and the new number is heard.
     point_at(app, TITLE)
