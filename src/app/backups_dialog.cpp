@@ -11,8 +11,9 @@
 #include "store/store_backups.h"
 
 std::string BackupLine(const BackupEntry& entry) {
-  if (!entry.Problem.empty()) return entry.Name + "   cannot be read (" + entry.Problem + ")";
-  return entry.Name + "   " + std::to_string(entry.Draws) + " draws, the last of " + entry.LastDate;
+  if (!entry.Contents) return entry.Name + "   cannot be read (" + entry.Contents.Error() + ")";
+  return entry.Name + "   " + std::to_string(entry.Contents->Draws) + " draws, the last of " +
+         entry.Contents->LastDate;
 }
 
 BackupsDialog::BackupsDialog(QWidget* parent, std::vector<BackupEntry> backups, Restorer restore)
@@ -51,7 +52,7 @@ BackupsDialog::BackupsDialog(QWidget* parent, std::vector<BackupEntry> backups, 
 
   auto choosable = [this] {
     const int at = list_->currentRow();
-    restoreButton_->setEnabled(at >= 0 && backups_[static_cast<std::size_t>(at)].Problem.empty());
+    restoreButton_->setEnabled(at >= 0 && backups_[static_cast<std::size_t>(at)].Contents.Ok());
   };
   connect(list_, &QListWidget::currentRowChanged, this, choosable);
   connect(restoreButton_, &QPushButton::clicked, this, [this] { RestoreChosen(); });
@@ -66,15 +67,15 @@ BackupsDialog::BackupsDialog(QWidget* parent, std::vector<BackupEntry> backups, 
 
 void BackupsDialog::RestoreChosen() {
   const int at = list_->currentRow();
-  if (at < 0) return;
+  if (at < 0 || !backups_[static_cast<std::size_t>(at)].Contents) return;
   const BackupEntry& entry = backups_[static_cast<std::size_t>(at)];
   QMessageBox ask(QMessageBox::Question, QStringLiteral("Restore a Backup"),
                   QStringLiteral("Make %1 (%2 draws, the last of %3) your history?\n\nThe history "
                                  "you have now is kept in a new backup first, and \"Undo Last "
                                  "Change\" takes the restore back.")
                       .arg(QString::fromStdString(entry.Name))
-                      .arg(entry.Draws)
-                      .arg(QString::fromStdString(entry.LastDate)),
+                      .arg(entry.Contents->Draws)
+                      .arg(QString::fromStdString(entry.Contents->LastDate)),
                   QMessageBox::NoButton, this);
   ask.setObjectName(QStringLiteral("restore-question"));
   QPushButton* yes = ask.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);

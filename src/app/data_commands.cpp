@@ -127,10 +127,11 @@ Status Import(const Context& c, const std::filesystem::path& source, bool replac
 
 Status ListStoredBackups(const Context& c) {
   for (const BackupEntry& entry : ListBackupEntries(c.File)) {
-    if (!entry.Problem.empty())
-      c.Out << entry.Name << " cannot be read (" << entry.Problem << ")\n";
+    if (!entry.Contents)
+      c.Out << entry.Name << " cannot be read (" << entry.Contents.Error() << ")\n";
     else
-      c.Out << entry.Name << ' ' << entry.Draws << ' ' << entry.LastDate << '\n';
+      c.Out << entry.Name << ' ' << entry.Contents->Draws << ' ' << entry.Contents->LastDate
+            << '\n';
   }
   return {};
 }

@@ -59,6 +59,23 @@ const Shot Shots[] = {
 // The random screen's pick is seeded, so that two reports of one history are equal.
 constexpr std::uint64_t RandomSeed = 1;
 
+// The screen of `request`, after the shot's command if it has one: its pixels go to
+// `files` as `path`.
+Status DrawShot(const RenderRequest& request, Session& session, HeadlessWindowSystem& system,
+                const Shot& shot, const std::string& path, std::vector<PngFile>& files) {
+  TRY_ASSIGN(const Framebuffer* pixels, RenderScreen(request, session, system));
+  if (pixels == nullptr) return {};
+  if (shot.Then != 0) {
+    TMainWindow* top = session.TopWindow();
+    top->Command(shot.Then);
+    HeadlessHost* host = system.HostOf(*top);
+    host->PaintWhole();
+    pixels = &host->Surface();
+  }
+  files.push_back({*pixels, path});
+  return {};
+}
+
 // Draws the shot and adds its pixels to `files`, to be encoded with the others.
 Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
                const std::string& path, std::vector<PngFile>& files) {
@@ -69,20 +86,9 @@ Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
   request.Out = path;
   if (shot.Span != 0) request.Span = shot.Span;
   if (std::string_view(shot.Screen) == "random") request.Seed = RandomSeed;
-  const Result<const Framebuffer*> rendered = RenderScreen(request, session, system);
-  std::string error = rendered ? std::string() : rendered.Error();
-  const Framebuffer* pixels = rendered ? *rendered : nullptr;
-  if (pixels != nullptr && shot.Then != 0) {
-    TMainWindow* top = session.TopWindow();
-    top->Command(shot.Then);
-    HeadlessHost* host = system.HostOf(*top);
-    host->PaintWhole();
-    pixels = &host->Surface();
-  }
-  if (pixels != nullptr) files.push_back({*pixels, path});
+  const Status drawn = DrawShot(request, session, system, shot, path, files);
   session.Shutdown();
-  if (!error.empty()) return Fail(error);
-  return {};
+  return drawn;
 }
 
 }  // namespace

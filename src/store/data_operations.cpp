@@ -127,15 +127,13 @@ std::vector<BackupEntry> ListBackupEntries(const std::filesystem::path& storeFil
   std::vector<BackupEntry> out;
   const std::filesystem::path folder = BackupFolderOf(storeFile);
   for (const std::string& name : ListBackups(folder)) {
-    BackupEntry entry{name, {}, 0, {}};
-    Result<StoredHistory> copy = ReadStore(folder / name);
+    const Result<StoredHistory> copy = ReadStore(folder / name);
     if (!copy) {
-      entry.Problem = copy.Error();
-    } else {
-      entry.Draws = static_cast<int>(copy->Rows.size());
-      entry.LastDate = IsoDateOfDraw(entry.Draws - 1);
+      out.push_back(BackupEntry{name, copy.Failed()});
+      continue;
     }
-    out.push_back(std::move(entry));
+    const int draws = static_cast<int>(copy->Rows.size());
+    out.push_back(BackupEntry{name, BackupContents{draws, IsoDateOfDraw(draws - 1)}});
   }
   return out;
 }

@@ -81,12 +81,15 @@ Status ExportHistory(HistoryStore& store, const std::filesystem::path& target, b
 Status ExportDraws(std::span<const DrawRow> rows, const std::filesystem::path& storeFile,
                    const std::filesystem::path& target, bool follow = false);
 
-// One backup of the history with what it holds.
-struct BackupEntry {
-  std::string Name;
-  std::string Problem;  // why it cannot be read; empty when it can
+// What a backup of the history holds.
+struct BackupContents {
   int Draws = 0;
   std::string LastDate;  // YYYY-MM-DD of its last draw
+};
+// One backup of the history: its name, and what it holds or why it cannot be read.
+struct BackupEntry {
+  std::string Name;
+  Result<BackupContents> Contents = BackupContents{};
 };
 // The backups beside `storeFile`, oldest first.
 std::vector<BackupEntry> ListBackupEntries(const std::filesystem::path& storeFile);

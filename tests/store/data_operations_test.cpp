@@ -97,8 +97,8 @@ TEST_F(DataOperationsTest, TheNextUndoNamesWhatAnUndoThenReverts) {
   // Each undo backed up what it reverted; the first import had no file to back up.
   const std::vector<BackupEntry> backups = ListBackupEntries(File());
   ASSERT_EQ(backups.size(), 2U);
-  EXPECT_EQ(backups.back().Draws, static_cast<int>(rows.size()));
-  EXPECT_TRUE(backups.back().Problem.empty());
+  ASSERT_TRUE(backups.back().Contents.Ok()) << backups.back().Contents.Error();
+  EXPECT_EQ(backups.back().Contents->Draws, static_cast<int>(rows.size()));
 }
 
 TEST_F(DataOperationsTest, ARestoreReadsOnlyItsOwnBackups) {
