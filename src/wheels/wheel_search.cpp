@@ -330,7 +330,7 @@ bool IsDesign(std::span<const NumberMask> tickets, NumberMask pool, Guarantee g)
 
 Result<WheelFound> FindWheel(NumberMask pool, Guarantee g, const WheelLimits& limits,
                              std::span<const NumberMask> start, const std::atomic<bool>* stop) {
-  if (const Status s = CheckGuarantee(g); !s) return Fail(s.Error());
+  TRY(CheckGuarantee(g));
   if (CountOf(pool) < WheelPoolMin || (pool >> WheelNumbers) != 0)
     return Fail("the pool must hold 6 to 35 of the numbers 1 to 35");
   const Clock clock(limits.Seconds);
