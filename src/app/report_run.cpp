@@ -86,7 +86,7 @@ Status Picture(Session& session, HeadlessWindowSystem& system, const Shot& shot,
   request.Out = path;
   if (shot.Span != 0) request.Span = shot.Span;
   if (std::string_view(shot.Screen) == "random") request.Seed = RandomSeed;
-  const Status drawn = DrawShot(request, session, system, shot, path, files);
+  Status drawn = DrawShot(request, session, system, shot, path, files);
   session.Shutdown();
   return drawn;
 }
