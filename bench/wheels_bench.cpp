@@ -50,18 +50,22 @@ void WheelSize(benchmark::State& state) {
   limits.Seconds = static_cast<double>(state.range(3));
   limits.Seed = 1;
   std::size_t size = 0;
+  double steps = 0;
   for (auto _ : state) {
     const auto found = FindWheel((NumberMask{1} << v) - 1, g, limits);
     size = found ? found->Tickets.size() : 0;
+    steps = found ? static_cast<double>(found->Steps) : 0;
   }
   state.counters["tickets"] = static_cast<double>(size);
+  // How far the walk got in its time: on a loaded machine fewer steps, larger designs.
+  state.counters["steps"] = steps;
   state.counters["lower"] = static_cast<double>(WheelLowerBound(v, g));
 }
 
 void Cases(benchmark::internal::Benchmark* b) {
-  const int cases[][3] = {{7, 2, 2},  {9, 3, 3},  {10, 3, 4}, {12, 3, 3}, {12, 4, 4},
-                          {15, 3, 3}, {15, 3, 5}, {18, 4, 5}, {20, 3, 3}, {20, 2, 5},
-                          {25, 3, 3}, {30, 3, 4}, {35, 3, 3}, {35, 2, 5}};
+  const int cases[][3] = {{7, 2, 2},  {9, 3, 3},  {10, 3, 4}, {12, 3, 3}, {12, 4, 4}, {15, 3, 3},
+                          {15, 3, 5}, {18, 4, 5}, {20, 3, 3}, {20, 2, 5}, {25, 3, 3}, {30, 3, 3},
+                          {30, 3, 4}, {35, 3, 3}, {35, 3, 4}, {35, 2, 5}};
   for (const int seconds : {2, 30})
     for (const auto& c : cases) b->Args({c[0], c[1], c[2], seconds});
 }
