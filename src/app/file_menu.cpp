@@ -144,7 +144,12 @@ void FileMenu::Install() {
   frame_ = host->Frame();
   frame_->setAcceptDrops(true);
   frame_->installEventFilter(this);
-  UpdateItems();
+  // The undo item is named from the store's change log, which grows with the store
+  // (an import of 19,000 draws logs each): read once the main window is on screen,
+  // not before its first paint. Until then it is grayed, as with nothing to undo.
+  undo_->setEnabled(false);
+  report_->setEnabled(reporting_ == nullptr);
+  host->AfterFirstShow([this] { UpdateItems(); });
 }
 
 void FileMenu::UpdateItems() {

@@ -157,12 +157,21 @@ void QtWindowHost::Show(QPainter& painter, const Rect& logical) {
       client_->update(ToQRect(changed));
   }
   presented_.Draw(painter, logical);
-  if (afterFirstShow_ && logical.Left == 0 && logical.Top == 0 && logical.Right >= ClientWidth &&
+  if (!shownWhole_ && logical.Left == 0 && logical.Top == 0 && logical.Right >= ClientWidth &&
       logical.Bottom >= ClientHeight) {
-    // Posted: it runs once this paint has reached the screen.
-    QTimer::singleShot(0, client_, std::move(afterFirstShow_));
-    afterFirstShow_ = nullptr;
+    shownWhole_ = true;
+    // Posted: they run once this paint has reached the screen.
+    for (std::function<void()>& job : afterFirstShow_)
+      QTimer::singleShot(0, client_, std::move(job));
+    afterFirstShow_.clear();
   }
+}
+
+void QtWindowHost::AfterFirstShow(std::function<void()> job) {
+  if (shownWhole_ && client_ != nullptr)
+    QTimer::singleShot(0, client_, std::move(job));
+  else
+    afterFirstShow_.push_back(std::move(job));
 }
 
 void QtWindowHost::EnableMenuItem(int id, bool enabled) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/frame_spares.h"
 #include "platform/qt/presented_image.h"
@@ -59,8 +60,9 @@ class QtWindowHost : public WindowHost {
   TWindow& Window() const { return window_; }
   // How often the window's paint ran, for tests.
   int Paints() const { return paints_; }
-  // `job` runs once, from the event loop, after the window was first shown whole.
-  void AfterFirstShow(std::function<void()> job) { afterFirstShow_ = std::move(job); }
+  // `job` runs once, from the event loop, after the window was first shown whole (at
+  // once, from the event loop, when it was already).
+  void AfterFirstShow(std::function<void()> job);
 
  private:
   TWindow& window_;
@@ -76,5 +78,6 @@ class QtWindowHost : public WindowHost {
   ClientView* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   MenuActions actions_;
-  std::function<void()> afterFirstShow_;
+  std::vector<std::function<void()>> afterFirstShow_;
+  bool shownWhole_ = false;
 };
