@@ -67,24 +67,18 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
   if (!S_ISREG(st.st_mode))
     return Fail(path.string() + " is not a regular file (a pipe, device or socket)");
   // A file changed moments ago may still be being written, and a writer that pauses
-  // mid-way leaves no trace a reader could see: such a file is waited for until it has
-  // rested a little, for at most two seconds.
-  // Changed moments ago: looked at again a little later, and taken only once it no
-  // longer changes, for at most two seconds.
+  // mid-way leaves no trace a reader could see: such a file is taken only once it has
+  // rested a fifth of a second, waited for at most two seconds. Resting for one short
+  // look is not enough: a busy machine can hold a writer back longer than that.
   for (int wait = 0; ChangedMomentsAgo(st); ++wait) {
     if (wait == 100) {
       return Fail(
           path.string() +
           " is being written (it keeps changing); try again when whatever writes it is done");
     }
-    const struct stat before = st;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (::fstat(fd.Get(), &st) != 0)
       return Fail("cannot read " + path.string() + ": " + Why(errno));
-    if (st.st_size == before.st_size && st.st_ctim.tv_sec == before.st_ctim.tv_sec &&
-        st.st_ctim.tv_nsec == before.st_ctim.tv_nsec) {
-      break;
-    }
   }
   if (static_cast<std::size_t>(st.st_size) > limit)
     return Fail(path.string() + " is larger than " + MiB(limit) + ", too large for a history");
