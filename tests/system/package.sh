@@ -63,8 +63,11 @@ zcat "$work/root/usr/share/doc/pentivo/changelog.gz" 2>/dev/null | head -n 1 | g
 metainfo="$work/root/usr/share/metainfo/org.veltora.pentivo.metainfo.xml"
 shots=$(sed -n 's|.*<image[^>]*>[^<]*/screenshots/\([a-z-]*\)\.png</image>.*|\1|p' "$metainfo" 2>/dev/null)
 [ -n "$shots" ] || fail "the metadata names no screenshot"
+# Drawn on the delivered history: a store the user running the tests keeps in their own
+# data folder must not make the pictures differ.
+mkdir -p "$work/home"
 for shot in $shots; do
-  "$dir/pentivo-render" "$shot" --out "$work/$shot.png" >/dev/null 2>&1 || { fail "pentivo-render $shot failed"; continue; }
+  HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" "$dir/pentivo-render" "$shot" --out "$work/$shot.png" >/dev/null 2>&1 || { fail "pentivo-render $shot failed"; continue; }
   cmp -s "$work/$shot.png" "$source/docs/$shot.png" ||
     fail "docs/$shot.png is not what pentivo-render $shot draws (pentivo-render $shot --out docs/$shot.png)"
 done
