@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "chance/chance_commands.h"
 #include "model/draw_history.h"
 #include "model/random_pick.h"
 #include "platform/raster/framebuffer.h"
+#include "play/play_commands.h"
+#include "play/wheel_keeping.h"
+#include "play/wheels_commands.h"
 #include "shell/commands.h"
 #include "shell/selectors.h"
 #include "support/live_session.h"
 #include "support/screen_session.h"
+#include "tickets/ticket_book.h"
+#include "wheels/wheel_search.h"
 
 // Every screen in a set of states, each reduced to one hash of its whole framebuffer.
 // The hashes were taken on the drawing code as it stood before the raster layer and
@@ -357,12 +363,228 @@ const std::vector<HashCase>& Cases() {
   return cases;
 }
 
+std::string Hex(std::uint64_t h) {
+  std::array<char, 24> hex{};
+  std::snprintf(hex.data(), hex.size(), "0x%016llx", static_cast<unsigned long long>(h));
+  return hex.data();
+}
+
 TEST(ScreenHashes, EveryScreenInEveryStateDrawsTheSamePixels) {
   for (const HashCase& c : Cases()) {
     const std::uint64_t got = HashAfter(c);
-    std::array<char, 24> hex{};
-    std::snprintf(hex.data(), hex.size(), "0x%016llx", static_cast<unsigned long long>(got));
-    EXPECT_EQ(got, c.Hash) << "\"" << c.Name << "\" now hashes to " << hex.data();
+    EXPECT_EQ(got, c.Hash) << "\"" << c.Name << "\" now hashes to " << Hex(got);
+  }
+}
+
+// The screens added later: the chance screens and the "Play" screens. Their tickets,
+// prizes and wheel are fixed below, so nothing of the clock, the machine or the run
+// reaches their pictures.
+
+// Where the Wheels screen finds its wheel: one kept wheel, or none.
+class OneWheelKeeper : public WheelKeeper {
+ public:
+  explicit OneWheelKeeper(std::optional<WheelRecord> wheel) : wheel_(std::move(wheel)) {}
+  std::optional<WheelRecord> Find(NumberMask pool, Guarantee g) override {
+    if (wheel_ && wheel_->Pool == pool && wheel_->Promise == g) return wheel_;
+    return std::nullopt;
+  }
+  std::optional<WheelRecord> Newest() override { return wheel_; }
+  Status Keep(const WheelRecord&) override { return {}; }
+
+ private:
+  std::optional<WheelRecord> wheel_;
+};
+
+// The wheel "3 if 3" of the numbers 1..15 from the search's seed 1 (more than one page
+// of tickets), limited by steps alone so that every machine finds the same one.
+WheelRecord FixedWheel() {
+  NumberMask pool = 0;
+  for (int n = 1; n <= 15; ++n) pool |= BitOf(n);
+  WheelLimits limits;
+  limits.Seconds = 600;
+  limits.MaxSteps = 20000;
+  limits.Seed = 1;
+  const Guarantee promise{3, 3};
+  Result<WheelFound> found = FindWheel(pool, promise, limits);
+  EXPECT_TRUE(found.Ok());
+  WheelRecord wheel;
+  wheel.Pool = pool;
+  wheel.Promise = promise;
+  if (found) wheel.Tickets = found->Tickets;
+  wheel.Seed = limits.Seed;
+  wheel.Seconds = 1.5;
+  wheel.Time = "2026-12-31 12:00:00";
+  return wheel;
+}
+
+// What the "Play" screens find when they open.
+enum class Book {
+  Empty,
+  FewTickets,  // four tickets, one still running, and a prize table
+};
+
+void FillBook(TicketBook& book, int drawCount) {
+  const auto ticket = [](DrawRow numbers, int first, int draws, Cents price) {
+    Ticket t;
+    t.Numbers = numbers;
+    t.FirstDraw = first;
+    t.Draws = draws;
+    t.Price = price;
+    return t;
+  };
+  const Ticket tickets[] = {
+      ticket({3, 12, 19, 27, 33}, drawCount - 50, 50, 100),
+      ticket({1, 2, 3, 4, 5}, drawCount - 120, 20, 250),
+      ticket({7, 14, 21, 28, 35}, drawCount - 8, 8, 150),
+      ticket({6, 11, 17, 24, 30}, drawCount - 2, 10, 100),
+  };
+  EXPECT_TRUE(AddTickets(book, tickets).Ok());
+  PrizeTable prizes;
+  prizes.Set = true;
+  prizes.Prize = {0, 0, 200, 1000, 25000, 5000000};
+  EXPECT_TRUE(book.SetPrizes(prizes).Ok());
+}
+
+struct NewerCase {
+  const char* Name;
+  Book Tickets;
+  bool Wheel;  // the Wheels screen opens on FixedWheel(), else on no wheel
+  std::vector<Step> Steps;
+  std::uint64_t Hash;
+};
+
+std::uint64_t HashAfter(const NewerCase& c) {
+  ScreenSession s;
+  MemoryTicketBook book{Live().Draws};
+  Live().UseTickets(std::shared_ptr<TicketBook>(&book, [](TicketBook*) {}));
+  WheelKeeping& keeping = Live().Lasting<WheelKeeping>();
+  keeping.Use(
+      std::make_unique<OneWheelKeeper>(c.Wheel ? std::optional(FixedWheel()) : std::nullopt));
+  if (c.Tickets == Book::FewTickets) FillBook(book, Live().Draws.Count());
+  Live().Chosen.TestedNumber = 1;
+  Live().Chosen.TestSpan = 1;
+  Live().Pick = {3, 35, 12, 1, 20};
+  s.system.PaintAll();
+  for (const Step& step : c.Steps) {
+    if (step.What == Step::Press)
+      s.Send(step.A);
+    else
+      s.Click(step.A, step.B);
+  }
+  const std::uint64_t hash = HashOf(s.Surface());
+  keeping = WheelKeeping{};
+  Live().UseTickets(nullptr);
+  return hash;
+}
+
+// Taken on 2027-01-03 on the delivered history, with GCC (RelWithDebInfo) and clang
+// (Release) alike, after these pictures had been checked by eye and found
+// byte-identical in renders from before and after the chance charts were moved onto
+// the shared chart skeleton.
+const std::vector<NewerCase>& NewerCases() {
+  using B = Book;
+  constexpr int ChanceCheck = ChanceCmd::OpenChanceCheck;
+  static const std::vector<NewerCase> cases = {
+      {"chance check span 1", B::Empty, false, {Press(ChanceCheck)}, 0x383dfe55bb17d9e4},
+      {"chance check span 3",
+       B::Empty,
+       false,
+       {Press(ChanceCheck), SpanButton(3)},
+       0x00dca8886c6597fe},
+      {"chance check span 5",
+       B::Empty,
+       false,
+       {Press(ChanceCheck), SpanButton(5)},
+       0xe369726d9fb17390},
+      {"chance check whole history",
+       B::Empty,
+       false,
+       {Press(ChanceCheck), Press(ChanceCmd::WholeHistory)},
+       0x56cedea7e0643135},
+      {"chance check gaps span 1",
+       B::Empty,
+       false,
+       {Press(ChanceCheck), Press(ChanceCmd::Gaps)},
+       0x8258ed58dc059c58},
+      {"chance check gaps, then span 2",
+       B::Empty,
+       false,
+       {Press(ChanceCheck), Press(ChanceCmd::Gaps), SpanButton(2)},
+       0x402a9234d44148c4},
+      {"backtest first rule",
+       B::Empty,
+       false,
+       {Press(ChanceCmd::OpenBacktest)},
+       0xfc882793382b174d},
+      {"backtest rule 5",
+       B::Empty,
+       false,
+       {Press(ChanceCmd::OpenBacktest), Press(ChanceCmd::RuleFirst + 4)},
+       0xf4ee920b53cad3ff},
+      {"backtest last rule",
+       B::Empty,
+       false,
+       {Press(ChanceCmd::OpenBacktest), Press(ChanceCmd::RuleLast)},
+       0x0470e920ecf1d7c1},
+      {"draw tests", B::Empty, false, {Press(ChanceCmd::OpenDrawTests)}, 0x4f63f251730623e2},
+      {"my tickets, none", B::Empty, false, {Press(PlayCmd::OpenMyTickets)}, 0x56e3c574cafa5f94},
+      {"my tickets, four",
+       B::FewTickets,
+       false,
+       {Press(PlayCmd::OpenMyTickets)},
+       0x39787dd9e15da711},
+      {"my tickets, four, the third chosen",
+       B::FewTickets,
+       false,
+       {Press(PlayCmd::OpenMyTickets), Press(PlayCmd::NextTicket), Press(PlayCmd::NextTicket)},
+       0x03be7f5e77988555},
+      {"my tickets, four, totals",
+       B::FewTickets,
+       false,
+       {Press(PlayCmd::OpenMyTickets), Press(PlayCmd::ShowTotals)},
+       0xa4ce3309040bdb83},
+      {"prize table, not set",
+       B::Empty,
+       false,
+       {Press(PlayCmd::OpenPrizeTable)},
+       0x1061e33e2d9a436f},
+      {"prize table, set",
+       B::FewTickets,
+       false,
+       {Press(PlayCmd::OpenPrizeTable)},
+       0xccd81548fc1d07cd},
+      {"ticket entry, new",
+       B::FewTickets,
+       false,
+       {Press(PlayCmd::OpenMyTickets), Press(Cmd::OpenSecondLevel)},
+       0x246cf6800449f39e},
+      {"ticket entry, five chosen, two draws back",
+       B::FewTickets,
+       false,
+       {Press(PlayCmd::OpenMyTickets), Press(Cmd::OpenSecondLevel), EntryCell(4), EntryCell(10),
+        EntryCell(16), EntryCell(22), EntryCell(35), Press(PlayCmd::DrawBack),
+        Press(PlayCmd::DrawBack), Press(PlayCmd::MoreDraws), Press(PlayCmd::PriceUp)},
+       0x623ff5f1a778b5f3},
+      {"ticket entry, changing the second",
+       B::FewTickets,
+       false,
+       {Press(PlayCmd::OpenMyTickets), Press(PlayCmd::NextTicket), Press(PlayCmd::ChangeTicket)},
+       0x0cd443bb0a4fbff6},
+      {"wheels, none", B::Empty, false, {Press(WheelCmd::Open)}, 0x0fad90cfe4498d80},
+      {"wheels, found", B::Empty, true, {Press(WheelCmd::Open)}, 0xf709a0007c877427},
+      {"wheels, found, next page",
+       B::Empty,
+       true,
+       {Press(WheelCmd::Open), Press(WheelCmd::NextPage)},
+       0x548d7a811b1f53d3},
+  };
+  return cases;
+}
+
+TEST(ScreenHashes, EveryNewerScreenInEveryStateDrawsTheSamePixels) {
+  for (const NewerCase& c : NewerCases()) {
+    const std::uint64_t got = HashAfter(c);
+    EXPECT_EQ(got, c.Hash) << "\"" << c.Name << "\" now hashes to " << Hex(got);
   }
 }
 
