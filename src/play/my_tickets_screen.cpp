@@ -194,16 +194,26 @@ void TMyTicketsScreen::RemoveChosen() {
 
 void TMyTicketsScreen::StartChange() {
   if (tickets_.empty()) return;
-  changing_ = tickets_[static_cast<std::size_t>(chosen_)];
+  // The entry reads it as it is made; cleared at once, so a "New Ticket" after this
+  // starts empty whether the entry opened or not.
+  Shared().TicketToChange = tickets_[static_cast<std::size_t>(chosen_)];
   TMainWindow::Command(Cmd::OpenSecondLevel);
-  // Not taken: the entry did not open.
-  changing_.reset();
+  Shared().TicketToChange.reset();
 }
 
-std::optional<Ticket> TMyTicketsScreen::TakeChange() {
-  std::optional<Ticket> out;
-  out.swap(changing_);
-  return out;
+void TMyTicketsScreen::OnTopAgain() {
+  std::vector<std::int64_t> before;
+  for (const Ticket& t : tickets_) before.push_back(t.Id);
+  Reload();
+  // The book gives new tickets the highest ids, last: the last id not listed before
+  // is the ticket just saved. Left without saving, nothing is new and the choice stays.
+  for (int k = static_cast<int>(tickets_.size()) - 1; k >= 0; --k) {
+    if (std::find(before.begin(), before.end(), tickets_[static_cast<std::size_t>(k)].Id) ==
+        before.end()) {
+      Choose(k);
+      break;
+    }
+  }
 }
 
 std::vector<std::string> TMyTicketsScreen::TicketLines() const {

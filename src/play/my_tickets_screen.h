@@ -39,8 +39,9 @@ class TMyTicketsScreen : public TMainWindow {
   void RemoveChosen();
   // "Change": the entry opens on the chosen ticket, and saving replaces it.
   void StartChange();
-  // The ticket the entry opening now changes, once; none for a new ticket.
-  std::optional<Ticket> TakeChange();
+  // Back from the entry of a ticket: the list is read again, and a ticket it saved is
+  // chosen.
+  void OnTopAgain() override;
 
  private:
   void AskLuck();
@@ -57,5 +58,4 @@ class TMyTicketsScreen : public TMainWindow {
   // are computed on a worker, keyed by the tickets, the prizes and the history.
   std::shared_ptr<const LuckFigures> luck_;
   std::uint64_t luckVersion_ = 0;
-  std::optional<Ticket> changing_;
 };

@@ -12,7 +12,6 @@
 #include "model/draw_history.h"
 #include "platform/raster/palette.h"
 #include "platform/window/window_system.h"
-#include "play/my_tickets_screen.h"
 #include "play/play_commands.h"
 #include "shell/commands.h"
 #include "shell/session.h"
@@ -65,13 +64,11 @@ TTicketEntryScreen::TTicketEntryScreen(TMainWindow* parent) : TMainWindow(parent
   // The price of the newest ticket, which the player most likely pays again.
   if (Result<std::vector<Ticket>> stored = Shared().Tickets().Tickets(); stored && !stored->empty())
     draft_.Price = stored->back().Price;
-  if (auto* list = dynamic_cast<TMyTicketsScreen*>(parent)) {
-    if (std::optional<Ticket> change = list->TakeChange()) {
-      draft_ = *change;
-      draft_.FirstDraw = std::min(draft_.FirstDraw, static_cast<int>(Draws().All().size()));
-      slots_ = change->Numbers;
-      replaces_ = change->Id;
-    }
+  if (const std::optional<Ticket>& change = Shared().TicketToChange) {
+    draft_ = *change;
+    draft_.FirstDraw = std::min(draft_.FirstDraw, static_cast<int>(Draws().All().size()));
+    slots_ = change->Numbers;
+    replaces_ = change->Id;
   }
 }
 
@@ -225,10 +222,7 @@ void TTicketEntryScreen::Save() {
         this, Caption,
         "The new ticket is kept, but the old one could not be removed: " + removed.Error());
   }
-  if (auto* list = dynamic_cast<TMyTicketsScreen*>(Parent())) {
-    list->Reload();
-    list->Choose(static_cast<int>(Shared().Tickets().Tickets()->size()) - 1);
-  }
+  // My Tickets reads the book again once it is on top, and chooses this ticket.
   TMainWindow::Command(Cmd::ExitSecondLevel);
 }
 

@@ -52,6 +52,9 @@ class TMainWindow : public TWindow {
   // A figure computed on a worker is ready: the open screen draws in place the lines
   // that showed "computing..." for it.
   virtual void FigureReady() {}
+  // The screen opened above this one closed, and this one is the open screen again: it
+  // reads again what that screen may have changed.
+  virtual void OnTopAgain() {}
 
   // Screen::Main for the main window; a screen's own once it is entered.
   Screen State() const { return state_; }

@@ -67,6 +67,7 @@ void Session::CloseScreen(TMainWindow& w) {
     Platform().DestroyWindow(w);
     closed_.push_back(std::move(stack_.back()));
     stack_.pop_back();
+    if (TMainWindow* top = TopWindow()) top->OnTopAgain();
     return;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ class Session {
   Selection Chosen;                // the selector commands, the date navigation, a stored draw
   RandomPick Pick{1, 2, 3, 4, 5};  // Start; "Generate New Random Numbers"
   DrawPersister Persister;         // the program's start-up (the user's store file)
+  // The ticket the entry of a ticket opens on and replaces when it is saved; none for
+  // a new ticket. Set by My Tickets' "Change" only while the entry opens.
+  std::optional<Ticket> TicketToChange;
 
   // The player's tickets and prize table: the user's store once the start-up set it,
   // a book in memory before.
@@ -73,7 +77,8 @@ class Session {
   // Creates `screen` above the current top. On failure shows the error box, frees the
   // screen and fails with its code (after a Yes the program goes on as before).
   Status OpenScreen(std::unique_ptr<TMainWindow> screen);
-  // Destroys and frees `w` and every window above it.
+  // Destroys and frees `w` and every window above it; the window then on top hears
+  // OnTopAgain().
   void CloseScreen(TMainWindow& w);
 
   std::span<const ScreenRow> Screens() const { return screens_; }

@@ -204,3 +204,67 @@ TEST(PlayScreens, ChangeReplacesTheChosenTicket) {
   EXPECT_EQ(stored[0].Draws, 5);
   EXPECT_EQ(stored[0].Price, 250);
 }
+
+// Back on the list after the entry of a ticket, the list is read again: a saved ticket
+// (a change or a new one) is the chosen one, on the tickets page; leaving without
+// saving keeps the choice and the page.
+TEST(PlayScreens, TheListChoosesTheTicketJustSaved) {
+  PlaySession s;
+  const Ticket tickets[] = {
+      [] {
+        Ticket t;
+        t.Numbers = {1, 2, 3, 4, 5};
+        t.FirstDraw = 10;
+        return t;
+      }(),
+      [] {
+        Ticket t;
+        t.Numbers = {6, 7, 8, 9, 10};
+        t.FirstDraw = 20;
+        return t;
+      }(),
+      [] {
+        Ticket t;
+        t.Numbers = {11, 12, 13, 14, 15};
+        t.FirstDraw = 30;
+        return t;
+      }(),
+  };
+  ASSERT_TRUE(AddTickets(Live().Tickets(), tickets).Ok());
+  s.OpenMain(PlayCmd::OpenMyTickets);
+  auto* list = s.Open<TMyTicketsScreen>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Chosen(), 0);
+
+  // The first ticket changed: it goes, and its new form, last in the list, is chosen.
+  s.Send(PlayCmd::ChangeTicket);
+  ASSERT_EQ(Live().State(), Screen::TicketEntry);
+  s.Open<TTicketEntryScreen>()->Press(5);
+  s.Open<TTicketEntryScreen>()->Press(35);
+  s.Key(Key::Enter);
+  ASSERT_EQ(Live().State(), Screen::MyTickets);
+  std::vector<Ticket> stored = *s.Book.Tickets();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored.back().Numbers, (DrawRow{1, 2, 3, 4, 35}));
+  EXPECT_EQ(list->Chosen(), 2);
+  EXPECT_NE(s.Top().ScreenText().find(" 1  2  3  4 35  draws 10-10"), std::string::npos)
+      << s.Top().ScreenText();
+
+  // Left without saving, from the totals page: nothing new, the choice and page stay.
+  s.Send(PlayCmd::PreviousTicket);
+  s.Send(PlayCmd::ShowTotals);
+  s.Send(Cmd::OpenSecondLevel);
+  s.Send(Cmd::ExitSecondLevel);
+  ASSERT_EQ(Live().State(), Screen::MyTickets);
+  EXPECT_EQ(list->Chosen(), 1);
+  EXPECT_EQ(list->Showing(), TMyTicketsScreen::Page::Totals);
+
+  // A new ticket saved from the totals page: chosen, on the tickets page.
+  s.Send(Cmd::OpenSecondLevel);
+  s.Send(PlayCmd::PickAvoidingPatterns);
+  s.Key(Key::Enter);
+  stored = *s.Book.Tickets();
+  ASSERT_EQ(stored.size(), 4u);
+  EXPECT_EQ(list->Chosen(), 3);
+  EXPECT_EQ(list->Showing(), TMyTicketsScreen::Page::Tickets);
+}
