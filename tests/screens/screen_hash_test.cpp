@@ -19,7 +19,7 @@
 #include "support/live_session.h"
 #include "support/screen_session.h"
 #include "tickets/ticket_book.h"
-#include "wheels/wheel_search.h"
+#include "wheels/wheel_sets.h"
 
 // Every screen in a set of states, each reduced to one hash of its whole framebuffer.
 // The hashes were taken on the drawing code as it stood before the raster layer and
@@ -395,23 +395,22 @@ class OneWheelKeeper : public WheelKeeper {
   std::optional<WheelRecord> wheel_;
 };
 
-// The wheel "3 if 3" of the numbers 1..15 from the search's seed 1 (more than one page
-// of tickets), limited by steps alone so that every machine finds the same one.
+// The wheel "3 if 3" of the numbers 1..15 (60 tickets, three pages) that the search
+// found from its seed 1 with a limit of 20,000 steps, kept here as data: these hashes
+// guard the screen's pixels, and a better search must not move them.
+constexpr NumberMask FixedWheelTickets[] = {
+    0x20f,  0x2017, 0x4107, 0x500b, 0x623,  0x8c3,  0x6083, 0x5d,   0x1095, 0x2425, 0x6805, 0x4a9,
+    0x2909, 0xc31,  0x4311, 0x4461, 0x1521, 0x3c1,  0x7041, 0x3a01, 0x41e,  0x402e, 0xc46,  0x1186,
+    0xba,   0x212a, 0x484a, 0x952,  0x5212, 0x1862, 0x2a42, 0x782,  0x7402, 0x83c,  0x188c, 0x230c,
+    0x174,  0x4254, 0x12a4, 0x30c4, 0x5484, 0xf04,  0x1078, 0x3118, 0x4618, 0x2e8,  0x2548, 0x6188,
+    0x1e08, 0x20f0, 0x6230, 0x5d0,  0x4a90, 0x3c10, 0x41e0, 0xba0,  0x7820, 0x1740, 0x2e80, 0x5d00};
+
 WheelRecord FixedWheel() {
-  NumberMask pool = 0;
-  for (int n = 1; n <= 15; ++n) pool |= BitOf(n);
-  WheelLimits limits;
-  limits.Seconds = 600;
-  limits.MaxSteps = 20000;
-  limits.Seed = 1;
-  const Guarantee promise{3, 3};
-  Result<WheelFound> found = FindWheel(pool, promise, limits);
-  EXPECT_TRUE(found.Ok());
   WheelRecord wheel;
-  wheel.Pool = pool;
-  wheel.Promise = promise;
-  if (found) wheel.Tickets = found->Tickets;
-  wheel.Seed = limits.Seed;
+  for (int n = 1; n <= 15; ++n) wheel.Pool |= BitOf(n);
+  wheel.Promise = Guarantee{3, 3};
+  wheel.Tickets.assign(std::begin(FixedWheelTickets), std::end(FixedWheelTickets));
+  wheel.Seed = 1;
   wheel.Seconds = 1.5;
   wheel.Time = "2026-12-31 12:00:00";
   return wheel;
