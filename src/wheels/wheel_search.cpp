@@ -291,6 +291,12 @@ constexpr int HalfTurnPoolMin = 20;
 // numbers about 1.5 s and 8 s on one core.
 constexpr std::uint64_t FirstWalkPerTSet = 1000;
 constexpr std::uint64_t HalfWalkPerTSet = 5000;
+// The half-turn walks cool less far than the others: on 35 numbers, fresh walks of 60
+// million steps reached 765 tickets for 10 of 13 seeds with 0.1 (7 within one walk's
+// length), 6 of 10 with 0.06, 8 of 17 with 0.03 (2 within one walk's length), 5 of 7
+// with 0.15; two walks at 0.03 without it at 60 million steps were still without it at
+// 150 million.
+constexpr double HalfWalkCold = 0.1;
 
 // "t if t": the walks above, the smallest design of all kept. `given` (a design, or
 // empty) is kept when nothing smaller is found; a plain walk goes on from it.
@@ -300,22 +306,25 @@ std::vector<std::uint64_t> SearchEqual(int v, int t, std::vector<std::uint64_t> 
                                        Out&& out) {
   const auto target = static_cast<std::size_t>(goal);
   const AnnealPlan plan;
+  AnnealPlan halfPlan;
+  halfPlan.Cold = HalfWalkCold;
   const auto tsets = static_cast<std::uint64_t>(Choose(v, t));
   std::vector<std::uint64_t> best = std::move(given);
   const auto walk = [&](const Turning& turning, std::uint64_t length,
-                        std::span<const std::uint64_t> from) {
+                        std::span<const std::uint64_t> from, const AnnealPlan& how) {
     const std::uint64_t end = length == 0 ? UINT64_MAX : steps + length;
-    std::vector<std::uint64_t> found = AnnealTurned(v, t, turning, from, plan, target, random,
-                                                    steps, [&] { return steps >= end || out(); });
+    std::vector<std::uint64_t> found = AnnealTurned(v, t, turning, from, how, target, random, steps,
+                                                    [&] { return steps >= end || out(); });
     if (best.empty() || found.size() < best.size()) best = std::move(found);
   };
-  if (v >= TurnPoolMin && best.empty()) walk(Turning(v, v), FirstWalkPerTSet * tsets, {});
+  if (v >= TurnPoolMin && best.empty()) walk(Turning(v, v), FirstWalkPerTSet * tsets, {}, plan);
   if (v < HalfTurnPoolMin) {
-    if ((best.empty() || best.size() > target) && !out()) walk(Turning(v, 1), 0, std::vector(best));
+    if ((best.empty() || best.size() > target) && !out())
+      walk(Turning(v, 1), 0, std::vector(best), plan);
     return best;
   }
   const Turning half(v, v / 2);
-  while (best.size() > target && !out()) walk(half, HalfWalkPerTSet * tsets, {});
+  while (best.size() > target && !out()) walk(half, HalfWalkPerTSet * tsets, {}, halfPlan);
   return best;
 }
 
