@@ -97,9 +97,14 @@ void QtWindowSystem::PrepareScreenFrame(const TWindow& opener) {
 }
 
 void QtWindowSystem::ScreenChanged(QWidget& frame) {
-  for (auto& entry : hosts_)
-    if (entry.second->Frame() == &frame) entry.second->Refit();
-  if (following_) return;
+  bool shown = false;
+  for (auto& entry : hosts_) {
+    if (entry.second->Frame() != &frame) continue;
+    entry.second->Refit();
+    shown = true;
+  }
+  // A kept frame that no window shows (its monitor went away) leads nobody.
+  if (!shown || following_) return;
   // The other windows of the program go along, stacked as they were. Qt takes in a
   // move to a monitor of another scale reliably only for a window being mapped, so
   // each is shown anew there; the family's order is then put back.
