@@ -4,7 +4,6 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "wheels/wheel_sets.h"
@@ -58,14 +57,25 @@ void ForEachSubset(std::uint64_t mask, int k, Visit&& visit) {
   }
 }
 
+// A small generator of four words (xoshiro256**), its state spread from the seed by
+// splitmix64: the walks ask for two or three numbers a step, and the Mersenne Twister
+// took an eighth of their time.
 class Random {
  public:
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
+  explicit Random(std::uint64_t seed) {
+    for (auto& w : s_) {
+      seed += 0x9e3779b97f4a7c15ULL;
+      std::uint64_t z = seed;
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+      w = z ^ (z >> 31);
+    }
+  }
   // Uniform on 0..n-1 by the multiply-and-shift map, the same on every library.
   std::size_t Below(std::size_t n) {
-    return static_cast<std::size_t>(((engine_() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+    return static_cast<std::size_t>(((Next() >> 32) * static_cast<std::uint64_t>(n)) >> 32);
   }
-  double Unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+  double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
   // A uniformly chosen set bit of `mask`.
   int BitOf(std::uint64_t mask) {
     auto k = Below(static_cast<std::size_t>(std::popcount(mask)));
@@ -74,7 +84,19 @@ class Random {
   }
 
  private:
-  std::mt19937_64 engine_;
+  // The state is never all 0: splitmix64 maps one input only to 0, and the four differ.
+  std::uint64_t Next() {
+    const std::uint64_t out = std::rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = std::rotl(s_[3], 45);
+    return out;
+  }
+  std::array<std::uint64_t, 4> s_{};
 };
 
 class Clock {
