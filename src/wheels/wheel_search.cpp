@@ -292,11 +292,10 @@ constexpr int HalfTurnPoolMin = 20;
 constexpr std::uint64_t FirstWalkPerTSet = 1000;
 constexpr std::uint64_t HalfWalkPerTSet = 5000;
 // The half-turn walks cool less far than the others: on 35 numbers (drawn with the
-// Mersenne Twister then), fresh walks of 60
-// million steps reached 765 tickets for 10 of 13 seeds with 0.1 (7 within one walk's
-// length), 5 of 10 with 0.06, 10 of 20 with 0.03 (2 within one walk's length), 5 of 7
-// with 0.15; two walks at 0.03 without it at 60 million steps were still without it at
-// 150 million.
+// Mersenne Twister then), fresh walks of 60 million steps reached 765 tickets for 10 of
+// 13 seeds with 0.1 (7 within one walk's length), 5 of 10 with 0.06, 10 of 20 with 0.03
+// (2 within one walk's length), 5 of 7 with 0.15; two walks at 0.03 without it at 60
+// million steps were still without it at 150 million.
 constexpr double HalfWalkCold = 0.1;
 
 // "t if t": the walks above, the smallest design of all kept. `given` (a design, or
