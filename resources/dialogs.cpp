@@ -234,8 +234,8 @@ std::vector<DialogResource> MakeDialogs() {
                  "Every Ticket has the same Chance. Where Prizes are shared, a Ticket few others "
                  "choose is shared with fewer; no Figure is claimed for this Game."),
             Text(6, 81, 238, 18,
-                 "'New Ticket' enters one; Up and Down choose a Ticket, Left and Right turn the "
-                 "Page."),
+                 "'New Ticket' enters one, Enter changes the chosen one; Up and Down choose a "
+                 "Ticket, Left and Right turn the Page."),
             Ok(105, 102)}));
   d.push_back(
       Help("DIALOG_P", "Prize Table Help", 250, 86, 69,

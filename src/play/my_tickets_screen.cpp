@@ -320,11 +320,14 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int y = FirstLineY + LineStep * static_cast<int>(i);
     const bool chosen = count > 0 && first + static_cast<int>(i) == chosen_;
-    if (chosen)
-      DrawFrame(dc, ChosenMark.Left, y - 1, ChosenMark.Right, y + ChosenMark.Bottom, 1,
-                Palette::Red);
     dc.SetTextColor(chosen ? Palette::Blue : Palette::DarkBlue);
     dc.TextOut(TextX, y, lines[i]);
+  }
+  // The frame goes on after every line: each text is drawn opaque and would cover the
+  // frame's top or bottom row where it runs.
+  if (count > 0) {
+    const int y = FirstLineY + LineStep * (chosen_ - first);
+    DrawFrame(dc, ChosenMark.Left, y - 1, ChosenMark.Right, y + ChosenMark.Bottom, 1, Palette::Red);
   }
   if (tickets_.empty()) return;
   const Ticket& t = tickets_[static_cast<std::size_t>(chosen_)];
@@ -390,8 +393,12 @@ bool TMyTicketsScreen::KeyDown(Key key) {
     case Key::Right:
       Show(Page::Totals);
       return true;
-    case Key::Space:
     case Key::Enter:
+      // Only while no button has the keyboard: a focused button takes Enter itself.
+      if (page_ != Page::Tickets || tickets_.empty()) return false;
+      StartChange();
+      return true;
+    case Key::Space:
       return false;
   }
   return false;

@@ -24,7 +24,7 @@ class TMyTicketsScreen : public TMainWindow {
   explicit TMyTicketsScreen(TMainWindow* parent);
   void Paint(DeviceContext& dc) override;
   // Up and Down choose the ticket, Home and End the first and last; Left and Right
-  // turn the page.
+  // turn the page; Enter on the list opens the change of the chosen ticket.
   bool KeyDown(Key key) override;
   std::string ScreenText() const override;
   // The totals' exact figures came from the worker: they are drawn now.

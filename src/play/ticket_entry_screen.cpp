@@ -10,6 +10,7 @@
 #include "entry/entry_grid.h"
 #include "model/calendar.h"
 #include "model/draw_history.h"
+#include "platform/raster/font.h"
 #include "platform/raster/palette.h"
 #include "platform/window/window_system.h"
 #include "play/play_commands.h"
@@ -25,7 +26,7 @@ constexpr Point Heading{41, 7};
 constexpr Point DateAt{41, 33};
 using namespace EntryGrid;
 
-constexpr int InfoX = 356;
+constexpr int InfoX = TicketInfoX;
 constexpr int InfoTop = 10;
 constexpr int InfoStep = 16;
 constexpr int PriceStep = 50;  // cents per press of "Price -" and "Price +"
@@ -57,6 +58,21 @@ struct OwnCommand {
 
 }  // namespace
 
+std::vector<std::string> TicketPatternLines(std::span<const Pattern> patterns) {
+  if (patterns.empty()) return {"Patterns: none"};
+  constexpr int Room = TicketInfoRight - TicketInfoX;
+  std::vector<std::string> lines{"Patterns:"};
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const std::string name =
+        std::string(PatternName(patterns[i])) + (i + 1 < patterns.size() ? "," : "");
+    if (lines.back() != "Patterns:" && ScreenFont::TextWidth(lines.back() + " " + name) > Room)
+      lines.push_back("  " + name);
+    else
+      lines.back() += " " + name;
+  }
+  return lines;
+}
+
 TTicketEntryScreen::TTicketEntryScreen(TMainWindow* parent) : TMainWindow(parent) {
   Buttons.assign(std::begin(EntryButtons), std::end(EntryButtons));
   draft_.FirstDraw = static_cast<int>(Draws().All().size());
@@ -81,14 +97,12 @@ std::vector<std::string> TTicketEntryScreen::InfoLines() const {
   lines.push_back("Draws: " + std::to_string(draft_.Draws) + " (to draw " + std::to_string(last) +
                   ")");
   lines.push_back("Price: " + MoneyText(draft_.Price, true) + " a draw");
-  std::string patterns;
   if (IsValidEntry(slots_)) {
     std::optional<DrawRow> latest;
     if (!Draws().All().empty()) latest = Draws().All().back();
     DrawRow numbers = slots_;
-    for (const Pattern p : PatternsOf(numbers, latest))
-      patterns += (patterns.empty() ? "" : ", ") + std::string(PatternName(p));
-    lines.push_back(patterns.empty() ? "Patterns: none" : "Patterns: " + patterns);
+    const std::vector<Pattern> patterns = PatternsOf(numbers, latest);
+    for (std::string& l : TicketPatternLines(patterns)) lines.push_back(std::move(l));
   } else {
     lines.push_back("Patterns: (five numbers first)");
   }

@@ -6,7 +6,17 @@
 #include "entry/entry_selection.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
+#include "tickets/patterns.h"
 #include "tickets/ticket.h"
+
+// Where the entry's lines beside the grid start, and the x their text must end by
+// (the inner edge of the red screen frame).
+constexpr int TicketInfoX = 356;
+constexpr int TicketInfoRight = 634;
+
+// The "Patterns: ..." lines of the entry for `patterns`: broken after a comma where
+// the next name would run past TicketInfoRight, the further lines indented.
+std::vector<std::string> TicketPatternLines(std::span<const Pattern> patterns);
 
 // Screen 20, "Enter a Ticket", opened from My Tickets: five numbers on the same 5 x 7
 // grid as the entry of a draw (a click or Space under the keyboard's cursor selects

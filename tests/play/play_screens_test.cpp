@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/raster/font.h"
+#include "platform/raster/palette.h"
 #include "play/my_tickets_screen.h"
 #include "play/play_commands.h"
 #include "play/prize_table_screen.h"
@@ -267,4 +269,106 @@ TEST(PlayScreens, TheListChoosesTheTicketJustSaved) {
   ASSERT_EQ(stored.size(), 4u);
   EXPECT_EQ(list->Chosen(), 3);
   EXPECT_EQ(list->Showing(), TMyTicketsScreen::Page::Tickets);
+}
+
+// Every combination of patterns a ticket can follow: its lines on the entry end by the
+// red frame in the screen's font, and take at most two lines, which is the room left
+// above the buttons.
+TEST(PlayScreens, EveryPatternLineOfTheEntryFitsTheScreen) {
+  for (unsigned mask = 0; mask < (1u << PatternCount); ++mask) {
+    std::vector<Pattern> patterns;
+    for (int p = 0; p < PatternCount; ++p)
+      if (mask & (1u << p)) patterns.push_back(static_cast<Pattern>(p));
+    const std::vector<std::string> lines = TicketPatternLines(patterns);
+    SCOPED_TRACE("patterns mask " + std::to_string(mask));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(lines.size(), 2u);
+    std::string all;
+    for (const std::string& l : lines) {
+      EXPECT_LE(TicketInfoX + ScreenFont::TextWidth(l), TicketInfoRight) << l;
+      all += l;
+    }
+    for (const Pattern p : patterns) EXPECT_NE(all.find(PatternName(p)), std::string::npos);
+  }
+}
+
+// On screen: 1 2 3 4 5 follows four patterns, and the entry's lines all end by the frame.
+TEST(PlayScreens, TheEntryShowsManyPatternsWithinTheFrame) {
+  PlaySession s;
+  s.OpenMain(PlayCmd::OpenMyTickets);
+  s.Send(Cmd::OpenSecondLevel);
+  auto* entry = s.Open<TTicketEntryScreen>();
+  ASSERT_NE(entry, nullptr);
+  for (int n = 1; n <= 5; ++n) entry->Press(n);
+  const std::string text = s.Top().ScreenText();
+  EXPECT_NE(text.find("4 in a row"), std::string::npos) << text;
+  std::size_t at = text.find("Patterns:");
+  ASSERT_NE(at, std::string::npos);
+  for (int k = 0; k < 2; ++k) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    EXPECT_LE(TicketInfoX + ScreenFont::TextWidth(line), TicketInfoRight) << line;
+    at = end + 1;
+  }
+}
+
+// The red frame of the chosen ticket is whole: the line below it, drawn opaque, does not
+// cover its bottom row, nor the line above its top row.
+TEST(PlayScreens, TheChosenTicketsFrameIsWhole) {
+  PlaySession s;
+  std::vector<Ticket> tickets;
+  for (int i = 0; i < 3; ++i) {
+    Ticket t;
+    t.Numbers = {1, 2, 3, 4, 5};
+    t.FirstDraw = 10 + i;
+    t.Draws = 400;
+    tickets.push_back(t);
+  }
+  ASSERT_TRUE(AddTickets(Live().Tickets(), tickets).Ok());
+  s.OpenMain(PlayCmd::OpenMyTickets);
+  s.Send(PlayCmd::NextTicket);
+  // The second line (y 46) is chosen: its frame runs from y 45 to y 62, x 6 to 633.
+  for (const int y : {45, 62}) {
+    for (int x = 6; x <= 633; ++x) {
+      ASSERT_EQ(s.At(x, y), Palette::Red) << "at " << x << ", " << y;
+    }
+  }
+  for (int y = 45; y <= 62; ++y) {
+    EXPECT_EQ(s.At(6, y), Palette::Red) << y;
+    EXPECT_EQ(s.At(633, y), Palette::Red) << y;
+  }
+}
+
+// Enter on the list, while no button has the keyboard, opens the change of the chosen
+// ticket; on the totals page or without tickets it does nothing.
+TEST(PlayScreens, EnterChangesTheChosenTicketByKeyboard) {
+  PlaySession s;
+  s.OpenMain(PlayCmd::OpenMyTickets);
+  EXPECT_FALSE(s.Top().KeyDown(Key::Enter));
+  EXPECT_EQ(Live().State(), Screen::MyTickets);
+  s.Send(Cmd::ExitScreen);
+
+  Ticket tickets[2];
+  tickets[0].Numbers = {1, 2, 3, 4, 5};
+  tickets[1].Numbers = {6, 12, 18, 24, 30};
+  ASSERT_TRUE(AddTickets(Live().Tickets(), tickets).Ok());
+  s.OpenMain(PlayCmd::OpenMyTickets);
+  s.Key(Key::Right);
+  EXPECT_FALSE(s.Top().KeyDown(Key::Enter));
+  EXPECT_EQ(Live().State(), Screen::MyTickets);
+  s.Key(Key::Left);
+  s.Key(Key::Down);
+  s.Key(Key::Enter);
+  ASSERT_EQ(Live().State(), Screen::TicketEntry);
+  auto* entry = s.Open<TTicketEntryScreen>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Slots(), (EntrySlots{6, 12, 18, 24, 30}));
+  // The entry's own Enter saves the change: the list keeps two tickets.
+  entry->Press(30);
+  entry->Press(31);
+  s.Key(Key::Enter);
+  ASSERT_EQ(Live().State(), Screen::MyTickets);
+  const auto stored = *s.Book.Tickets();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored.back().Numbers, (DrawRow{6, 12, 18, 24, 31}));
 }

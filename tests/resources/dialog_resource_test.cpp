@@ -361,8 +361,8 @@ const std::vector<ExpectedDialog>& Expected() {
             "Every Ticket has the same Chance. Where Prizes are shared, a Ticket few others "
             "choose is shared with fewer; no Figure is claimed for this Game."},
            {K::Text, -1, 6, 81, 238, 18,
-            "'New Ticket' enters one; Up and Down choose a Ticket, Left and Right turn the "
-            "Page."},
+            "'New Ticket' enters one, Enter changes the chosen one; Up and Down choose a "
+            "Ticket, Left and Right turn the Page."},
            {K::Button, 1, 105, 102, 40, 18, "OK"},
        }},
       {"DIALOG_P",
