@@ -16,6 +16,39 @@
 #include "platform/qt/window_widgets.h"
 #include "platform/window/menu_resource.h"
 
+namespace {
+
+// A window shown anew may be placed by the window manager as any new window, not
+// where it was put before the map (seen under load): once it is mapped, it is put
+// back under the window it follows. Checked for a few seconds at most.
+void KeepUnder(QWidget& window, QWidget& lead) {
+  constexpr int kTickMs = 25;
+  constexpr int kMostTicks = 160;
+  auto* timer = new QTimer(&window);
+  timer->setInterval(kTickMs);
+  QObject::connect(timer, &QTimer::timeout, timer,
+                   [timer, w = QPointer<QWidget>(&window), l = QPointer<QWidget>(&lead), ticks = 0,
+                    settled = 0]() mutable {
+                     const bool mapped = !w.isNull() && w->windowHandle() != nullptr &&
+                                         w->windowHandle()->isExposed();
+                     if (++ticks > kMostTicks || w.isNull() || l.isNull() || !w->isVisible()) {
+                       timer->deleteLater();
+                       return;
+                     }
+                     if (!mapped) return;
+                     const QPoint there = l->geometry().topLeft();
+                     if (w->geometry().topLeft() != there) {
+                       w->setGeometry(QRect(there, w->size()));
+                       settled = 0;
+                     } else if (++settled >= 2) {
+                       timer->deleteLater();
+                     }
+                   });
+  timer->start();
+}
+
+}  // namespace
+
 QtWindowSystem::QtWindowSystem() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&keyboard_);
   InstallAccessibility();
@@ -120,6 +153,7 @@ void QtWindowSystem::ScreenChanged(QWidget& frame) {
     other->setScreen(frame.screen());
     other->setGeometry(QRect(frame.geometry().topLeft(), other->size()));
     other->show();
+    KeepUnder(*other, frame);
     if (!focused.isNull()) focused->setFocus(Qt::OtherFocusReason);
     other->setAttribute(Qt::WA_KeyboardFocusChange, keyboard);
     entry.second->Refit();
