@@ -108,9 +108,8 @@ else
   xdotool windowmove "$screen" 100 100
   wait_width "$screen" 640 || fail "the screen is $(geometry "$screen" | cut -d' ' -f1-2) on the 1x monitor"
   wait_width "$main" 640 || fail "the main window did not follow: $(geometry "$main")"
-  # (Under load the main window is now and then left where the window manager puts
-  # a window it maps, not under the screen: the program's fault, seen before these
-  # waits as well.)
+  # (Shown anew there, the main window may first be placed by the window manager as
+  # any window it maps; the program puts it back under the screen.)
   wait_until placed_as "$main" "$screen" || fail "the main window is at $(geometry "$main"), not under the screen at $(geometry "$screen")"
   # Esc to the screen, which must have the keyboard for it.
   wait_focus "$screen" || fail "the screen does not have the keyboard"
