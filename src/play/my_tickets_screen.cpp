@@ -373,6 +373,17 @@ void TMyTicketsScreen::Paint(DeviceContext& dc) {
   }
 }
 
+void TMyTicketsScreen::LButtonDoubleClick(int x, int y) {
+  if (page_ != Page::Tickets || tickets_.empty() || !problem_.empty()) return;
+  if (x < ChosenMark.Left || x > ChosenMark.Right || y < FirstLineY) return;
+  const int count = static_cast<int>(tickets_.size());
+  const int first = std::clamp(chosen_ - ListRows / 2, 0, std::max(0, count - ListRows));
+  const int row = (y - FirstLineY) / LineStep;
+  if (row >= std::min(ListRows, count - first)) return;
+  Choose(first + row);
+  StartChange();
+}
+
 bool TMyTicketsScreen::KeyDown(Key key) {
   switch (key) {
     case Key::Up:

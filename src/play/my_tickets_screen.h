@@ -26,6 +26,8 @@ class TMyTicketsScreen : public TMainWindow {
   // Up and Down choose the ticket, Home and End the first and last; Left and Right
   // turn the page; Enter on the list opens the change of the chosen ticket.
   bool KeyDown(Key key) override;
+  // A double click on a ticket's row of the list chooses it and opens its change.
+  void LButtonDoubleClick(int x, int y) override;
   std::string ScreenText() const override;
   // The totals' exact figures came from the worker: they are drawn now.
   void FigureReady() override;

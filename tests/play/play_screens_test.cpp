@@ -372,3 +372,27 @@ TEST(PlayScreens, EnterChangesTheChosenTicketByKeyboard) {
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored.back().Numbers, (DrawRow{6, 12, 18, 24, 31}));
 }
+
+// A double click on a ticket's row chooses it and opens its change; below the list's
+// rows or on the totals page it does nothing.
+TEST(PlayScreens, ADoubleClickOnARowChangesThatTicket) {
+  PlaySession s;
+  Ticket tickets[3];
+  tickets[0].Numbers = {1, 2, 3, 4, 5};
+  tickets[1].Numbers = {6, 12, 18, 24, 30};
+  tickets[2].Numbers = {7, 14, 21, 28, 35};
+  ASSERT_TRUE(AddTickets(Live().Tickets(), tickets).Ok());
+  s.OpenMain(PlayCmd::OpenMyTickets);
+  s.Top().LButtonDoubleClick(300, 30 + 16 * 3 + 4);  // below the three rows
+  EXPECT_EQ(Live().State(), Screen::MyTickets);
+  s.Key(Key::Right);
+  s.Top().LButtonDoubleClick(300, 30 + 16 + 4);
+  EXPECT_EQ(Live().State(), Screen::MyTickets);
+  s.Key(Key::Left);
+  s.Top().LButtonDoubleClick(300, 30 + 16 * 2 + 4);
+  s.system.PaintAll();
+  ASSERT_EQ(Live().State(), Screen::TicketEntry);
+  auto* entry = s.Open<TTicketEntryScreen>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Slots(), (EntrySlots{7, 14, 21, 28, 35}));
+}

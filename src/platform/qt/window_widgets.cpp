@@ -65,3 +65,13 @@ void ClientView::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   window_->LButtonDown(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
+
+void ClientView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press stays a press, as Qt's own default has it, for the screens that
+  // count presses; then the window hears of the double click.
+  mousePressEvent(event);
+  if (window_ == nullptr || event->button() != Qt::LeftButton) return;
+  const QPointF p = event->position();
+  window_->LButtonDoubleClick(static_cast<int>(std::floor(p.x())),
+                              static_cast<int>(std::floor(p.y())));
+}

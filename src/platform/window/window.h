@@ -108,6 +108,8 @@ class TWindow {
   virtual void Command(int id) = 0;
   // Left mouse button pressed at client coordinates.
   virtual void LButtonDown(int /*x*/, int /*y*/) {}
+  // The second press of a double click, after its own LButtonDown.
+  virtual void LButtonDoubleClick(int /*x*/, int /*y*/) {}
   // The user closed the window through the window manager.
   virtual void CloseRequested() = 0;
   // A key that no focused button took; true when the window acted on it. Space and

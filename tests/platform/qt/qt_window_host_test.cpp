@@ -32,12 +32,14 @@ class Probe : public TWindow {
     if (id == DestroyMyself) Platform().DestroyWindow(*this);
   }
   void LButtonDown(int x, int y) override { clicks.push_back(Point{x, y}); }
+  void LButtonDoubleClick(int x, int y) override { doubleClicks.push_back(Point{x, y}); }
   void CloseRequested() override { ++closeRequests; }
 
   static constexpr int DestroyMyself = 42;
   std::vector<Rect> clips;
   std::vector<int> commands;
   std::vector<Point> clicks;
+  std::vector<Point> doubleClicks;
   int closeRequests = 0;
 };
 
@@ -135,6 +137,16 @@ TEST_F(QtHostTest, LeftClicksReachTheWindowInClientCoordinates) {
   QTest::mouseClick(host.Client(), Qt::RightButton, {}, QPoint(5, 6));
   ASSERT_EQ(probe_.clicks.size(), 1u);
   EXPECT_EQ(probe_.clicks[0], (Point{123, 321}));
+}
+
+// A double click is two presses and then the double click, at the same client point.
+TEST_F(QtHostTest, ADoubleClickReachesTheWindowAfterItsPresses) {
+  QtWindowHost& host = Create(probe_);
+  QTest::mouseDClick(host.Client(), Qt::LeftButton, {}, QPoint(40, 62));
+  QTest::mouseDClick(host.Client(), Qt::RightButton, {}, QPoint(5, 6));
+  ASSERT_EQ(probe_.doubleClicks.size(), 1u);
+  EXPECT_EQ(probe_.doubleClicks[0], (Point{40, 62}));
+  EXPECT_FALSE(probe_.clicks.empty());
 }
 
 // On a scaled screen a press lands inside a logical pixel: it belongs to that pixel,
