@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "wheels/set_ranks.h"
 #include "wheels/wheel_sets.h"
 
 // The small parts the wheel searches share: a set of ranks, the subsets of a mask, a
@@ -110,4 +112,75 @@ class Clock {
  private:
   double seconds_;
   std::chrono::steady_clock::time_point start_;
+};
+
+// The kept tickets and, for each (t-1)-set by its rank, the tickets holding it, kept in
+// step as tickets come, go and trade a number: both searches pick the ticket to change
+// among those near an unserved set.
+class TicketLists {
+ public:
+  TicketLists(int v, int t) : t_(t), near_(static_cast<std::size_t>(Choose(v, t - 1))) {}
+
+  const std::vector<std::uint64_t>& Blocks() const { return blocks_; }
+  std::uint64_t At(std::size_t i) const { return blocks_[i]; }
+
+  void Add(std::uint64_t b) {
+    const auto i = static_cast<std::int32_t>(blocks_.size());
+    blocks_.push_back(b);
+    ForEachSubset(b, t_ - 1, [&](std::uint64_t s) { Near(s).push_back(i); });
+  }
+  // The last ticket takes the place of ticket i.
+  void Remove(std::size_t i) {
+    const auto at = static_cast<std::int32_t>(i);
+    const auto last = static_cast<std::int32_t>(blocks_.size() - 1);
+    ForEachSubset(blocks_[i], t_ - 1, [&](std::uint64_t s) { Unlist(Near(s), at); });
+    if (at != last) {
+      ForEachSubset(blocks_.back(), t_ - 1, [&](std::uint64_t s) {
+        auto& list = Near(s);
+        *std::find(list.begin(), list.end(), last) = at;
+      });
+    }
+    blocks_[i] = blocks_.back();
+    blocks_.pop_back();
+  }
+  // Ticket i trades position x (in it) for y (not in it).
+  void Trade(std::size_t i, int x, int y) {
+    const std::uint64_t bx = std::uint64_t{1} << x;
+    const std::uint64_t by = std::uint64_t{1} << y;
+    const std::uint64_t rest = blocks_[i] & ~bx;
+    const auto at = static_cast<std::int32_t>(i);
+    ForEachSubset(rest, t_ - 2, [&](std::uint64_t s) {
+      Unlist(Near(s | bx), at);
+      Near(s | by).push_back(at);
+    });
+    blocks_[i] = rest | by;
+  }
+  // A kept ticket holding t - 1 numbers of the set s, uniformly among them (each holds
+  // exactly one (t-1)-set of s when none holds t); -1 when there is none.
+  std::int32_t NearTicket(std::uint64_t s, Random& random) {
+    std::size_t total = 0;
+    ForEachSubset(s, t_ - 1, [&](std::uint64_t r) { total += Near(r).size(); });
+    if (total == 0) return -1;
+    std::size_t k = random.Below(total);
+    std::int32_t chosen = -1;
+    ForEachSubset(s, t_ - 1, [&](std::uint64_t r) {
+      const auto& list = Near(r);
+      if (chosen < 0 && k < list.size()) chosen = list[k];
+      if (chosen < 0) k -= list.size();
+    });
+    return chosen;
+  }
+
+ private:
+  std::vector<std::int32_t>& Near(std::uint64_t s) {
+    return near_[static_cast<std::size_t>(RankOfMask(s))];
+  }
+  static void Unlist(std::vector<std::int32_t>& list, std::int32_t i) {
+    *std::find(list.begin(), list.end(), i) = list.back();
+    list.pop_back();
+  }
+
+  int t_;
+  std::vector<std::vector<std::int32_t>> near_;
+  std::vector<std::uint64_t> blocks_;
 };

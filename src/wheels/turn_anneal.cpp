@@ -30,15 +30,15 @@ namespace {
 
 // The tickets kept and what they serve. `held_` counts, for each class of t-sets, the
 // t-subsets of kept tickets in it; a class is served when its count is not 0, since a
-// turn of a ticket holds a member exactly when the ticket holds one. `near_` lists, for
+// turn of a ticket holds a member exactly when the ticket holds one. `lists_` lists, for
 // each (t-1)-set, the kept tickets holding it: the tickets one trade away from a t-set.
 class TurnCover {
  public:
   TurnCover(int v, int t, const Turning& turning)
       : t_(t),
         class_(static_cast<std::size_t>(Choose(v, t)), -1),
-        near_(static_cast<std::size_t>(Choose(v, t - 1))),
-        uncovered_(static_cast<std::size_t>(Choose(v, t))) {
+        uncovered_(static_cast<std::size_t>(Choose(v, t))),
+        lists_(v, t) {
     ForEachSubset((std::uint64_t{1} << v) - 1, t, [&](std::uint64_t s) {
       if (class_[static_cast<std::size_t>(RankOfMask(s))] >= 0) return;
       const auto id = static_cast<std::int32_t>(start_.size());
@@ -65,34 +65,22 @@ class TurnCover {
     const auto to = static_cast<std::size_t>(start_[static_cast<std::size_t>(c) + 1]);
     return {members_.data() + from, to - from};
   }
-  const std::vector<std::uint64_t>& Blocks() const { return blocks_; }
+  const std::vector<std::uint64_t>& Blocks() const { return lists_.Blocks(); }
 
   void AddBlock(std::uint64_t b) {
-    const auto i = static_cast<std::int32_t>(blocks_.size());
-    blocks_.push_back(b);
     ForEachSubset(b, t_, [&](std::uint64_t s) { Hold(ClassOf(s)); });
-    ForEachSubset(b, t_ - 1, [&](std::uint64_t s) { Near(s).push_back(i); });
+    lists_.Add(b);
   }
   void RemoveBlock(std::size_t i) {
-    ForEachSubset(blocks_[i], t_, [&](std::uint64_t s) { Drop(ClassOf(s)); });
-    const auto at = static_cast<std::int32_t>(i);
-    const auto last = static_cast<std::int32_t>(blocks_.size() - 1);
-    ForEachSubset(blocks_[i], t_ - 1, [&](std::uint64_t s) { Unlist(Near(s), at); });
-    if (at != last) {
-      ForEachSubset(blocks_.back(), t_ - 1, [&](std::uint64_t s) {
-        auto& list = Near(s);
-        *std::find(list.begin(), list.end(), last) = at;
-      });
-    }
-    blocks_[i] = blocks_.back();
-    blocks_.pop_back();
+    ForEachSubset(lists_.At(i), t_, [&](std::uint64_t s) { Drop(ClassOf(s)); });
+    lists_.Remove(i);
   }
   // The classes the loss of ticket i would unserve.
   std::size_t RemovalCost(std::size_t i) {
     const std::size_t before = Cost();
-    ForEachSubset(blocks_[i], t_, [&](std::uint64_t s) { Drop(ClassOf(s)); });
+    ForEachSubset(lists_.At(i), t_, [&](std::uint64_t s) { Drop(ClassOf(s)); });
     const std::size_t after = Cost();
-    ForEachSubset(blocks_[i], t_, [&](std::uint64_t s) { Hold(ClassOf(s)); });
+    ForEachSubset(lists_.At(i), t_, [&](std::uint64_t s) { Hold(ClassOf(s)); });
     return after - before;
   }
   // The classes ticket b would serve that none serves yet.
@@ -105,19 +93,7 @@ class TurnCover {
   }
   // A kept ticket holding t - 1 numbers of the t-set s, uniformly among them; -1 when
   // there is none.
-  std::int32_t NearTicket(std::uint64_t s, Random& random) {
-    std::size_t total = 0;
-    ForEachSubset(s, t_ - 1, [&](std::uint64_t r) { total += Near(r).size(); });
-    if (total == 0) return -1;
-    std::size_t k = random.Below(total);
-    std::int32_t chosen = -1;
-    ForEachSubset(s, t_ - 1, [&](std::uint64_t r) {
-      const auto& list = Near(r);
-      if (chosen < 0 && k < list.size()) chosen = list[k];
-      if (chosen < 0) k -= list.size();
-    });
-    return chosen;
-  }
+  std::int32_t NearTicket(std::uint64_t s, Random& random) { return lists_.NearTicket(s, random); }
 
   // Ticket i trading position x (in it) for y (not in it): the counts change at once and
   // the change in cost is returned; Keep() or Undo() settles it. Only the t-sets through
@@ -129,7 +105,7 @@ class TurnCover {
     tried_ = {i, x, y};
     touched_.clear();
     ++step_;
-    const std::uint64_t rest = blocks_[i] & ~bx;
+    const std::uint64_t rest = lists_.At(i) & ~bx;
     ForEachSubset(rest, t_ - 1, [&](std::uint64_t s) {
       const std::int32_t lost = ClassOf(s | bx);
       const std::int32_t won = ClassOf(s | by);
@@ -150,21 +126,13 @@ class TurnCover {
       if (zero && !c.WasZero) uncovered_.Insert(c.Class);
       if (!zero && c.WasZero) uncovered_.Erase(c.Class);
     }
-    const std::uint64_t bx = std::uint64_t{1} << x;
-    const std::uint64_t by = std::uint64_t{1} << y;
-    const std::uint64_t rest = blocks_[i] & ~bx;
-    const auto at = static_cast<std::int32_t>(i);
-    ForEachSubset(rest, t_ - 2, [&](std::uint64_t s) {
-      Unlist(Near(s | bx), at);
-      Near(s | by).push_back(at);
-    });
-    blocks_[i] = rest | by;
+    lists_.Trade(i, x, y);
   }
   void Undo() {
     const auto [i, x, y] = tried_;
     const std::uint64_t bx = std::uint64_t{1} << x;
     const std::uint64_t by = std::uint64_t{1} << y;
-    ForEachSubset(blocks_[i] & ~bx, t_ - 1, [&](std::uint64_t s) {
+    ForEachSubset(lists_.At(i) & ~bx, t_ - 1, [&](std::uint64_t s) {
       ++held_[static_cast<std::size_t>(ClassOf(s | bx))];
       --held_[static_cast<std::size_t>(ClassOf(s | by))];
     });
@@ -194,22 +162,14 @@ class TurnCover {
   void Drop(std::int32_t c) {
     if (--held_[static_cast<std::size_t>(c)] == 0) uncovered_.Insert(c);
   }
-  std::vector<std::int32_t>& Near(std::uint64_t s) {
-    return near_[static_cast<std::size_t>(RankOfMask(s))];
-  }
-  static void Unlist(std::vector<std::int32_t>& list, std::int32_t i) {
-    *std::find(list.begin(), list.end(), i) = list.back();
-    list.pop_back();
-  }
 
   int t_;
   std::vector<std::int32_t> class_;  // by the rank of a t-set
   std::vector<std::int32_t> start_;  // each class's members in members_
   std::vector<std::uint64_t> members_;
   std::vector<std::uint32_t> held_;
-  std::vector<std::vector<std::int32_t>> near_;
   RankSet uncovered_;
-  std::vector<std::uint64_t> blocks_;
+  TicketLists lists_;
   std::vector<std::uint32_t> stamp_;
   std::uint32_t step_ = 0;
   std::vector<Touched> touched_;

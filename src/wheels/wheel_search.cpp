@@ -20,9 +20,9 @@ class Cover {
       : v_(v),
         t_(g.T),
         m_(g.M),
-        near_(static_cast<std::size_t>(Choose(v, g.T - 1))),
         held_(static_cast<std::size_t>(Choose(v, g.T)), 0),
-        uncovered_(static_cast<std::size_t>(Choose(v, g.M))) {
+        uncovered_(static_cast<std::size_t>(Choose(v, g.M))),
+        lists_(v, g.T) {
     const auto msets = static_cast<std::size_t>(Choose(v, m_));
     msetMask_.resize(msets);
     ForEachSubset((std::uint64_t{1} << v) - 1, m_,
@@ -51,51 +51,34 @@ class Cover {
   std::uint64_t UncoveredAt(std::size_t i) const {
     return msetMask_[static_cast<std::size_t>(uncovered_.At(i))];
   }
-  const std::vector<std::uint64_t>& Blocks() const { return blocks_; }
+  const std::vector<std::uint64_t>& Blocks() const { return lists_.Blocks(); }
 
   void AddBlock(std::uint64_t b) {
-    const auto i = static_cast<std::int32_t>(blocks_.size());
-    blocks_.push_back(b);
     ForEachSubset(b, t_, [&](std::uint64_t s) { Hold(RankOfMask(s)); });
-    ForEachSubset(b, t_ - 1, [&](std::uint64_t s) { Near(s).push_back(i); });
+    lists_.Add(b);
   }
   void RemoveBlock(std::size_t i) {
-    ForEachSubset(blocks_[i], t_, [&](std::uint64_t s) { Drop(RankOfMask(s)); });
-    const auto at = static_cast<std::int32_t>(i);
-    const auto last = static_cast<std::int32_t>(blocks_.size() - 1);
-    ForEachSubset(blocks_[i], t_ - 1, [&](std::uint64_t s) { Unlist(Near(s), at); });
-    if (at != last) {
-      ForEachSubset(blocks_.back(), t_ - 1, [&](std::uint64_t s) {
-        auto& list = Near(s);
-        *std::find(list.begin(), list.end(), last) = at;
-      });
-    }
-    blocks_[i] = blocks_.back();
-    blocks_.pop_back();
+    ForEachSubset(lists_.At(i), t_, [&](std::uint64_t s) { Drop(RankOfMask(s)); });
+    lists_.Remove(i);
   }
   // Ticket i trades position x (in it) for y (not in it).
   void Swap(std::size_t i, int x, int y) {
     const std::uint64_t bx = std::uint64_t{1} << x;
     const std::uint64_t by = std::uint64_t{1} << y;
-    const std::uint64_t rest = blocks_[i] & ~bx;
+    const std::uint64_t rest = lists_.At(i) & ~bx;
     ForEachSubset(rest, t_ - 1, [&](std::uint64_t s) {
       Hold(RankOfMask(s | by));
       Drop(RankOfMask(s | bx));
     });
-    const auto at = static_cast<std::int32_t>(i);
-    ForEachSubset(rest, t_ - 2, [&](std::uint64_t s) {
-      Unlist(Near(s | bx), at);
-      Near(s | by).push_back(at);
-    });
-    blocks_[i] = rest | by;
+    lists_.Trade(i, x, y);
   }
-  // A ticket meeting the unserved m-set s in t - 1 numbers, uniformly among them: each
-  // holds exactly one (t-1)-set of s, since none holds t. -1 when there is none.
-  std::int32_t NearTicket(std::uint64_t s, Random& random);
+  // A ticket meeting the unserved m-set s in t - 1 numbers, uniformly among them; -1
+  // when there is none.
+  std::int32_t NearTicket(std::uint64_t s, Random& random) { return lists_.NearTicket(s, random); }
   // The cost the removal of ticket i would add.
   std::size_t RemovalCost(std::size_t i) {
     const std::size_t before = Cost();
-    const std::uint64_t b = blocks_[i];
+    const std::uint64_t b = lists_.At(i);
     ForEachSubset(b, t_, [&](std::uint64_t s) { Drop(RankOfMask(s)); });
     const std::size_t after = Cost();
     ForEachSubset(b, t_, [&](std::uint64_t s) { Hold(RankOfMask(s)); });
@@ -136,38 +119,15 @@ class Cover {
     }
   }
 
-  std::vector<std::int32_t>& Near(std::uint64_t s) {
-    return near_[static_cast<std::size_t>(RankOfMask(s))];
-  }
-  static void Unlist(std::vector<std::int32_t>& list, std::int32_t i) {
-    *std::find(list.begin(), list.end(), i) = list.back();
-    list.pop_back();
-  }
-
   int v_, t_, m_;
   // The tickets holding each (t-1)-set, by its rank.
-  std::vector<std::vector<std::int32_t>> near_;
   std::vector<std::uint16_t> held_;
   std::vector<std::uint8_t> served_;
   std::vector<std::int32_t> start_, supersets_;
   std::vector<std::uint64_t> msetMask_;
   RankSet uncovered_;
-  std::vector<std::uint64_t> blocks_;
+  TicketLists lists_;
 };
-
-std::int32_t Cover::NearTicket(std::uint64_t s, Random& random) {
-  std::size_t total = 0;
-  ForEachSubset(s, t_ - 1, [&](std::uint64_t r) { total += Near(r).size(); });
-  if (total == 0) return -1;
-  std::size_t k = random.Below(total);
-  std::int32_t chosen = -1;
-  ForEachSubset(s, t_ - 1, [&](std::uint64_t r) {
-    const auto& list = Near(r);
-    if (chosen < 0 && k < list.size()) chosen = list[k];
-    if (chosen < 0) k -= list.size();
-  });
-  return chosen;
-}
 
 // A random ticket meeting the m-set s in t of its positions.
 std::uint64_t TicketThrough(std::uint64_t s, int t, int v, Random& random) {
