@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <set>
 #include <vector>
 
 #include "analysis/span_table.h"
 #include "model/delivered_history.h"
 #include "support/live_session.h"
+#include "support/planted_history.h"
 
 namespace {
 
@@ -26,23 +26,6 @@ std::vector<DrawRow> RowsWithHits(int number, const std::set<int>& hitRows) {
 std::set<int> RowRange(int first, int last) {
   std::set<int> rows;
   for (int r = first; r <= last; ++r) rows.insert(r);
-  return rows;
-}
-
-std::vector<DrawRow> RandomRows(unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<DrawRow> rows;
-  for (int r = 0; r < RecentSpan; ++r) {
-    std::vector<std::uint8_t> pool;
-    for (int v = 1; v <= 35; ++v) pool.push_back(static_cast<std::uint8_t>(v));
-    DrawRow row{};
-    for (int j = 0; j < 5; ++j) {
-      const std::size_t pick = random() % pool.size();
-      row[static_cast<std::size_t>(j)] = pool[pick];
-      pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-    }
-    rows.push_back(row);
-  }
   return rows;
 }
 
@@ -114,7 +97,7 @@ TEST(OverdueValues, ShiftScaleAndHeightsOfOneHotGroup) {
 
 TEST(OverdueValues, HeightsAreMultiplesOfFourFromZeroToAtMost328) {
   for (unsigned seed : {11u, 12u, 13u, 14u}) {
-    const OverdueChart chart = AnalyzeOverdue(RandomRows(seed));
+    const OverdueChart chart = AnalyzeOverdue(TwisterRows(seed, RecentSpan));
     int lowest = 1000, highest = -1;
     for (int n = 1; n <= 35; ++n) {
       const int h = chart.Height[static_cast<std::size_t>(n)];
@@ -214,7 +197,7 @@ int CompareWithNaive(std::span<const DrawRow> rows) {
 TEST(OverdueExactness, FloatingPointOnlyFallsShortOnWholeSteps) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    CompareWithNaive(RandomRows(seed));
+    CompareWithNaive(TwisterRows(seed, RecentSpan));
   }
   // Blocks of four draws of the groups 1..5, 6..10, 11..15 and 16..20 in turn: five
   // values land exactly on a whole step of 4 pixels, where the floating-point sums

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <set>
 #include <vector>
 
 #include "model/delivered_history.h"
 #include "support/live_session.h"
+#include "support/planted_history.h"
 
 namespace {
 
@@ -275,20 +275,7 @@ Differences CompareWithNaive(std::span<const DrawRow> rows) {
 TEST(RegressionExactness, DiffersFromFloatingPointOnlyBySignsOfZeroAndOnePixel) {
   for (unsigned seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    std::mt19937 random(seed);
-    std::vector<DrawRow> rows;
-    for (int r = 0; r < RecentSpan; ++r) {
-      std::vector<std::uint8_t> pool;
-      for (int v = 1; v <= 35; ++v) pool.push_back(static_cast<std::uint8_t>(v));
-      DrawRow row{};
-      for (int j = 0; j < 5; ++j) {
-        const std::size_t pick = random() % pool.size();
-        row[static_cast<std::size_t>(j)] = pool[pick];
-        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-      }
-      rows.push_back(row);
-    }
-    CompareWithNaive(rows);
+    CompareWithNaive(TwisterRows(seed, RecentSpan));
   }
 }
 

@@ -11,6 +11,25 @@
 // Histories made for the tests: fair ones, and ones with one number drawn at a chosen
 // multiple of its fair chance.
 
+// `draws` rows of five distinct numbers each taken by the standard Mersenne Twister from
+// the numbers not yet in the row: the same rows for a seed on every library.
+inline std::vector<DrawRow> TwisterRows(unsigned seed, int draws) {
+  std::mt19937 random(seed);
+  std::vector<DrawRow> rows;
+  for (int r = 0; r < draws; ++r) {
+    std::vector<std::uint8_t> pool;
+    for (int v = 1; v <= 35; ++v) pool.push_back(static_cast<std::uint8_t>(v));
+    DrawRow row{};
+    for (int j = 0; j < 5; ++j) {
+      const std::size_t pick = random() % pool.size();
+      row[static_cast<std::size_t>(j)] = pool[pick];
+      pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 inline std::vector<DrawRow> FairHistory(std::uint64_t seed, int draws) {
   FairDraws fair(seed);
   std::vector<DrawRow> rows;
