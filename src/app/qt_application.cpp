@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,10 @@ void ConfigureQtApplication() {
   if (const Framebuffer* icon = FindBitmap("QX"))
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ImageCopy(*icon))));
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every menu bar is the window's own (setNativeMenuBar(false)); without this, Qt
+  // first asks the session bus for a global menu at each menu bar it makes, and the
+  // main window waits for that answer before it can show.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFolder) {
@@ -138,6 +143,11 @@ int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFol
   UsePrivateRuntimeDirectory(*lockDirectory);
 
   PrepareQtScaling();
+  // The draws are read while Qt connects to the display and sets itself up: at 19,000
+  // draws the two take about as long, and neither needs the other. Nothing here
+  // touches `store` until the read is taken.
+  std::future<StartupRead> read = std::async(
+      std::launch::async, [&store, file = store.File()] { return store.Read(file, "pentivo"); });
   // Qt would read options such as -style or -platform from the command line.
   int qtArgc = argc > 0 ? 1 : 0;
   char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
@@ -145,7 +155,9 @@ int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFol
   std::optional<QApplication> app(std::in_place, qtArgc, noArguments);
   if (const std::string fitted = FittedScreenFactors(ScreenRooms()); !fitted.empty()) {
     // A factor at which the window would not fit its screen: Qt takes its factors only
-    // when the application is made, so it is made again with ones that fit.
+    // when the application is made, so it is made again with ones that fit. The read
+    // ends first: the environment must not change under another thread.
+    read.wait();
     app.reset();
     setenv("QT_SCREEN_SCALE_FACTORS", fitted.c_str(), 1);
     unsetenv("QT_SCALE_FACTOR");
@@ -155,7 +167,7 @@ int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFol
   ConfigureQtApplication();
 
   Session session;
-  const Status loaded = store.Load(session);
+  const Status loaded = store.Apply(session, read.get());
   QtWindowSystem system;
   system.SetOutputCheck([&store](const std::string& path) -> Status {
     TRY(OutputPlace(path, store.File()));

@@ -44,7 +44,11 @@ StartupStore::~StartupStore() {
 }
 
 Status StartupStore::Lock(const std::string& holder, int waitSeconds) {
-  const std::filesystem::path folder = File().parent_path();
+  return LockFolder(File().parent_path(), holder, waitSeconds);
+}
+
+Status StartupStore::LockFolder(const std::filesystem::path& folder, const std::string& holder,
+                                int waitSeconds) {
   if (lock_.Held() && lockFolder_ == folder) return {};
   const StoreLock::Kind kind = KindOf(holder);
   StoreLock::Outcome outcome = lock_.Acquire(folder, holder, kind);
@@ -58,22 +62,17 @@ Status StartupStore::Lock(const std::string& holder, int waitSeconds) {
   return Fail(lock_.Error(), static_cast<int>(outcome));
 }
 
-Status StartupStore::Load(Session& session, const std::string& holder) {
-  std::string problem;
-  auto report = [&problem](const std::string& text) {
-    problem += (problem.empty() ? "" : " ") + text;
+StartupRead StartupStore::Read(const std::filesystem::path& file, const std::string& holder) {
+  StartupRead out;
+  auto report = [&out](const std::string& text) {
+    out.Problem += (out.Problem.empty() ? "" : " ") + text;
   };
-  auto loadRows = [&session](const Result<StoredHistory>& read) {
-    if (read && read->Exists) {
-      session.Draws.Load(read->Rows);
-    } else {
-      LoadDeliveredHistory(session.Draws);
-    }
+  auto keepRows = [&out](Result<StoredHistory>& read) {
+    if (read && read->Exists) out.Rows = std::move(read->Rows);
   };
   notHeld_.clear();
-  KeepWheelsBeside(session, File());
-  store_ = std::make_shared<HistoryStore>(File());
-  const Status lock = Lock(holder, 0);
+  store_ = std::make_shared<HistoryStore>(file);
+  const Status lock = LockFolder(file.parent_path(), holder, 0);
   const StoreLock::Outcome outcome = OutcomeOf(lock);
   const bool reader = KindOf(holder) == StoreLock::Kind::Reader;
   if (outcome == StoreLock::Outcome::NoLockFile ||
@@ -81,9 +80,9 @@ Status StartupStore::Load(Session& session, const std::string& holder) {
     // Read as it is, nothing changed beside it: a folder that cannot hold a lock file
     // cannot take a save either, and the renderer and the report save nothing.
     Result<StoredHistory> read = store_->LoadForReading();
-    loadRows(read);
     if (read)
       for (const std::string& note : read->Notes) report(note + ".");
+    keepRows(read);
     std::string why = reader ? std::string("this run only reads the draws") : lock.Error();
     notHeld_ = why;
     if (!read) {
@@ -93,8 +92,8 @@ Status StartupStore::Load(Session& session, const std::string& holder) {
       report("Your draws are shown, but new draws cannot be saved: " + why +
              ". Draws you enter are kept for this run only.");
     }
-    session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status { return Fail(why); };
-    return Reported(problem);
+    out.Tickets = StartupRead::TicketPlace::Memory;
+    return out;
   }
   if (outcome != StoreLock::Outcome::Acquired) {
     // Someone else may be writing: read what is committed, and save nothing.
@@ -102,13 +101,13 @@ Status StartupStore::Load(Session& session, const std::string& holder) {
                           ? "the draws are in use by " + lock.Error()
                           : lock.Error();
     notHeld_ = why;
-    loadRows(ReadStore(store_->File()));
+    Result<StoredHistory> read = ReadStore(store_->File());
+    keepRows(read);
     if (outcome == StoreLock::Outcome::Failed)
       report("Your draws cannot be saved: " + why +
              ". Draws you enter are kept for this run only.");
-    session.UseTickets(std::make_shared<StoreTicketBook>(store_->File(), why));
-    session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status { return Fail(why); };
-    return Reported(problem);
+    out.Tickets = StartupRead::TicketPlace::FileReadOnly;
+    return out;
   }
   Result<StoredHistory> loaded = store_->Load();
   if (!loaded) {
@@ -123,33 +122,56 @@ Status StartupStore::Load(Session& session, const std::string& holder) {
       if (::access(folder.c_str(), W_OK) != 0)
         why = "the folder " + folder.string() + " cannot be written (" + std::strerror(errno) + ")";
       notHeld_ = why;
-      loadRows(read);
       for (const std::string& note : read->Notes) report(note + ".");
+      keepRows(read);
       report("Your draws are shown, but new draws cannot be saved: " + why +
              ". Draws you enter are kept for this run only.");
-      session.UseTickets(std::make_shared<StoreTicketBook>(store_->File(), why));
-      session.Persister = [why = std::move(why)](int, const DrawRow&) -> Status {
-        return Fail(why);
-      };
-      return Reported(problem);
+      out.Tickets = StartupRead::TicketPlace::FileReadOnly;
+      return out;
     }
     report(UnusableStoreMessage(store_->File().string(), loaded.Error()));
-    LoadDeliveredHistory(session.Draws);
   } else {
-    loadRows(loaded);
-  }
-  if (loaded)
     for (const std::string& note : loaded->Notes) report(note + ".");
-  session.UseTickets(std::make_shared<StoreTicketBook>(store_));
-  // The store may close before the session ends (a signal to end): a save after it
-  // says so instead of writing into a closed file.
-  std::weak_ptr<HistoryStore> store = store_;
-  session.Persister = [store, &session](int index, const DrawRow& numbers) -> Status {
-    const std::shared_ptr<HistoryStore> open = store.lock();
-    if (!open) return Fail("the program is closing");
-    return open->Save(index, numbers, session.Draws.All());
-  };
-  return Reported(problem);
+    keepRows(loaded);
+  }
+  out.Tickets = StartupRead::TicketPlace::Store;
+  return out;
+}
+
+Status StartupStore::Apply(Session& session, StartupRead read) {
+  KeepWheelsBeside(session, store_->File());
+  if (read.Rows) {
+    session.Draws.Load(*read.Rows);
+  } else {
+    LoadDeliveredHistory(session.Draws);
+  }
+  switch (read.Tickets) {
+    case StartupRead::TicketPlace::Memory:
+      break;
+    case StartupRead::TicketPlace::FileReadOnly:
+      session.UseTickets(std::make_shared<StoreTicketBook>(store_->File(), notHeld_));
+      break;
+    case StartupRead::TicketPlace::Store:
+      session.UseTickets(std::make_shared<StoreTicketBook>(store_));
+      break;
+  }
+  if (!notHeld_.empty()) {
+    session.Persister = [why = notHeld_](int, const DrawRow&) -> Status { return Fail(why); };
+  } else {
+    // The store may close before the session ends (a signal to end): a save after it
+    // says so instead of writing into a closed file.
+    std::weak_ptr<HistoryStore> store = store_;
+    session.Persister = [store, &session](int index, const DrawRow& numbers) -> Status {
+      const std::shared_ptr<HistoryStore> open = store.lock();
+      if (!open) return Fail("the program is closing");
+      return open->Save(index, numbers, session.Draws.All());
+    };
+  }
+  return Reported(read.Problem);
+}
+
+Status StartupStore::Load(Session& session, const std::string& holder) {
+  return Apply(session, Read(File(), holder));
 }
 
 Result<HistoryStore*> StartupStore::Held() const {

@@ -2,13 +2,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/result.h"
+#include "model/draw_history.h"
 #include "store/store_lock.h"
 
 class HistoryStore;
 class Session;
+
+// What the start-up read found of the store, before any of it reaches the session.
+struct StartupRead {
+  // Where the tickets of the run are kept: in memory only (nothing beside the draws can
+  // be written), read from the file with every change refused, or in the store.
+  enum class TicketPlace { Memory, FileReadOnly, Store };
+
+  std::optional<std::vector<DrawRow>> Rows;  // none: the delivered history
+  std::string Problem;                       // for the user; empty when all is well
+  TicketPlace Tickets = TicketPlace::Memory;
+};
 
 // The program's hold on the user's draws for its whole run: the store's lock, the
 // history it starts from, the saves of entered draws, and the orderly close (at Exit,
@@ -41,6 +55,13 @@ class StartupStore {
   // the same (what could be read of the file, or the delivered one).
   Status Load(Session& session, const std::string& holder = "pentivo");
 
+  // Load in two steps: Read touches only `file` (this run's File(), looked up by the
+  // caller: the lookup asks Qt) and this object, so the program runs it on a thread of
+  // its own while Qt sets up; Apply hands its result to the session, on the session's
+  // thread. Nothing else may use this object in between.
+  StartupRead Read(const std::filesystem::path& file, const std::string& holder = "pentivo");
+  Status Apply(Session& session, StartupRead read);
+
   // The store held under the lock, for the File menu's changes; when the lock could
   // not be taken, the failure says who or what holds the draws.
   Result<HistoryStore*> Held() const;
@@ -54,6 +75,9 @@ class StartupStore {
   void Close();
 
  private:
+  Status LockFolder(const std::filesystem::path& folder, const std::string& holder,
+                    int waitSeconds);
+
   std::filesystem::path dataFolder_;  // absolute; empty: the user's own
   StoreLock lock_;
   std::filesystem::path lockFolder_;
