@@ -3,6 +3,7 @@
 #include "model/calendar.h"
 #include "store/csv_history.h"
 #include "store/data_files.h"
+#include "store/sqlite_db.h"
 #include "store/store_backups.h"
 
 namespace {
@@ -157,17 +158,31 @@ Result<ChangeDone> RestoreHistory(HistoryStore& store, const std::vector<DrawRow
 }
 
 Result<std::optional<UndoTarget>> NextUndo(HistoryStore& store) {
-  TRY_ASSIGN(const std::vector<LogEntry> log, store.Log());
-  const std::int64_t target = ChangeToUndo(log);
-  if (target == 0) return std::optional<UndoTarget>();
-  UndoTarget out;
-  for (const LogEntry& e : log) {
-    if (e.Change != target) continue;
-    out.Kind = e.Kind;
-    out.Time = e.Time;
-    ++out.Draws;
+  // Asked at every look at the File menu, the first time right after the main window
+  // shows: only the newest change's rows are read, not the whole log, which an
+  // import makes 19,000 rows long. ChangeToUndo's choice, in SQL.
+  TRY_ASSIGN(Database* const db, store.OpenDatabase());
+  if (db == nullptr) return std::optional<UndoTarget>();
+  try {
+    Statement newest = db->Prepare(
+        "SELECT change FROM changes WHERE kind <> 'undo' AND undone IS NULL"
+        " ORDER BY seq DESC LIMIT 1");
+    if (!newest.Step()) return std::optional<UndoTarget>();
+    const std::int64_t target = newest.Integer(0);
+    Statement last =
+        db->Prepare("SELECT kind, time FROM changes WHERE change = ?1 ORDER BY seq DESC LIMIT 1");
+    last.Bind(1, target);
+    Statement count = db->Prepare("SELECT count(*) FROM changes WHERE change = ?1");
+    count.Bind(1, target);
+    if (!last.Step() || !count.Step()) return std::optional<UndoTarget>();
+    UndoTarget out;
+    out.Kind = last.Text(0);
+    out.Time = last.Text(1);
+    out.Draws = static_cast<int>(count.Integer(0));
+    return std::optional<UndoTarget>(std::move(out));
+  } catch (const SqliteError& e) {
+    return store.Broken(e);
   }
-  return std::optional<UndoTarget>(std::move(out));
 }
 
 Result<std::optional<UndoOutcome>> UndoLastChange(HistoryStore& store) {

@@ -94,6 +94,10 @@ TEST_F(DataOperationsTest, TheNextUndoNamesWhatAnUndoThenReverts) {
     EXPECT_EQ((*undone)->Diff.Removed, draws);
   }
   EXPECT_EQ(Stored(), DeliveredHistory());
+  // What is left is two undos, and an undo is never undone itself.
+  Result<std::optional<UndoTarget>> left = NextUndo(store);
+  ASSERT_TRUE(left);
+  EXPECT_FALSE(*left);
   // Each undo backed up what it reverted; the first import had no file to back up.
   const std::vector<BackupEntry> backups = ListBackupEntries(File());
   ASSERT_EQ(backups.size(), 2U);
