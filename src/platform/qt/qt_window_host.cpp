@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/after_show.h"
 #include "platform/qt/keyboard.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_widgets.h"
@@ -160,9 +161,7 @@ void QtWindowHost::Show(QPainter& painter, const Rect& logical) {
   if (!shownWhole_ && logical.Left == 0 && logical.Top == 0 && logical.Right >= ClientWidth &&
       logical.Bottom >= ClientHeight) {
     shownWhole_ = true;
-    // Posted: they run once this paint has reached the screen.
-    for (std::function<void()>& job : afterFirstShow_)
-      QTimer::singleShot(0, client_, std::move(job));
+    RunWhenFirstPictureIsWhole(client_, std::move(afterFirstShow_));
     afterFirstShow_.clear();
   }
 }
