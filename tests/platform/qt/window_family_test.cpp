@@ -1,7 +1,15 @@
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QLocalSocket>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include "gui_fixture.h"
@@ -65,6 +73,25 @@ class RaiseServerTest : public ::testing::Test {
     t.join();
     SettleEvents();
   }
+  // Sends `bytes` as a second copy would and gives what came back within 300 ms.
+  std::string Send(const std::string& bytes) {
+    const std::string path = (dir_.path() + "/" + RaiseSocketName).toStdString();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.data(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::string back;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0) {
+      pollfd p{fd, POLLIN, 0};
+      char got[64];
+      ssize_t n = 0;
+      while (::poll(&p, 1, 300) > 0 && (n = ::read(fd, got, sizeof got)) > 0)
+        back.append(got, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return back;
+  }
   QTemporaryDir dir_;
 };
 
@@ -79,18 +106,20 @@ TEST_F(RaiseServerTest, AnsweredRequestsRaiseAndNothingElseDoes) {
   EXPECT_EQ(raised, 1);
 
   // Anything but the one word is dropped unanswered.
-  for (const QByteArray& junk : {QByteArray("lower\n"), QByteArray("raise now, please\n")}) {
-    WhileServing([&] {
-      QLocalSocket s;
-      s.connectToServer(dir_.path() + "/" + RaiseSocketName);
-      ASSERT_TRUE(s.waitForConnected(2000));
-      s.write(junk);
-      s.waitForBytesWritten(2000);
-      s.waitForReadyRead(300);
-      EXPECT_TRUE(s.readAll().isEmpty());
-    });
+  for (const std::string junk : {"lower\n", "raise now, please\n", "rai"}) {
+    std::string back = "not run";
+    WhileServing([&] { back = Send(junk); });
+    EXPECT_EQ(back, "") << junk;
   }
   EXPECT_EQ(raised, 1);
+  // Only the user may reach the socket, and it stays usable after the junk.
+  EXPECT_EQ(QFileInfo(dir_.path() + "/" + RaiseSocketName).permissions() &
+                (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                 QFileDevice::WriteOther),
+            QFileDevice::Permissions());
+  WhileServing([&] { answered = AskRunningCopyToRaise(dir_.path().toStdString()); });
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(raised, 2);
 }
 
 TEST_F(RaiseServerTest, ALeftoverSocketFileIsReplacedAndNoServerMeansNoAnswer) {
