@@ -306,6 +306,15 @@ Status HistoryStore::Create(std::span<const DrawRow> rows, std::span<const DrawC
   MatchFolderOwner(file_);
   // The new file is in place: a failed sync of the folder no longer undoes the change.
   if (Status synced = SyncPath(file_.parent_path()); !synced) warning_ = synced.Error();
+  // Its writer records it as the owner of the side files at once: the program's next
+  // start then finds the record in place, instead of writing and syncing one before
+  // it can show the draws (an import's new file is such a file). A record that could
+  // not be written only leaves that to the next writer.
+  try {
+    Database db(file_.string(), Database::Mode::ReadWrite, vfs_);
+    static_cast<void>(ClaimSideFiles(db, file_));
+  } catch (const SqliteError&) {
+  }
   rows_.assign(rows.begin(), rows.end());
   exists_ = true;
   loaded_ = false;  // opened again, in its own mode, at the next change

@@ -1,6 +1,7 @@
 // What a killed writer, an old build or a moved file leaves behind, and how loading
 // recovers it instead of refusing it.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -372,6 +373,30 @@ TEST_F(StoreRecoveryTest, TheStoresOwnWalIsStillReadAfterAKill) {
   ASSERT_TRUE(loaded.Ok()) << loaded.Error();
   EXPECT_EQ(loaded->Rows, rows);
   EXPECT_TRUE(loaded->Notes.empty());
+}
+
+// A writer that makes a new file (an import's replace, a first save) records it as
+// the owner of its side files at once, so the program's next start reads the store
+// without writing and syncing that record first.
+TEST_F(StoreRecoveryTest, ANewStoresWriterRecordsItsOwnerAndTheNextLoadKeepsTheRecord) {
+  const auto file = Path("draws.sqlite");
+  ASSERT_TRUE(HistoryStore(file).ReplaceAll(RandomDraws(300, 3)).Ok());
+  const auto record = OwnerFileOf(file);
+  ASSERT_TRUE(std::filesystem::exists(record));
+  struct stat before {};
+  ASSERT_EQ(::stat(record.c_str(), &before), 0);
+  struct stat store {};
+  ASSERT_EQ(::stat(file.c_str(), &store), 0);
+  const Result<std::string> text = ReadBoundedFile(record, 256);
+  ASSERT_TRUE(text) << text.Error();
+  EXPECT_TRUE(text->ends_with(" " + std::to_string(store.st_ino) + "\n")) << *text;
+
+  HistoryStore again(file);
+  ASSERT_TRUE(again.Load().Ok());
+  struct stat after {};
+  ASSERT_EQ(::stat(record.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // not removed and written anew
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
 }  // namespace
