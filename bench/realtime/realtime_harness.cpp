@@ -5,11 +5,12 @@
 // so a window that shows something early and changes later counts the later change.
 //
 //   realtime_harness --program PENTIVO --reference MINIMAL [--store19000 DIR]
-//                    [--report PENTIVO_REPORT]
+//                    [--report PENTIVO_REPORT] [--starts N]
 //
 // prints one line per wait, "name milliseconds", for one run of each; the script
 // bench/realtime/realtime_table.py runs it over several runs and programs and prints
-// the table of ratios. The minimal program is bench/startup/reference_main.cpp: the
+// the table of ratios. With --starts N it times only the three starts, N times each.
+// The minimal program is bench/startup/reference_main.cpp: the
 // same window, menu bar and buttons in Qt Widgets, each button opening a window
 // painted from a picture.
 
@@ -47,6 +48,12 @@ constexpr int MenuHeight = WindowHeight - 440;
 // between two changes (the 208-draw simulation, some 300 ms on a busy machine).
 constexpr auto Settled = std::chrono::milliseconds(600);
 constexpr auto GiveUp = std::chrono::seconds(20);
+// A pause between two readings. Read back to back, the window's megabyte keeps this
+// program and the X server copying without a break, and a start timed meanwhile ran
+// some 6 ms slower on every other launch (by where the system placed it), the
+// minimal program as much as ours; with the pause every launch takes the same. It
+// adds at most this much to a reading's time, for every program alike.
+constexpr auto ReadGap = std::chrono::microseconds(300);
 
 struct XServer {
   pid_t Pid = -1;
@@ -196,6 +203,7 @@ double UntilSettled(XServer& x, Clock::time_point start, int scale = 1, double* 
   bool changed = false;
   while (!changed || Clock::now() - lastChange < Settled) {
     if (Clock::now() - start > GiveUp) return -1;
+    std::this_thread::sleep_for(ReadGap);
     std::vector<std::uint8_t> now = Read(x, scale);
     const Clock::time_point at = Clock::now();
     if (now != last) {
@@ -222,21 +230,29 @@ struct Program {
   fs::path Home;
 };
 
-Program Launch(XServer& x, const std::string& path, const fs::path& store, int scale,
+// Where a program runs: `store` is copied into a home of its own, unless `own` names a
+// data folder the program has already used (a user's store, kept from start to start).
+struct Where {
+  fs::path Store;
+  fs::path Own;
+};
+
+Program Launch(XServer& x, const std::string& path, const Where& where, int scale,
                Clock::time_point& start, const std::vector<std::string>& args = {}) {
   Program p;
   p.Home = fs::temp_directory_path() / ("pentivo-realtime-" + std::to_string(getpid()));
   fs::remove_all(p.Home);
   fs::create_directories(p.Home / "run");
   fs::permissions(p.Home / "run", fs::perms::owner_all);
-  if (!store.empty()) fs::copy(store, p.Home / "data", fs::copy_options::recursive);
+  if (!where.Store.empty()) fs::copy(where.Store, p.Home / "data", fs::copy_options::recursive);
+  const fs::path data = where.Own.empty() ? p.Home / "data" : where.Own;
   x.Shown = Read(x, scale);
   start = Clock::now();
   p.Pid = fork();
   if (p.Pid == 0) {
     setenv("DISPLAY", x.Display.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (p.Home / "run").c_str(), 1);
-    setenv("XDG_DATA_HOME", (p.Home / "data").c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     setenv("HOME", p.Home.c_str(), 1);
     if (scale != 1) setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
@@ -260,6 +276,22 @@ void End(Program& p) {
   }
   fs::remove_all(p.Home);
   p.Pid = -1;
+}
+
+// A copy of `store` that the program has opened once and closed: what a user's store
+// is at every start but the first. The first start after a store was put in place
+// (an import, a copied-in backup) records which file it is beside it, and that is
+// timed on its own ("start.19000.first").
+fs::path OwnStore(XServer& x, const std::string& program, const fs::path& store) {
+  const fs::path own =
+      fs::temp_directory_path() / ("pentivo-realtime-own-" + std::to_string(getpid()));
+  fs::remove_all(own);
+  fs::copy(store, own, fs::copy_options::recursive);
+  Clock::time_point start;
+  Program p = Launch(x, program, {{}, own}, 1, start);
+  UntilSettled(x, start);
+  End(p);
+  return own;
 }
 
 void Print(const std::string& name, double ms) {
@@ -352,13 +384,20 @@ void Measure(XServer& x, const Keys& k, const std::string& program, const std::s
     End(p);
   }
   if (!store19000.empty()) {
-    Program p = Launch(x, program, store19000, 1, start);
+    {
+      Program p = Launch(x, program, {store19000, {}}, 1, start);
+      Print("start.19000.first", UntilSettled(x, start));
+      End(p);
+    }
+    const fs::path own = OwnStore(x, program, store19000);
+    Program p = Launch(x, program, {{}, own}, 1, start);
     Print("start.19000", UntilSettled(x, start));
     Print("click.frequency.19000", UntilSettled(x, Click(x, 124, 277)));
     Leave(x, k);
     Print("backtest.first.19000", UntilSettled(x, Statistics(x, k, 1)));
     Leave(x, k);
     End(p);
+    fs::remove_all(own);
   }
   for (int scale : {2, 3}) {
     Program p = Launch(x, program, {}, scale, start);
@@ -374,7 +413,7 @@ void Measure(XServer& x, const Keys& k, const std::string& program, const std::s
       const fs::path out =
           fs::temp_directory_path() / ("pentivo-report-" + std::to_string(getpid()));
       fs::remove_all(out);
-      Program p = Launch(x, report, store, 1, start, {"--out", out.string()});
+      Program p = Launch(x, report, {store, {}}, 1, start, {"--out", out.string()});
       waitpid(p.Pid, nullptr, 0);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       p.Pid = -1;
@@ -385,11 +424,33 @@ void Measure(XServer& x, const Keys& k, const std::string& program, const std::s
   }
 }
 
+// Only the three starts, `rounds` times over, interleaved: a start is the shortest
+// wait and the noisiest, and this gives its figures many readings in a few seconds.
+void MeasureStarts(XServer& x, const std::string& program, const std::string& reference,
+                   const fs::path& store19000, int rounds) {
+  Clock::time_point start;
+  const fs::path own = store19000.empty() ? fs::path() : OwnStore(x, program, store19000);
+  for (int r = 0; r < rounds; ++r) {
+    const std::vector<std::pair<std::string, Where>> starts{{"start.reference", {}},
+                                                            {"start.delivered", {}},
+                                                            {"start.19000.first", {store19000, {}}},
+                                                            {"start.19000", {{}, own}}};
+    for (const auto& [name, where] : starts) {
+      if (name.starts_with("start.19000") && store19000.empty()) continue;
+      Program p = Launch(x, name == "start.reference" ? reference : program, where, 1, start);
+      Print(name, UntilSettled(x, start));
+      End(p);
+    }
+  }
+  if (!own.empty()) fs::remove_all(own);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string program, reference, report;
   fs::path store19000;
+  int starts = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--program")
@@ -400,11 +461,13 @@ int main(int argc, char** argv) {
       store19000 = argv[i + 1];
     else if (option == "--report")
       report = argv[i + 1];
+    else if (option == "--starts")
+      starts = std::atoi(argv[i + 1]);
   }
   if (program.empty() || reference.empty()) {
     std::fprintf(stderr,
                  "usage: realtime_harness --program PENTIVO --reference MINIMAL "
-                 "[--store19000 DIR] [--report PENTIVO_REPORT]\n");
+                 "[--store19000 DIR] [--report PENTIVO_REPORT] [--starts N]\n");
     return 2;
   }
   XServer x;
@@ -415,7 +478,10 @@ int main(int argc, char** argv) {
   }
   const Keys k{KeycodeOf(x, 0xff1b), KeycodeOf(x, 0xffe9), KeycodeOf(x, 's'), KeycodeOf(x, 0xff0d),
                KeycodeOf(x, 0xff54)};
-  Measure(x, k, program, reference, store19000, report);
+  if (starts > 0)
+    MeasureStarts(x, program, reference, store19000, starts);
+  else
+    Measure(x, k, program, reference, store19000, report);
   StopServer(x);
   return 0;
 }

@@ -91,6 +91,8 @@ def main():
         "start.reference", "minimal Qt program")
     row("start with 19,000 stored draws", "start.19000", "start.reference",
         "minimal Qt program")
+    row("  the first start after the store was copied in", "start.19000.first",
+        "start.reference", "minimal Qt program")
     cells, yards, ratios = [], [], []
     for i in range(len(args.builds)):
         clicks = [med(i, "click." + b) for b in BUTTONS]
