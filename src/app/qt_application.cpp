@@ -21,6 +21,7 @@
 #include "chance/backtest_screen.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/display_check.h"
+#include "platform/qt/frame_spares.h"
 #include "platform/qt/instance_lock.h"
 #include "platform/qt/menu_style.h"
 #include "platform/qt/presented_image.h"
@@ -148,6 +149,9 @@ int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFol
   // touches `store` until the read is taken.
   std::future<StartupRead> read = std::async(
       std::launch::async, [&store, file = store.File()] { return store.Read(file, "pentivo"); });
+  // So are the main window's two pictures: touching their two megabytes for the first
+  // time costs some 1.5 ms of page faults, on a thread that has nothing else to do.
+  std::future<WindowPictures> pictures = std::async(std::launch::async, NewWindowPictures);
   // Qt would read options such as -style or -platform from the command line.
   int qtArgc = argc > 0 ? 1 : 0;
   char* noArguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
@@ -169,6 +173,7 @@ int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFol
   Session session;
   const Status loaded = store.Apply(session, read.get());
   QtWindowSystem system;
+  system.UsePicturesForNextWindow(pictures.get());
   system.SetOutputCheck([&store](const std::string& path) -> Status {
     TRY(OutputPlace(path, store.File()));
     return {};

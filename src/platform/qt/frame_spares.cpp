@@ -20,10 +20,16 @@ Qt::WindowFlags FlagsOf(WindowKind kind) {
 
 }  // namespace
 
-WindowShell NewWindowShell(QWidget* parentFrame, WindowKind kind) {
-  return WindowShell{new WindowFrame(parentFrame, FlagsOf(kind)),
-                     Framebuffer(ClientWidth, ClientHeight, WindowBackground),
-                     PresentedImage(ClientWidth, ClientHeight)};
+WindowPictures NewWindowPictures() {
+  return WindowPictures{Framebuffer(ClientWidth, ClientHeight, WindowBackground),
+                        PresentedImage(ClientWidth, ClientHeight)};
+}
+
+WindowShell NewWindowShell(QWidget* parentFrame, WindowKind kind,
+                           std::optional<WindowPictures> pictures) {
+  if (!pictures) pictures = NewWindowPictures();
+  return WindowShell{new WindowFrame(parentFrame, FlagsOf(kind)), std::move(pictures->Surface),
+                     std::move(pictures->Presented)};
 }
 
 std::optional<WindowShell> FrameSpares::Take(QWidget* parentFrame) {

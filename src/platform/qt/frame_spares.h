@@ -20,9 +20,19 @@ struct WindowShell {
   PresentedImage Presented;
 };
 
-// A new frame over `parentFrame` (nullptr: the main window) with fresh pictures; the
-// native window is not made yet.
-WindowShell NewWindowShell(QWidget* parentFrame, WindowKind kind);
+// A window's two pictures, fresh: plain memory, so they may be made on any thread
+// (the main window's are made beside Qt's set-up, where the first touch of their
+// two megabytes costs the window's thread nothing).
+struct WindowPictures {
+  Framebuffer Surface;
+  PresentedImage Presented;
+};
+WindowPictures NewWindowPictures();
+
+// A new frame over `parentFrame` (nullptr: the main window) with `pictures`, fresh
+// ones when none are given; the native window is not made yet.
+WindowShell NewWindowShell(QWidget* parentFrame, WindowKind kind,
+                           std::optional<WindowPictures> pictures = std::nullopt);
 
 // The frames of closed screens, one per opener, hidden and emptied, so that the next
 // screen over the same opener takes over the native window, its backing store (a

@@ -67,7 +67,9 @@ Status QtWindowSystem::CreateWindow(TWindow& w) {
   if (w.Kind == WindowKind::Screen) kept = spares_.Take(parentFrame);
   const bool fresh = !kept.has_value();
   auto host = std::make_unique<QtWindowHost>(
-      w, *menu, fresh ? NewWindowShell(parentFrame, w.Kind) : std::move(*kept));
+      w, *menu,
+      fresh ? NewWindowShell(parentFrame, w.Kind, std::exchange(readyPictures_, std::nullopt))
+            : std::move(*kept));
   WindowFrame* frame = host->Frame();
   AddPictureActions(*host, outputCheck_);
   w.AttachHost(host.get());

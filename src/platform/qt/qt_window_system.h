@@ -49,6 +49,8 @@ class QtWindowSystem : public WindowSystem {
   // After `opener` is first shown, makes the frame of a screen over it ahead, so the
   // first screen opened from it finds one ready.
   void PrepareScreenFrame(const TWindow& opener);
+  // The pictures the next new window is made with, instead of fresh ones.
+  void UsePicturesForNextWindow(WindowPictures pictures) { readyPictures_ = std::move(pictures); }
   bool QuitRequested() const { return quitCode_ >= 0; }
   int QuitCode() const { return quitCode_; }
 
@@ -61,6 +63,7 @@ class QtWindowSystem : public WindowSystem {
 
   std::map<const TWindow*, std::unique_ptr<QtWindowHost>> hosts_;
   FrameSpares spares_;
+  std::optional<WindowPictures> readyPictures_;
   WindowFamily family_;
   KeyboardRouter keyboard_;
   // While the other windows follow one to another monitor.

@@ -122,6 +122,22 @@ TEST_F(ProgramFlow, TheNextScreenTakesOverTheClosedOnesFrameEmptied) {
   EXPECT_EQ(Live().State(), Screen::Main);
 }
 
+// The main window's pictures are made beside Qt's set-up and handed over: the new
+// window paints into them, and only the one window after the hand-over takes them.
+TEST_F(ProgramFlow, TheNextNewWindowPaintsIntoThePicturesHandedOver) {
+  Live().Shutdown();
+  SettleEvents();
+  WindowPictures pictures = NewWindowPictures();
+  const std::uint32_t* surface = pictures.Surface.Data();
+  system_.UsePicturesForNextWindow(std::move(pictures));
+  ASSERT_TRUE(Live().Start(ProgramScreens()).Ok());
+  SettleEvents();
+  EXPECT_EQ(HostOf(Live().MainWindow())->Surface().Data(), surface);
+  EXPECT_TRUE(MainFrame()->isVisible());
+  OpenFrequencyAnalyzer();
+  EXPECT_NE(HostOf(Live().TopWindow())->Surface().Data(), surface);
+}
+
 TEST_F(ProgramFlow, ExitProgramIsIgnoredWhileAScreenIsOpen) {
   OpenFrequencyAnalyzer();
   Click(Live().MainWindow(), ExitProgramButton);
