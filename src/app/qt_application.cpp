@@ -187,8 +187,10 @@ int RunQtApplication(int argc, char** argv, const std::filesystem::path& dataFol
   raiseServer.Listen(*lockDirectory, [&system] { system.Family().RaiseAll(); });
   const Status started = session.Start(ProgramScreens());
   // The walk-forward test takes longer than any screen's opening at 19,000 draws: it
-  // starts now, on a worker, so the Backtest of Rules finds it ready.
-  if (started) PrepareBacktest(session);
+  // starts on a worker as soon as the main window shows, so the Backtest of Rules
+  // finds it ready; not before, where it would share the machine with the first paint.
+  if (started)
+    system.AfterFirstPicture(*session.MainWindow(), [&session] { PrepareBacktest(session); });
   if (started) system.PrepareScreenFrame(*session.MainWindow());
   FileMenu fileMenu(session, store, system,
                     std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /

@@ -113,6 +113,10 @@ void QtWindowSystem::MakeNative(WindowFrame& frame, WindowKind kind) {
   AskWindowManagerForFrame(frame, kind);
 }
 
+void QtWindowSystem::AfterFirstPicture(const TWindow& w, std::function<void()> job) {
+  if (QtWindowHost* host = HostOf(w)) host->AfterFirstShow(std::move(job));
+}
+
 void QtWindowSystem::PrepareScreenFrame(const TWindow& opener) {
   QtWindowHost* host = HostOf(opener);
   if (host == nullptr || host->Frame() == nullptr) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -49,6 +50,8 @@ class QtWindowSystem : public WindowSystem {
   // After `opener` is first shown, makes the frame of a screen over it ahead, so the
   // first screen opened from it finds one ready.
   void PrepareScreenFrame(const TWindow& opener);
+  // Runs `job` once `w` has shown its whole first picture (QtWindowHost::AfterFirstShow).
+  void AfterFirstPicture(const TWindow& w, std::function<void()> job);
   // The pictures the next new window is made with, instead of fresh ones.
   void UsePicturesForNextWindow(WindowPictures pictures) { readyPictures_ = std::move(pictures); }
   bool QuitRequested() const { return quitCode_ >= 0; }
