@@ -186,6 +186,13 @@ void Dump(const char* folder, const std::vector<std::uint8_t>& pixels, int scale
   std::fclose(f);
 }
 
+// A reading's time on the system's monotonic clock, in milliseconds modulo 100 s,
+// for the debug output: a program's own time stamps can be set beside it.
+double MonotonicMs(Clock::time_point at) {
+  const double ms = std::chrono::duration<double, std::milli>(at.time_since_epoch()).count();
+  return ms - 100000.0 * static_cast<double>(static_cast<long long>(ms / 100000.0));
+}
+
 bool AllBlack(const std::vector<std::uint8_t>& p) {
   for (std::uint8_t b : p)
     if (b != 0) return false;
@@ -211,8 +218,9 @@ double UntilSettled(XServer& x, Clock::time_point start, int scale = 1, double* 
       if (shown != nullptr && *shown < 0)
         *shown = std::chrono::duration<double, std::milli>(at - start).count();
       if (std::getenv("HARNESS_DEBUG") != nullptr)
-        std::fprintf(stderr, "  change at %.2f ms (%zu bytes)\n",
-                     std::chrono::duration<double, std::milli>(at - start).count(), now.size());
+        std::fprintf(stderr, "  change at %.2f ms (%zu bytes) abs %.2f\n",
+                     std::chrono::duration<double, std::milli>(at - start).count(), now.size(),
+                     MonotonicMs(at));
       last.swap(now);
       lastChange = at;
     }
@@ -248,6 +256,8 @@ Program Launch(XServer& x, const std::string& path, const Where& where, int scal
   const fs::path data = where.Own.empty() ? p.Home / "data" : where.Own;
   x.Shown = Read(x, scale);
   start = Clock::now();
+  if (std::getenv("HARNESS_DEBUG") != nullptr)
+    std::fprintf(stderr, "  launch abs %.2f\n", MonotonicMs(start));
   p.Pid = fork();
   if (p.Pid == 0) {
     setenv("DISPLAY", x.Display.c_str(), 1);
