@@ -55,9 +55,8 @@ std::string MiB(std::size_t bytes) {
   return std::to_string(bytes >> 20) + " MiB";
 }
 
-}  // namespace
-
-Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t limit) {
+Result<std::string> ReadFileOnce(const std::filesystem::path& path, std::size_t limit,
+                                 bool waitForRest) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer before it can be refused.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.Get() < 0) return Fail("cannot read " + path.string() + ": " + Why(errno));
@@ -70,7 +69,7 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
   // mid-way leaves no trace a reader could see: such a file is taken only once it has
   // rested a fifth of a second, waited for at most two seconds. Resting for one short
   // look is not enough: a busy machine can hold a writer back longer than that.
-  for (int wait = 0; ChangedMomentsAgo(st); ++wait) {
+  for (int wait = 0; waitForRest && ChangedMomentsAgo(st); ++wait) {
     if (wait == 100) {
       return Fail(
           path.string() +
@@ -124,6 +123,16 @@ Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size
     return Fail(path.string() +
                 " changed while it was read; try again when whatever writes it is done");
   return bytes;
+}
+
+}  // namespace
+
+Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t limit) {
+  return ReadFileOnce(path, limit, true);
+}
+
+Result<std::string> ReadReplacedWholeFile(const std::filesystem::path& path, std::size_t limit) {
+  return ReadFileOnce(path, limit, false);
 }
 
 Status SyncPath(const std::filesystem::path& path) {

@@ -19,6 +19,11 @@ constexpr std::size_t ImportSizeLimit = 16u << 20;
 // larger file is refused without reading it, so no input can make memory grow
 // without bound or block the tool.
 Result<std::string> ReadBoundedFile(const std::filesystem::path& path, std::size_t limit);
+// The same for a file this program only ever replaces whole (WriteFileDurably): it is
+// never seen half written, so it is read at once, without waiting for a file changed
+// moments ago to rest. A file just copied or moved into place counts as changed, and
+// the wait made the first start on a copied-in store some 140 ms longer.
+Result<std::string> ReadReplacedWholeFile(const std::filesystem::path& path, std::size_t limit);
 
 // Replaces (or creates) `target` with `bytes` so that it is either the old file or
 // the whole new one, also after a crash or a power cut: a private temporary file made

@@ -79,7 +79,7 @@ std::optional<std::uint64_t> FingerprintOf(const std::filesystem::path& backup) 
 }
 
 std::string InUse(const std::filesystem::path& folder) {
-  Result<std::string> text = ReadBoundedFile(folder / InUseName, 256);
+  Result<std::string> text = ReadReplacedWholeFile(folder / InUseName, 256);
   if (!text) return {};
   std::string name = *text;
   if (!name.empty() && name.back() == '\n') name.pop_back();

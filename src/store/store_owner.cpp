@@ -27,7 +27,7 @@ std::optional<std::uint64_t> InodeOf(const std::filesystem::path& file) {
 }
 
 std::optional<OwnerRecord> ReadRecord(const std::filesystem::path& database) {
-  Result<std::string> text = ReadBoundedFile(OwnerFileOf(database), 256);
+  Result<std::string> text = ReadReplacedWholeFile(OwnerFileOf(database), 256);
   if (!text) return std::nullopt;
   // "salt inode\n", as ClaimSideFiles writes it.
   OwnerRecord record;
