@@ -55,7 +55,12 @@ struct RaiseServer::Caller {
 RaiseServer::RaiseServer() = default;
 
 RaiseServer::~RaiseServer() {
-  for (const std::unique_ptr<Caller>& caller : callers_) ::close(caller->Fd);
+  // Each notifier goes before its descriptor closes: the event loop never watches a
+  // number the system may already have given to another file.
+  for (const std::unique_ptr<Caller>& caller : callers_) {
+    caller->Readable.reset();
+    ::close(caller->Fd);
+  }
   listening_.reset();
   if (fd_ >= 0) {
     ::close(fd_);
