@@ -89,8 +89,7 @@ void ConfigureQtApplication() {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ImageCopy(*icon))));
   QApplication::setQuitOnLastWindowClosed(false);
   // Every menu bar is the window's own (setNativeMenuBar(false)); without this, Qt
-  // first asks the session bus for a global menu at each menu bar it makes, and the
-  // main window waits for that answer before it can show.
+  // first asks the session bus for a global menu at each menu bar it makes.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
