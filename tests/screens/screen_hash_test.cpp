@@ -18,6 +18,7 @@
 #include "shell/selectors.h"
 #include "support/live_session.h"
 #include "support/screen_session.h"
+#include "support/ticket_of.h"
 #include "tickets/ticket_book.h"
 #include "wheels/wheel_sets.h"
 
@@ -125,19 +126,24 @@ std::uint64_t HashOf(const Framebuffer& fb) {
   return h;
 }
 
-std::uint64_t HashAfter(const HashCase& c) {
-  ScreenSession s(c.On == History::Synthetic19000 ? &Synthetic() : nullptr);
+// From the same choices every time, paints the main window and takes `steps`.
+void PlaySteps(ScreenSession& s, const std::vector<Step>& steps) {
   Live().Chosen.TestedNumber = 1;
   Live().Chosen.TestSpan = 1;
   // The start-up pick comes from the clock; the random screen shows this one.
   Live().Pick = {3, 35, 12, 1, 20};
   s.system.PaintAll();
-  for (const Step& step : c.Steps) {
+  for (const Step& step : steps) {
     if (step.What == Step::Press)
       s.Send(step.A);
     else
       s.Click(step.A, step.B);
   }
+}
+
+std::uint64_t HashAfter(const HashCase& c) {
+  ScreenSession s(c.On == History::Synthetic19000 ? &Synthetic() : nullptr);
+  PlaySteps(s, c.Steps);
   return HashOf(s.Surface());
 }
 
@@ -423,19 +429,11 @@ enum class Book {
 };
 
 void FillBook(TicketBook& book, int drawCount) {
-  const auto ticket = [](DrawRow numbers, int first, int draws, Cents price) {
-    Ticket t;
-    t.Numbers = numbers;
-    t.FirstDraw = first;
-    t.Draws = draws;
-    t.Price = price;
-    return t;
-  };
   const Ticket tickets[] = {
-      ticket({3, 12, 19, 27, 33}, drawCount - 50, 50, 100),
-      ticket({1, 2, 3, 4, 5}, drawCount - 120, 20, 250),
-      ticket({7, 14, 21, 28, 35}, drawCount - 8, 8, 150),
-      ticket({6, 11, 17, 24, 30}, drawCount - 2, 10, 100),
+      TicketOf({3, 12, 19, 27, 33}, drawCount - 50, 50, 100),
+      TicketOf({1, 2, 3, 4, 5}, drawCount - 120, 20, 250),
+      TicketOf({7, 14, 21, 28, 35}, drawCount - 8, 8, 150),
+      TicketOf({6, 11, 17, 24, 30}, drawCount - 2, 10, 100),
   };
   EXPECT_TRUE(AddTickets(book, tickets).Ok());
   PrizeTable prizes;
@@ -460,16 +458,7 @@ std::uint64_t HashAfter(const NewerCase& c) {
   keeping.Use(
       std::make_unique<OneWheelKeeper>(c.Wheel ? std::optional(FixedWheel()) : std::nullopt));
   if (c.Tickets == Book::FewTickets) FillBook(book, Live().Draws.Count());
-  Live().Chosen.TestedNumber = 1;
-  Live().Chosen.TestSpan = 1;
-  Live().Pick = {3, 35, 12, 1, 20};
-  s.system.PaintAll();
-  for (const Step& step : c.Steps) {
-    if (step.What == Step::Press)
-      s.Send(step.A);
-    else
-      s.Click(step.A, step.B);
-  }
+  PlaySteps(s, c.Steps);
   const std::uint64_t hash = HashOf(s.Surface());
   keeping = WheelKeeping{};
   Live().UseTickets(nullptr);

@@ -5,17 +5,9 @@
 #include "store/sqlite_db.h"
 #include "store/ticket_csv.h"
 #include "store_fixture.h"
+#include "support/ticket_of.h"
 
 namespace {
-
-Ticket TicketOf(DrawRow numbers, int first, int draws = 1, Cents price = 100) {
-  Ticket t;
-  t.Numbers = numbers;
-  t.FirstDraw = first;
-  t.Draws = draws;
-  t.Price = price;
-  return t;
-}
 
 class TicketStoreTest : public TempDir {
  protected:

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "model/random_pick.h"
+#include "support/ticket_of.h"
 #include "tickets/ticket_check.h"
 
 namespace {
@@ -15,15 +16,6 @@ PrizeTable Prizes(Cents p2, Cents p3, Cents p4, Cents p5) {
   PrizeTable t;
   t.Set = true;
   t.Prize = {0, 0, p2, p3, p4, p5};
-  return t;
-}
-
-Ticket TicketOf(DrawRow numbers, int first, int draws, Cents price = 100) {
-  Ticket t;
-  t.Numbers = numbers;
-  t.FirstDraw = first;
-  t.Draws = draws;
-  t.Price = price;
   return t;
 }
 
